@@ -1,0 +1,29 @@
+#pragma once
+
+#include <QImage>
+#include <QString>
+
+namespace testsupport {
+
+// Outcome of comparing two images pixel by pixel.
+struct ImageDifference {
+    bool sameSize = false;
+    int differingPixels = 0;   // pixels with a channel difference above the tolerance
+    int maxChannelDelta = 0;   // largest difference of one channel over all pixels
+};
+
+// Compares two images channel by channel (ARGB, straight alpha); a pixel
+// differs when one of its channels differs by more than channelTolerance.
+ImageDifference compareImages(const QImage &a, const QImage &b, int channelTolerance = 0);
+
+// True when the images have the same size and at most maxDifferingPixels
+// pixels differ by more than channelTolerance.
+bool imagesMatch(const QImage &a, const QImage &b, int channelTolerance = 0, int maxDifferingPixels = 0);
+
+// Path of a file under the project's tests/fixtures folder.
+QString fixturePath(const QString &relative);
+
+// Path of a file under the shared fixtures beside the project (../shared/fixtures).
+QString sharedFixturePath(const QString &relative);
+
+} // namespace testsupport
