@@ -10,20 +10,20 @@ namespace {
 // The two-digit candidate for a value whose shortest text has one digit:
 // only subnormals are coarse enough for it to differ and still read back.
 template <typename Real>
-bool twoDigitsCloser(Real v, char *text, const char **end)
+void preferCloserTwoDigits(Real v, char *text, const char **end)
 {
     if (v >= std::numeric_limits<Real>::min())
-        return false;
+        return;
     char buffer[32];
     const auto result = std::to_chars(buffer, buffer + sizeof buffer, v, std::chars_format::scientific, 1);
     Real back = 0;
     const auto parsed = std::from_chars(buffer, result.ptr, back);
+    // "d.0" is the one-digit text itself.
     if (parsed.ec != std::errc() || back != v || buffer[2] == '0')
-        return false;
+        return;
     const auto length = result.ptr - buffer;
     std::memcpy(text, buffer, static_cast<std::size_t>(length));
     *end = text + length;
-    return true;
 }
 
 template <typename Real>
@@ -33,7 +33,7 @@ void shortestText(Real v, char *text, const char **end)
     *end = result.ptr;
     // "5e-324": one digit; see whether "4.9e-324" is the closer reading.
     if (result.ptr - text > 1 && text[1] == 'e')
-        twoDigitsCloser(v, text, end);
+        preferCloserTwoDigits(v, text, end);
 }
 
 } // namespace

@@ -8,7 +8,7 @@
 #include <cstdint>
 #include <limits>
 
-// Texts as the platform's Double.toString prints them.
+// Number texts of doubles as files hold them.
 TEST(NumberText, DoubleLayout)
 {
     struct Case
@@ -51,7 +51,7 @@ TEST(NumberText, DoubleLayout)
         EXPECT_EQ(NumberText::toString(c.value), QLatin1String(c.text)) << c.text;
 }
 
-// Texts as Float.toString prints them: a float is never widened first.
+// Number texts of floats: a float is never widened first.
 TEST(NumberText, FloatLayout)
 {
     struct Case

@@ -73,8 +73,9 @@ TEST(MathUtil, ConversionsSaturateAndMapNaNToZero)
     EXPECT_EQ(MathUtil::toInt(2.9), 2);
 }
 
-// Values the platform's java.util.Random gives for the same seeds.
-TEST(Random48, MatchesThePlatformSequence)
+// Known values of the 48-bit generator for these seeds, which stored
+// identifiers depend on.
+TEST(Random48, GivesTheKnownSequence)
 {
     EXPECT_EQ(Random48(42).nextInt(), -1170105035);
     EXPECT_EQ(Random48(0).nextInt(), -1155484576);
@@ -113,7 +114,7 @@ TEST(Random48, RejectsDrawsThatWouldBias)
     EXPECT_THROW(Random48(1).nextInt(-5), std::invalid_argument);
 }
 
-TEST(TextHash, MatchesThePlatformHash)
+TEST(TextHash, GivesTheKnownHashes)
 {
     EXPECT_EQ(TextHash::hashCode(u"/root"), 46911889);
     EXPECT_EQ(TextHash::hashCode(u""), 0);
