@@ -107,4 +107,14 @@ TEST(AreaUtil, CurvedResultsAreRewoundToo)
     EXPECT_FALSE(ring.contains(QPointF(50, 50)));
     EXPECT_TRUE(ring.contains(QPointF(10, 50)));
     EXPECT_NEAR(AreaUtil::area(ring), std::numbers::pi * (2500 - 625), 10);
+
+    // Two same-direction ellipses read odd-even: re-wound for non-zero, the inner one runs backwards.
+    QPainterPath nested = disc;
+    nested.addPath(hole);
+    const QPainterPath rewound = AreaUtil::withFillRule(nested, Qt::WindingFill);
+    EXPECT_EQ(rewound.fillRule(), Qt::WindingFill);
+    EXPECT_EQ(rewound.elementCount(), nested.elementCount());
+    EXPECT_FALSE(rewound.contains(QPointF(50, 50)));
+    EXPECT_TRUE(rewound.contains(QPointF(10, 50)));
+    EXPECT_TRUE(AreaUtil::sameRegion(rewound, ring, 10));
 }

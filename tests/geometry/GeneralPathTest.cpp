@@ -9,8 +9,15 @@
 #include <cfloat>
 #include <cmath>
 #include <limits>
+#include <type_traits>
 
 using geometrytest::pathText;
+
+// The two precisions convert only explicitly; both are plain values.
+static_assert(!std::is_convertible_v<GeneralPathD, GeneralPath>);
+static_assert(!std::is_convertible_v<GeneralPath, GeneralPathD>);
+static_assert(std::is_constructible_v<GeneralPath, const GeneralPathD &>);
+static_assert(std::is_nothrow_move_constructible_v<GeneralPath> && std::is_copy_assignable_v<GeneralPathD>);
 
 TEST(GeneralPath, BuildingRules)
 {
@@ -100,6 +107,16 @@ TEST(GeneralPath, AppendConnectedAndNot)
     GeneralPath empty;
     empty.append(tail, true);
     EXPECT_EQ(empty, tail);
+
+    // A double path appended to a float one is rounded to float; its winding rule is not taken over.
+    GeneralPathD precise(GeneralPathD::WIND_EVEN_ODD);
+    precise.moveTo(0.1, 0);
+    precise.lineTo(1, 0.3);
+    GeneralPath f;
+    f.append(precise, false);
+    EXPECT_EQ(f.segmentCoords(0)[0], 0.1f);
+    EXPECT_EQ(f.segmentCoords(1)[1], 0.3f);
+    EXPECT_EQ(f.getWindingRule(), GeneralPath::WIND_NON_ZERO);
 }
 
 TEST(GeneralPath, BoundsIncludeControlPoints)
