@@ -185,6 +185,7 @@ public:
     // Appends a QPainterPath, read as fromPainterPath reads it.
     void append(const QPainterPath &other, bool connect) { append(fromPainterPath(other), connect); }
 
+    // Removes every segment; the winding rule stays.
     void reset()
     {
         m_types.clear();
@@ -318,7 +319,8 @@ public:
     // Fill rule from the winding rule (non-zero -> Qt::WindingFill, even-odd ->
     // Qt::OddEvenFill); a close becomes closeSubpath (Qt adds the closing line
     // when the sub-path does not end at its start); quads go through Qt's quadTo
-    // (stored by Qt as cubics).
+    // (stored by Qt as cubics). Qt drops, with a warning, a point with a NaN or
+    // infinite coordinate: readers keep such values out of the model.
     QPainterPath toPainterPath() const
     {
         QPainterPath p;
