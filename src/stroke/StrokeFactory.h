@@ -27,7 +27,8 @@ public:
 
     // A width x height ARGB image, transparent, with one antialiased black
     // line from (1, height / 2) to (width - 1, height / 2) in the stroke,
-    // normalised.
+    // normalised. A record with invalid values throws StellarcException; a
+    // kind without generator or a null stroke gives a transparent image.
     static QImage createPreviewImage(const StrokeParam &param, int width, int height);
     static QImage createPreviewImage(const GenericStrokePtr &stroke, int width, int height);
 };

@@ -12,18 +12,6 @@ const QString &XTokenizer::tagDelimiters()
     return delimiters;
 }
 
-const QString &XTokenizer::valueDelimiters()
-{
-    static const QString delimiters = QStringLiteral(" ,\t\r\n()");
-    return delimiters;
-}
-
-const QString &XTokenizer::objectTagDelimiters()
-{
-    static const QString delimiters = QStringLiteral(" ,\t\r\n()>");
-    return delimiters;
-}
-
 XTokenizer::XTokenizer(const QString &text)
     : StringTokenizer(text)
 {

@@ -12,10 +12,6 @@ public:
     static const QString &endToken();
     // Tag tokens as the paint and line-style blocks read them: " \t\r\n>".
     static const QString &tagDelimiters();
-    // Value tokens: " ,\t\r\n()".
-    static const QString &valueDelimiters();
-    // Tags of groups and objects, the closing ">" included: " ,\t\r\n()>".
-    static const QString &objectTagDelimiters();
 
     explicit XTokenizer(const QString &text);
 

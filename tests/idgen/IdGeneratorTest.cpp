@@ -9,8 +9,8 @@
 
 namespace {
 
-// Every identifier made after a restart of the static state is fixed by the
-// seed and the home folder; these are the values of the classic generator.
+// After a restart of the static state every identifier is fixed by the seed
+// and the home folder; the fixture leaves a known state behind.
 class IdGeneratorSeam : public ::testing::Test
 {
 protected:

@@ -29,7 +29,7 @@ TEST(ColorPaintAgent, HashesFollowTheArgbValue)
         EXPECT_EQ(ColorPaintAgent(c.color).hashCode(), c.hash) << c.color.name(QColor::HexArgb).toStdString();
 }
 
-TEST(ColorPaintAgent, EqualityIgnoresIdAndColourSpec)
+TEST(ColorPaintAgent, EqualityIgnoresIdAndColourModel)
 {
     const auto a = std::make_shared<ColorPaintAgent>(QColor(10, 20, 30));
     const auto b = std::make_shared<ColorPaintAgent>(QColor::fromRgbF(10 / 255.0f, 20 / 255.0f, 30 / 255.0f));
@@ -39,7 +39,7 @@ TEST(ColorPaintAgent, EqualityIgnoresIdAndColourSpec)
     EXPECT_TRUE(b->equals(*a));
     EXPECT_EQ(a->hashCode(), b->hashCode());
 
-    // Same ARGB in another colour spec is the same colour.
+    // The same ARGB value held as HSV is the same colour.
     const auto hsv = std::make_shared<ColorPaintAgent>(QColor(10, 20, 30).toHsv());
     EXPECT_TRUE(a->equals(*hsv));
 

@@ -76,6 +76,6 @@ TEST(XTokenizer, ReadsPastTheEndAsNull)
     EXPECT_EQ(PaintAgentGenerator::nextToken(tokenizer), QStringLiteral("c1"));
     // Only ">" and blanks are left: nothing with the tag set.
     EXPECT_EQ(PaintAgentGenerator::nextToken(tokenizer), QStringLiteral("NULL"));
-    EXPECT_EQ(PaintAgentGenerator::nextToken(tokenizer, XTokenizer::valueDelimiters()), QStringLiteral(">"));
-    EXPECT_EQ(PaintAgentGenerator::nextToken(tokenizer, XTokenizer::valueDelimiters()), QStringLiteral("NULL"));
+    EXPECT_EQ(PaintAgentGenerator::nextToken(tokenizer, QStringLiteral(" ,()")), QStringLiteral(">"));
+    EXPECT_EQ(PaintAgentGenerator::nextToken(tokenizer, QStringLiteral(" ,()")), QStringLiteral("NULL"));
 }
