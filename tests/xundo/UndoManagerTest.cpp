@@ -4,6 +4,7 @@
 #include "xundo/UndoAtomCompound.h"
 
 #include "LoggingAtom.h"
+#include "QtPrinters.h"
 #include "RecordingObserver.h"
 
 #include <gtest/gtest.h>
