@@ -7,7 +7,6 @@
 #include <QPainter>
 
 #include <cmath>
-#include <exception>
 
 FilterDefinition::FilterDefinition()
     : region(defaultRegion()), id(IdGenerator::newId())
@@ -84,7 +83,7 @@ QImage FilterDefinition::renderFilteredObject(XComponent &element) const
             graphics.setClipPath(element.getTransform().map(clip), Qt::IntersectClip);
         }
         element.paintContent(graphics, false);
-    } catch (const std::exception &) {
+    } catch (...) {
         return {};
     }
     return image;
