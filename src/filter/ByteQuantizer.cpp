@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <limits>
+#include <stdexcept>
 
 ByteQuantizer::ByteQuantizer(const std::function<double(double)> &encode)
 {
@@ -43,5 +44,16 @@ ByteQuantizer::ByteQuantizer(const std::function<double(double)> &encode)
         while (first >= m_thresholds[level])
             ++level;
         m_base[b] = quint8(level);
+    }
+    for (int k = 0; k < 256; ++k)
+        m_thresholdBits[k] = std::bit_cast<std::uint32_t>(m_thresholds[k]);
+    // The last float of a bucket is below the next bucket's nominal edge.
+    for (int b = 0; b < buckets; ++b) {
+        const float edge = float(b + 1) / float(buckets);
+        unsigned level = m_base[b];
+        while (level < 255 && edge > m_thresholds[level])
+            ++level;
+        if (level > m_base[b] + 1u)
+            throw std::invalid_argument("ByteQuantizer: the function rises by more than one byte in a bucket");
     }
 }

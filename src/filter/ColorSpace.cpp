@@ -1,6 +1,7 @@
 #include "filter/ColorSpace.h"
 
 #include "filter/ByteQuantizer.h"
+#include "filter/FilterBuffer.h"
 #include "filter/FilterContext.h"
 #include "filter/FilterImageBuilder.h"
 #include "filter/ParallelRows.h"
@@ -8,6 +9,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <new>
 #include <vector>
 
 namespace {
@@ -51,6 +53,25 @@ inline unsigned divide255Rounded(unsigned x)
 {
     x += 128;
     return (x + (x >> 8)) >> 8;
+}
+
+// An ARGB32_Premultiplied image on a FilterBuffer, freed with the last copy
+// of the image: a large one then sits on huge pages, which saves thousands of
+// page faults on the first write.
+QImage newImage(int width, int height)
+{
+    const qsizetype bytesPerLine = qsizetype(width) * 4;
+    auto *buffer = new (std::nothrow) FilterBuffer(FilterBuffer::allocate(bytesPerLine * height));
+    if (!buffer || buffer->isNull()) {
+        delete buffer;
+        return {};
+    }
+    QImage image(reinterpret_cast<uchar *>(buffer->data()), width, height, bytesPerLine,
+                 QImage::Format_ARGB32_Premultiplied, [](void *info) { delete static_cast<FilterBuffer *>(info); },
+                 buffer);
+    if (image.isNull())
+        delete buffer;
+    return image;
 }
 
 } // namespace
@@ -122,7 +143,7 @@ FilterImagePtr ColorSpace::toLinear(const QImage &image, const QPoint &origin, F
 
 QImage ColorSpace::toSrgb(const FilterImage &image, FilterContext &context)
 {
-    QImage result(image.width(), image.height(), QImage::Format_ARGB32_Premultiplied);
+    QImage result = newImage(image.width(), image.height());
     if (result.isNull()) {
         context.fail(FilterContext::Failure::OutOfMemory);
         return {};
