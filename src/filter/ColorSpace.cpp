@@ -110,6 +110,10 @@ FilterImagePtr ColorSpace::toLinear(const QImage &image, const QPoint &origin, F
 {
     if (image.isNull())
         return {};
+    if (!FilterImage::fitsLimits(QRect(origin, image.size()))) {
+        context.fail(FilterContext::Failure::SizeLimit);
+        return {};
+    }
     const QImage source = image.format() == QImage::Format_ARGB32_Premultiplied
                               ? image
                               : image.convertToFormat(QImage::Format_ARGB32_Premultiplied);

@@ -1,11 +1,15 @@
 #include <QImage>
+#include <QTransform>
 
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <cmath>
 #include <iterator>
 #include <limits>
 #include <random>
+#include <thread>
+#include <vector>
 
 #include "filter/ColorSpace.h"
 #include "filter/FilterContext.h"
@@ -191,4 +195,35 @@ TEST(ColorSpace, StoppedEvaluationGivesNoImage)
     EXPECT_TRUE(ColorSpace::toSrgb(*linear, context).isNull());
     EXPECT_FALSE(ColorSpace::toLinear(source, QPoint(), context));
     EXPECT_EQ(context.failure(), FilterContext::Failure::Cancelled);
+}
+
+// Conversions keep no state of their own: evaluations on several threads at
+// once give each its own exact result.
+TEST(ColorSpace, EvaluationsRunAtOnce)
+{
+    const QImage source = allPremultipliedPairs();
+    std::vector<std::thread> threads;
+    std::atomic<int> exact{0};
+    for (int t = 0; t < 4; ++t) {
+        threads.emplace_back([&source, &exact, t] {
+            const QImage mine = source.transformed(QTransform().rotate(90.0 * t));
+            for (int round = 0; round < 5; ++round) {
+                FilterContext context;
+                const FilterImagePtr linear = ColorSpace::toLinear(mine, QPoint(t, -t), context);
+                if (linear && ColorSpace::toSrgb(*linear, context) == mine)
+                    ++exact;
+            }
+        });
+    }
+    for (std::thread &thread : threads)
+        thread.join();
+    EXPECT_EQ(exact.load(), 20);
+}
+
+TEST(ColorSpace, TooLargeAnImageIsRefusedBeforeConverting)
+{
+    FilterContext context;
+    const QImage wide(20000, 1, QImage::Format_ARGB32);
+    EXPECT_FALSE(ColorSpace::toLinear(wide, QPoint(), context));
+    EXPECT_EQ(context.failure(), FilterContext::Failure::SizeLimit);
 }

@@ -39,7 +39,9 @@ TEST(FilterImage, SizeLimits)
 
     constexpr int intMax = std::numeric_limits<int>::max();
     EXPECT_TRUE(FilterImage::fitsLimits(QRect(-100, -100, 200, 200)));
-    EXPECT_FALSE(FilterImage::fitsLimits(QRect(intMax - 10, 0, 100, 10)));
+    // The right edge (exclusive) must be an int too.
+    EXPECT_TRUE(FilterImage::fitsLimits(QRect(QPoint(intMax - 100, 0), QPoint(intMax - 1, 9))));
+    EXPECT_FALSE(FilterImage::fitsLimits(QRect(QPoint(intMax - 99, 0), QPoint(intMax, 9))));
     EXPECT_FALSE(FilterImage::fitsLimits(QRect(0, 0, 0, 10)));
 }
 
