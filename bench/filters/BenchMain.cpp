@@ -1,4 +1,0 @@
-// The one main of the benchmark executable.
-#include <benchmark/benchmark.h>
-
-BENCHMARK_MAIN();
