@@ -64,8 +64,9 @@ TEST(BoundingBoxGradient, FitsEachElementItPaints)
     EXPECT_TRUE(gradient.isBoundingBoxUnits());
     EXPECT_FALSE(gradient.asksForBinding());
 
-    const QRectF rects[] = {{0, 0, 100, 10}, {0, 0, 300, 10}, {40, 3, 300, 10}};
-    for (const QRectF &bounds : rects) {
+    const QRect rects[] = {{0, 0, 100, 10}, {0, 0, 300, 10}, {40, 3, 300, 10}};
+    for (const QRect &rect : rects) {
+        const QRectF bounds(rect);
         const PaintAgentPtr fitted = gradient.fitToBounds(bounds);
         ASSERT_NE(fitted, nullptr);
         EXPECT_NE(fitted, paint);
@@ -74,13 +75,10 @@ TEST(BoundingBoxGradient, FitsEachElementItPaints)
         const auto &plain = dynamic_cast<const GradientPaintAgent &>(*fitted);
         EXPECT_FALSE(plain.isBoundingBoxUnits());
         EXPECT_TRUE(plain.asksForBinding());
-        const int width = static_cast<int>(bounds.right()) + 10;
-        const QImage image = render(fitted, width, 20, bounds);
-        const int left = static_cast<int>(bounds.left());
-        const int half = left + static_cast<int>(bounds.width() / 2);
-        EXPECT_LE(qRed(image.pixel(left, 8)), 3) << bounds.width();
-        EXPECT_NEAR(qRed(image.pixel(half, 8)), 128, 3) << bounds.width();
-        EXPECT_GE(qRed(image.pixel(static_cast<int>(bounds.right()) - 1, 8)), 252) << bounds.width();
+        const QImage image = render(fitted, rect.right() + 10, 20, bounds);
+        EXPECT_LE(qRed(image.pixel(rect.left(), 8)), 3) << rect.width();
+        EXPECT_NEAR(qRed(image.pixel(rect.left() + rect.width() / 2, 8)), 128, 3) << rect.width();
+        EXPECT_GE(qRed(image.pixel(rect.right(), 8)), 252) << rect.width();
     }
 }
 
