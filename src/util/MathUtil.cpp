@@ -20,16 +20,25 @@ Int saturate(double v)
     return static_cast<Int>(v);
 }
 
+// floor(v + 0.5) without the rounding of the sum: 0.49999999999999994 + 0.5
+// is 1.0 in doubles, and 2^52 + 1 + 0.5 rounds to 2^52 + 2. v - floor(v) is
+// exact wherever the fraction matters.
+double floorHalfUp(double v)
+{
+    const double f = std::floor(v);
+    return v - f >= 0.5 ? f + 1.0 : f;
+}
+
 } // namespace
 
 qint64 MathUtil::roundToLong(double v)
 {
-    return saturate<qint64>(std::floor(v + 0.5));
+    return saturate<qint64>(floorHalfUp(v));
 }
 
 int MathUtil::roundToInt(double v)
 {
-    return saturate<int>(std::floor(v + 0.5));
+    return saturate<int>(floorHalfUp(v));
 }
 
 int MathUtil::roundToInt(float v)

@@ -10,7 +10,8 @@ class MathUtil
 public:
     MathUtil() = delete;
 
-    // floor(v + 0.5): -2.5 -> -2, 2.5 -> 3; saturates at the type's range, NaN -> 0.
+    // floor(v + 0.5), the sum taken exactly: -2.5 -> -2, 2.5 -> 3,
+    // 0.49999999999999994 -> 0; saturates at the type's range, NaN -> 0.
     static qint64 roundToLong(double v);
     static int roundToInt(double v);
     static int roundToInt(float v);

@@ -23,6 +23,11 @@ public:
     static std::optional<double> parseFiniteDouble(QStringView text);
     static std::optional<float> parseFiniteFloat(QStringView text);
 
+    // Radix 2..36; digits and letters in ASCII only; out of range gives none.
     static std::optional<qint32> parseInt(QStringView text, int radix = 10);
     static std::optional<qint64> parseLong(QStringView text, int radix = 10);
+
+    // The text without leading and trailing characters <= U+0020 (unlike
+    // QString::trimmed, other Unicode spaces such as U+00A0 stay).
+    static QStringView trim(QStringView text);
 };

@@ -1,0 +1,67 @@
+#include "paint/ColorPaintAgentGenerator.h"
+
+#include "paint/ColorPaintAgent.h"
+#include "paint/ColorPaintParam.h"
+#include "util/DefinitionTable.h"
+#include "util/FormatException.h"
+#include "util/NumberParser.h"
+#include "util/XTokenizer.h"
+
+namespace {
+
+int readComponent(StringTokenizer &tokenizer)
+{
+    const QString token = PaintAgentGenerator::nextToken(tokenizer, XTokenizer::tagDelimiters());
+    const std::optional<qint32> value = NumberParser::parseInt(token);
+    if (!value)
+        throw FormatException(QStringLiteral("Not a colour component: \"%1\"").arg(token));
+    if (*value < 0 || *value > 255)
+        throw FormatException(QStringLiteral("Colour component out of range 0..255: %1").arg(token));
+    return *value;
+}
+
+} // namespace
+
+std::shared_ptr<ColorPaintAgentGenerator> ColorPaintAgentGenerator::instance()
+{
+    static const auto generator = std::make_shared<ColorPaintAgentGenerator>();
+    return generator;
+}
+
+PaintAgentPtr ColorPaintAgentGenerator::createPaintAgent(const PaintParam &param) const
+{
+    const auto *colorParam = dynamic_cast<const ColorPaintParam *>(&param);
+    if (!colorParam)
+        throw StellarcException(QStringLiteral("A \"color\" paint needs a colour record, not \"%1\"").arg(param.getKind()));
+    return std::make_shared<ColorPaintAgent>(colorParam->getColor());
+}
+
+PaintAgentPtr ColorPaintAgentGenerator::read(StringTokenizer &tokenizer, DefinitionTable &definitions) const
+{
+    const QString &delimiters = XTokenizer::tagDelimiters();
+    QString id;
+    for (;;) {
+        const QString token = nextToken(tokenizer, delimiters);
+        if (token == XTokenizer::endToken() || token == QLatin1String("</Color"))
+            return nullptr;
+        if (token == QLatin1String("<id")) {
+            id = nextToken(tokenizer, delimiters);
+        } else if (token == QLatin1String("<rgba")) {
+            const int red = readComponent(tokenizer);
+            const int green = readComponent(tokenizer);
+            const int blue = readComponent(tokenizer);
+            const int alpha = readComponent(tokenizer);
+            auto paint = std::make_shared<ColorPaintAgent>(QColor(red, green, blue, alpha));
+            // Without an id the paint keeps its fresh one.
+            if (!id.isEmpty())
+                paint->setId(id);
+            definitions.put(paint->getId(), PaintAgentPtr(paint));
+            return paint;
+        }
+    }
+}
+
+QString ColorPaintAgentGenerator::getKind() const
+{
+    return ColorPaintAgent::kind();
+}

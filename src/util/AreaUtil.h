@@ -1,0 +1,40 @@
+#pragma once
+
+#include <QPainterPath>
+
+// Boolean area operations and region measures on QPainterPath.
+//
+// Qt's united/intersected/subtracted honour each operand's fill rule, but their
+// results are odd-even paths whose holes run the same way as their outer
+// contours: switching such a result to non-zero would fill the holes. The
+// operations here hand back a result that covers the same region under the
+// fill rule the caller asks for (for Qt::WindingFill the holes are re-wound
+// against their outer contours).
+//
+// Region equality is "the symmetric difference has (near) zero area"; never
+// compare paths with operator== for that.
+class AreaUtil
+{
+public:
+    AreaUtil() = delete;
+
+    static QPainterPath unite(const QPainterPath &a, const QPainterPath &b, Qt::FillRule rule = Qt::WindingFill);
+    static QPainterPath intersect(const QPainterPath &a, const QPainterPath &b, Qt::FillRule rule = Qt::WindingFill);
+    static QPainterPath subtract(const QPainterPath &a, const QPainterPath &b, Qt::FillRule rule = Qt::WindingFill);
+
+    // A path whose sub-paths do not cross one another (a boolean result, a
+    // simplified() path), read odd-even, re-wound so that it covers the same
+    // region under `rule`: for Qt::WindingFill, sub-paths nested inside an even
+    // number of others get a positive shoelace area (clockwise on screen), the
+    // ones nested an odd number of times a negative one.
+    static QPainterPath withFillRule(const QPainterPath &nonCrossing, Qt::FillRule rule);
+
+    // The area the path covers under its own fill rule, curves flattened as Qt
+    // flattens them for filling; overlapping sub-paths count once.
+    static double area(const QPainterPath &path);
+    // True when the path covers at most `tolerance` square units.
+    static bool isEmptyArea(const QPainterPath &path, double tolerance = 1e-6);
+    // True when the symmetric difference of a and b covers at most `tolerance`
+    // square units (absolute: scale it with the shapes' size).
+    static bool sameRegion(const QPainterPath &a, const QPainterPath &b, double tolerance = 1e-6);
+};
