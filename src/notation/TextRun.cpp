@@ -1,8 +1,10 @@
 #include "notation/TextRun.h"
 
+#include "util/ShapeBuilder.h"
 #include "util/TextEngine.h"
 
 #include <QPainter>
+#include <QPainterPath>
 
 TextRun::TextRun(const QString &text)
     : m_text(text)
@@ -18,10 +20,14 @@ const GlyphRun &TextRun::glyphRun() const
 
 QRectF TextRun::bounds2D() const
 {
-    return getBounds().boundingRect();
+    if (!m_box) {
+        const TextMetrics metrics = TextEngine::lineMetrics(measuringFont());
+        m_box = QRectF(m_x, m_y - metrics.ascent, glyphRun().advance(), metrics.height());
+    }
+    return *m_box;
 }
 
-QPainterPath TextRun::getOutline() const
+GeneralPath TextRun::getOutline() const
 {
     if (!m_outline)
         m_outline = glyphRun().outline(QPointF(m_x, m_y));
@@ -39,7 +45,7 @@ void TextRun::paint(bool noFill, const QBrush &defaultFill, const QPen &defaultS
 {
     if (m_text.isEmpty())
         return;
-    const QPainterPath outline = getOutline();
+    const QPainterPath outline = getOutline().toPainterPath();
     if (!noFill && defaultFill.style() != Qt::NoBrush)
         g.fillPath(outline, defaultFill);
     if (defaultStroke.style() != Qt::NoPen)
@@ -57,13 +63,11 @@ void TextRun::draw(const QBrush &defaultFill, const QPen &defaultStroke, QPainte
     glyphRun().draw(g, QPointF(m_x, m_y));
 }
 
-QPainterPath TextRun::getBounds() const
+GeneralPath TextRun::getBounds() const
 {
     if (!m_bounds) {
-        QPainterPath bounds;
-        const TextMetrics metrics = TextEngine::lineMetrics(measuringFont());
-        bounds.addRect(QRectF(m_x, m_y - metrics.ascent, glyphRun().advance(), metrics.height()));
-        m_bounds = bounds;
+        const QRectF box = TextRun::bounds2D();
+        m_bounds = ShapeBuilder::rectangle(box.x(), box.y(), box.width(), box.height());
     }
     return *m_bounds;
 }
@@ -72,6 +76,7 @@ void TextRun::invalidate()
 {
     m_outline.reset();
     m_bounds.reset();
+    m_box.reset();
 }
 
 void TextRun::setX(qreal x)

@@ -1,11 +1,11 @@
 #pragma once
 
+#include "util/GeneralPath.h"
 #include "util/GlyphRun.h"
 #include "util/TextFont.h"
 
 #include <QBrush>
 #include <QList>
-#include <QPainterPath>
 #include <QPen>
 #include <QRectF>
 #include <QString>
@@ -31,10 +31,10 @@ public:
     explicit TextRun(const QString &text);
     virtual ~TextRun() = default;
 
-    // The rectangle of getBounds.
+    // The rectangle of getBounds (in double precision).
     virtual QRectF bounds2D() const;
     // The glyph outline at the draw position, filling non-zero.
-    virtual QPainterPath getOutline() const;
+    virtual GeneralPath getOutline() const;
     // None: the font of the layout (set on every run by the layout).
     virtual void setFont(const std::optional<TextFont> &font);
     // Fills the outline with the default fill unless noFill, and strokes it
@@ -44,7 +44,7 @@ public:
     // Qt::NoPen) it paints the outline instead.
     virtual void draw(const QBrush &defaultFill, const QPen &defaultStroke, QPainter &g) const;
     // The logical bounds of the text at the draw position.
-    virtual QPainterPath getBounds() const;
+    virtual GeneralPath getBounds() const;
     virtual void invalidate();
 
     const QString &getText() const { return m_text; }
@@ -77,6 +77,7 @@ private:
     bool m_alignSet = false;
 
     mutable std::optional<GlyphRun> m_glyphRun;
-    mutable std::optional<QPainterPath> m_outline;
-    mutable std::optional<QPainterPath> m_bounds;
+    mutable std::optional<GeneralPath> m_outline;
+    mutable std::optional<GeneralPath> m_bounds;
+    mutable std::optional<QRectF> m_box;
 };

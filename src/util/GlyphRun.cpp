@@ -2,6 +2,7 @@
 
 #include <QGlyphRun>
 #include <QPainter>
+#include <QPainterPath>
 #include <QTransform>
 
 std::pair<const GlyphRun::Segment *, qsizetype> GlyphRun::locate(int glyph) const
@@ -32,15 +33,16 @@ qreal GlyphRun::glyphAdvance(int glyph) const
     return segment ? segment->advances.at(index) : 0.0;
 }
 
-QPainterPath GlyphRun::glyphOutline(int glyph) const
+GeneralPath GlyphRun::glyphOutline(int glyph) const
 {
     const auto [segment, index] = locate(glyph);
     if (!segment)
-        return {};
+        return GeneralPath(GeneralPath::WIND_NON_ZERO);
     const QRawFont raw = TextMeasuringSurface::current().referenceRawFont(segment->face);
     const qreal s = scale();
-    QPainterPath path = QTransform::fromScale(s, s).map(raw.pathForGlyph(segment->glyphs.at(index)));
-    path.setFillRule(Qt::WindingFill);
+    GeneralPath path = GeneralPath::fromPainterPath(raw.pathForGlyph(segment->glyphs.at(index)));
+    path.transform(QTransform::fromScale(s, s));
+    path.setWindingRule(GeneralPath::WIND_NON_ZERO);
     return path;
 }
 
@@ -59,10 +61,11 @@ void GlyphRun::draw(QPainter &painter, const QPointF &origin) const
     }
 }
 
-QPainterPath GlyphRun::outline(const QPointF &origin) const
+GeneralPath GlyphRun::outline(const QPointF &origin) const
 {
+    // Setting a fill rule on an empty QPainterPath would add a move to the
+    // origin: the rule is set on the result.
     QPainterPath path;
-    path.setFillRule(Qt::WindingFill);
     TextMeasuringSurface &surface = TextMeasuringSurface::current();
     const qreal s = scale();
     for (const Segment &segment : m_segments) {
@@ -75,5 +78,7 @@ QPainterPath GlyphRun::outline(const QPointF &origin) const
             path.addPath(place.map(raw.pathForGlyph(segment.glyphs.at(i))));
         }
     }
-    return path;
+    GeneralPath outline = GeneralPath::fromPainterPath(path);
+    outline.setWindingRule(GeneralPath::WIND_NON_ZERO);
+    return outline;
 }

@@ -1,10 +1,10 @@
 #pragma once
 
+#include "util/GeneralPath.h"
 #include "util/TextFont.h"
 #include "util/TextMeasuringSurface.h"
 
 #include <QList>
-#include <QPainterPath>
 #include <QPointF>
 #include <QString>
 
@@ -33,14 +33,14 @@ public:
     QPointF glyphPosition(int glyph) const;
     qreal glyphAdvance(int glyph) const;
     // The outline of one glyph with its origin at (0, 0), filling non-zero.
-    QPainterPath glyphOutline(int glyph) const;
+    GeneralPath glyphOutline(int glyph) const;
 
     // Draws the line with its start on the baseline at `origin`, in the
     // painter's pen brush. Glyph edges are anti-aliased when the painter's
     // text anti-aliasing hint is on, and only then.
     void draw(QPainter &painter, const QPointF &origin) const;
     // The glyph outlines of the line starting at `origin`, filling non-zero.
-    QPainterPath outline(const QPointF &origin) const;
+    GeneralPath outline(const QPointF &origin) const;
 
 private:
     friend class TextEngine;

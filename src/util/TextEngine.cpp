@@ -121,9 +121,7 @@ void TextEngine::drawString(QPainter &painter, const TextFont &font, const QStri
     layoutLine(font, text).draw(painter, baseline);
 }
 
-QPainterPath TextEngine::glyphOutline(const TextFont &font, const QString &text, const QPointF &origin)
+GeneralPath TextEngine::glyphOutline(const TextFont &font, const QString &text, const QPointF &origin)
 {
-    QPainterPath path = layoutLine(font, text).outline(origin);
-    path.setFillRule(Qt::WindingFill);
-    return path;
+    return layoutLine(font, text).outline(origin);
 }

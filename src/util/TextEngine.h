@@ -1,10 +1,10 @@
 #pragma once
 
+#include "util/GeneralPath.h"
 #include "util/GlyphRun.h"
 #include "util/TextFont.h"
 #include "util/TextMetrics.h"
 
-#include <QPainterPath>
 #include <QPointF>
 #include <QRectF>
 #include <QString>
@@ -36,7 +36,7 @@ public:
     static void drawString(QPainter &painter, const TextFont &font, const QString &text, const QPointF &baseline);
     // The glyph outlines of the text starting on the baseline at `origin`,
     // filling non-zero.
-    static QPainterPath glyphOutline(const TextFont &font, const QString &text, const QPointF &origin);
+    static GeneralPath glyphOutline(const TextFont &font, const QString &text, const QPointF &origin);
 
     // Reference pixels per document unit for the font; 0 when it has no
     // usable size.

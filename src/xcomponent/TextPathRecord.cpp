@@ -7,17 +7,17 @@
 #include <algorithm>
 #include <cmath>
 
-TextPathRecord::TextPathRecord(const QPainterPath &path, float startOffset)
+TextPathRecord::TextPathRecord(const GeneralPath &path, float startOffset)
     : m_path(path)
+    , m_measured(path.toPainterPath())
     , m_startOffset(std::isnan(startOffset) ? 0.0f : std::clamp(startOffset, 0.0f, 1.0f))
 {
 }
 
-QPainterPath TextPathRecord::textAlongPath(const QStringList &lines, const TextFont &font) const
+GeneralPath TextPathRecord::textAlongPath(const QStringList &lines, const TextFont &font) const
 {
-    QPainterPath shape;
-    shape.setFillRule(Qt::WindingFill);
-    const qreal length = m_path.length();
+    GeneralPath shape(GeneralPath::WIND_NON_ZERO);
+    const qreal length = m_measured.length();
     if (!(length > 0.0))
         return shape;
     const GlyphRun run = TextEngine::layoutLine(font, lines.join(u' '));
@@ -28,15 +28,15 @@ QPainterPath TextPathRecord::textAlongPath(const QStringList &lines, const TextF
         const qreal middle = start + position.x() + advance / 2.0;
         if (middle < 0.0 || middle > length)
             continue;
-        const qreal percent = m_path.percentAtLength(middle);
-        const QPointF at = m_path.pointAtPercent(percent);
+        const qreal percent = m_measured.percentAtLength(middle);
+        const QPointF at = m_measured.pointAtPercent(percent);
         // Qt counts the angle counter-clockwise on screen, the transform
         // turns clockwise.
         QTransform place;
         place.translate(at.x(), at.y());
-        place.rotate(-m_path.angleAtPercent(percent));
+        place.rotate(-m_measured.angleAtPercent(percent));
         place.translate(-advance / 2.0, position.y());
-        shape.addPath(place.map(run.glyphOutline(i)));
+        shape.append(run.glyphOutline(i).transformed(place), false);
     }
     return shape;
 }

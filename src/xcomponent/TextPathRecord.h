@@ -1,5 +1,6 @@
 #pragma once
 
+#include "util/GeneralPath.h"
 #include "util/TextFont.h"
 
 #include <QPainterPath>
@@ -11,9 +12,9 @@ class TextPathRecord
 {
 public:
     // The offset is clamped to 0..1 (NaN to 0).
-    TextPathRecord(const QPainterPath &path, float startOffset);
+    TextPathRecord(const GeneralPath &path, float startOffset);
 
-    const QPainterPath &getPath() const { return m_path; }
+    const GeneralPath &getPath() const { return m_path; }
     float getStartOffset() const { return m_startOffset; }
     // False for an empty outline, which text does not follow.
     bool hasPath() const { return !m_path.isEmpty(); }
@@ -22,9 +23,11 @@ public:
     // midpoint lies on the path at start offset x length + the advance so far,
     // the glyph turned to the path's direction there; a glyph whose midpoint
     // falls off the path is left out. The glyph outlines fill non-zero.
-    QPainterPath textAlongPath(const QStringList &lines, const TextFont &font) const;
+    GeneralPath textAlongPath(const QStringList &lines, const TextFont &font) const;
 
 private:
-    QPainterPath m_path;
+    GeneralPath m_path;
+    // The path as Qt measures lengths along it.
+    QPainterPath m_measured;
     float m_startOffset;
 };

@@ -80,8 +80,8 @@ TEST(NotationStandIn, RunsMeasureAndOutlineAtTheirPosition)
     const QRectF second = runs.at(1)->bounds2D();
     EXPECT_NEAR(second.top(), m.height() - m.ascent, 1e-9);
     EXPECT_NEAR(second.width(), TextEngine::advance(Serif16, QStringLiteral("cd")), 1e-9);
-    EXPECT_TRUE(second.contains(runs.at(1)->getOutline().boundingRect()));
-    EXPECT_EQ(runs.at(1)->getOutline().fillRule(), Qt::WindingFill);
+    EXPECT_TRUE(second.contains(runs.at(1)->getOutline().getTightBounds()));
+    EXPECT_EQ(runs.at(1)->getOutline().getWindingRule(), GeneralPath::WIND_NON_ZERO);
 
     NotationLayoutContext context(Serif16);
     const QRect bounds = NotationLayout::textBounds(false, Serif16, runs, context);

@@ -184,8 +184,9 @@ TEST(TextEngine, GlyphOutlinesFillNonZeroWhereTheTextIsDrawn)
 {
     const TextFont font(QStringLiteral("Liberation Sans"), true, false, 60.0f);
     const QString text = QStringLiteral("Bo8");
-    const QPainterPath outline = TextEngine::glyphOutline(font, text, QPointF(10.0, 70.0));
-    EXPECT_EQ(outline.fillRule(), Qt::WindingFill);
+    const GeneralPath glyphs = TextEngine::glyphOutline(font, text, QPointF(10.0, 70.0));
+    EXPECT_EQ(glyphs.getWindingRule(), GeneralPath::WIND_NON_ZERO);
+    const QPainterPath outline = glyphs.toPainterPath();
 
     QImage drawn = texttest::whiteImage(200, 100);
     QImage filled = texttest::whiteImage(200, 100);
