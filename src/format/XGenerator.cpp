@@ -1,5 +1,7 @@
 #include "format/XGenerator.h"
 
+#include "xcomponent/XTextGenerator.h"
+
 #include <QHash>
 
 #include <mutex>
@@ -14,6 +16,13 @@ struct Registry
     {
         // The program's element kinds enter their generators here, each
         // under the type name it reports.
+        enter(std::make_shared<XTextGenerator>());
+    }
+
+    void enter(XGeneratorPtr generator)
+    {
+        const QString typeName = generator->getTypeName();
+        generators.insert(typeName, std::move(generator));
     }
 
     std::mutex lock;
