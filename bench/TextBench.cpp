@@ -1,5 +1,4 @@
-#include "util/GlyphRun.h"
-#include "util/TextEngine.h"
+#include "xcomponent/XText.h"
 
 #include <benchmark/benchmark.h>
 
@@ -37,19 +36,32 @@ QString lineText(int i)
         .arg(i * 7);
 }
 
-void paintPage(QImage &page, const std::vector<GlyphRun> &runs)
+// One text element per line, placed down the page.
+std::vector<std::shared_ptr<XText>> layOutPage(const std::vector<QString> &texts)
+{
+    std::vector<std::shared_ptr<XText>> page;
+    page.reserve(texts.size());
+    for (std::size_t i = 0; i < texts.size(); ++i) {
+        auto text = std::make_shared<XText>();
+        text->setFont(true, PageFont);
+        text->setText(texts[i]);
+        text->translate(20.0, 10.0 * double(i + 1));
+        page.push_back(text);
+    }
+    return page;
+}
+
+void paintPage(QImage &page, const std::vector<std::shared_ptr<XText>> &texts)
 {
     page.fill(Qt::white);
     QPainter painter(&page);
     painter.setRenderHint(QPainter::Antialiasing);
-    painter.setRenderHint(QPainter::TextAntialiasing);
-    painter.setPen(Qt::black);
-    for (int i = 0; i < Lines; ++i)
-        runs[std::size_t(i)].draw(painter, QPointF(20.0, 10.0 * (i + 1)));
+    for (const std::shared_ptr<XText> &text : texts)
+        text->paint(painter);
 }
 
-// 200 one-line texts of 9 px laid out and painted on a 2000 x 2000 page:
-// held to 40 ms.
+// 200 one-line text elements of 9 px made, laid out and painted on a
+// 2000 x 2000 page: held to 40 ms.
 void BM_TextLayoutAndPaint(benchmark::State &state)
 {
     ensureApplication();
@@ -58,27 +70,24 @@ void BM_TextLayoutAndPaint(benchmark::State &state)
     for (int i = 0; i < Lines; ++i)
         texts.push_back(lineText(i));
     for (auto _ : state) {
-        std::vector<GlyphRun> runs;
-        runs.reserve(Lines);
-        for (const QString &text : texts)
-            runs.push_back(TextEngine::layoutLine(PageFont, text));
-        paintPage(page, runs);
+        paintPage(page, layOutPage(texts));
         benchmark::DoNotOptimize(page.constBits());
     }
 }
 BENCHMARK(BM_TextLayoutAndPaint)->Unit(benchmark::kMillisecond);
 
-// The same page painted again from its kept layout: held to 10 ms.
+// The same page painted again from the elements' kept layout: held to 10 ms.
 void BM_TextRepaint(benchmark::State &state)
 {
     ensureApplication();
     QImage page(PageSize, PageSize, QImage::Format_ARGB32_Premultiplied);
-    std::vector<GlyphRun> runs;
+    std::vector<QString> texts;
     for (int i = 0; i < Lines; ++i)
-        runs.push_back(TextEngine::layoutLine(PageFont, lineText(i)));
-    paintPage(page, runs);
+        texts.push_back(lineText(i));
+    const std::vector<std::shared_ptr<XText>> laidOut = layOutPage(texts);
+    paintPage(page, laidOut);
     for (auto _ : state) {
-        paintPage(page, runs);
+        paintPage(page, laidOut);
         benchmark::DoNotOptimize(page.constBits());
     }
 }
