@@ -3,11 +3,24 @@
 #include "xcomponent/XComponent.h"
 #include "xundo/UndoAtomGroupFactory.h"
 
+#include <stdexcept>
+
+namespace {
+
+const QTransform &transformOf(const XComponentPtr &element)
+{
+    if (!element)
+        throw std::invalid_argument("transform record without the element or its copy");
+    return element->getTransform();
+}
+
+} // namespace
+
 UndoAtomTransform::UndoAtomTransform(const std::shared_ptr<UndoObserver> &observer, const XComponentPtr &beforeCopy,
                                      const XComponentPtr &element)
     : AbstractUndoAtom(element, observer, QStringLiteral("Undo Transform"), Repaint::Union),
-      m_old(beforeCopy->getTransform()),
-      m_new(element->getTransform())
+      m_old(transformOf(beforeCopy)),
+      m_new(transformOf(element))
 {
 }
 

@@ -5,7 +5,8 @@
 #include <QTransform>
 
 // The transform of an element; the old one is read from a copy taken before
-// the change, the new one from the element.
+// the change, the new one from the element (std::invalid_argument when either
+// is null).
 class UndoAtomTransform : public AbstractUndoAtom
 {
 public:
