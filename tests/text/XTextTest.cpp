@@ -460,3 +460,35 @@ TEST(XText, TransformedShapeFollowsTheClipOrTheBounds)
     text->setClip(ShapeBuilder::rectangle(0, 0, 3, 3));
     EXPECT_EQ(text->getBounds2D(), QRectF(100, 50, 3, 3));
 }
+
+TEST(XText, MarkupTextsLaidOutOnEightThreadsMatchTheGuiThread)
+{
+    auto layOut = [] {
+        XText text;
+        text.setSyntax(true);
+        text.setText(QStringLiteral("{$bold;$x}\nab\n\n{$sub;2}"));
+        QStringList runs;
+        for (const TextRunPtr &run : text.getLayoutLines())
+            runs << QStringLiteral("%1@%2,%3").arg(run->getText()).arg(run->getX()).arg(run->getY());
+        const QRect b = text.getBounds();
+        runs << QStringLiteral("%1,%2,%3,%4").arg(b.x()).arg(b.y()).arg(b.width()).arg(b.height());
+        return runs;
+    };
+    const QStringList expected = layOut();
+    ASSERT_EQ(expected.size(), 5);
+    constexpr int Threads = 8;
+    std::vector<int> mismatches(Threads, 0);
+    std::vector<std::thread> threads;
+    for (int t = 0; t < Threads; ++t) {
+        threads.emplace_back([&, t] {
+            for (int i = 0; i < 1000; ++i) {
+                if (layOut() != expected)
+                    ++mismatches[t];
+            }
+        });
+    }
+    for (std::thread &thread : threads)
+        thread.join();
+    for (int t = 0; t < Threads; ++t)
+        EXPECT_EQ(mismatches[t], 0) << t;
+}
