@@ -400,8 +400,11 @@ void XText::updateLayout()
 
 void XText::layout()
 {
-    if (text.isEmpty())
+    if (text.isEmpty()) {
+        // No glyphs of an earlier text stay behind on the path.
+        pathShape.reset();
         return;
+    }
     if (syntax) {
         layoutMarkup();
         pathShape.reset();

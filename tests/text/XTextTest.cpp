@@ -294,6 +294,13 @@ TEST(XText, TextSetAlongAPath)
     text.setTextPath(nullptr);
     EXPECT_FALSE(text.getPathShape());
 
+    // Emptied, the text keeps no glyphs on the path.
+    text.setTextPath(std::make_shared<const TextPathRecord>(line, 0.5f));
+    text.setText(QString());
+    EXPECT_FALSE(text.getPathShape());
+    EXPECT_EQ(text.getBounds(), QRect(0, 0, 2, 2));
+    text.setText(QStringLiteral("abc"));
+
     // An empty outline is no text path.
     text.setTextPath(std::make_shared<const TextPathRecord>(GeneralPath(), 0.5f));
     EXPECT_FALSE(text.getPathShape());
