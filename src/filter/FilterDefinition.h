@@ -1,0 +1,92 @@
+#pragma once
+
+#include "filter/FilterParam.h"
+
+#include <QImage>
+#include <QList>
+#include <QRectF>
+#include <QSize>
+#include <QString>
+
+#include <memory>
+#include <optional>
+
+class XComponent;
+
+// The filter effect of an element: an ordered chain of primitives and the
+// filter region. A filter is shared by the element, its copies and undo
+// records; once shared it is not changed: an edit works on copy().
+class FilterDefinition
+{
+public:
+    FilterDefinition();
+    FilterDefinition(const FilterDefinition &) = delete;
+    FilterDefinition &operator=(const FilterDefinition &) = delete;
+
+    // The limits of a filter rendering (pixels per side, pixels in all).
+    static constexpr int MAX_RENDER_SIDE = 16384;
+    static constexpr qint64 MAX_RENDER_PIXELS = 64 * 1024 * 1024;
+
+    // The default region: -10 % to 110 % of the element's bounds.
+    static QRectF defaultRegion();
+
+    bool isEmpty() const { return primitives.isEmpty(); }
+    // The live list; callers edit it only while the filter is not shared.
+    QList<FilterParamPtr> &getPrimitives() { return primitives; }
+    const QList<FilterParamPtr> &getPrimitives() const { return primitives; }
+    void setPrimitives(const QList<FilterParamPtr> &list) { primitives = list; }
+
+    int getFilterResX() const { return filterResX; }
+    int getFilterResY() const { return filterResY; }
+    void setFilterResX(int value) { filterResX = value; }
+    void setFilterResY(int value) { filterResY = value; }
+
+    // The stored region: relative to the element's bounds in bounding-box
+    // units, user-space coordinates otherwise.
+    const QRectF &getFilterRegionRect() const { return region; }
+    // nullopt restores the default region and bounding-box units.
+    void setFilterRegion(const std::optional<QRectF> &rect);
+    bool isObjectBoundingBoxUnits() const { return objectBoundingBoxUnits; }
+    void setObjectBoundingBoxUnits(bool value) { objectBoundingBoxUnits = value; }
+
+    const QString &getId() const { return id; }
+    // Ignores a null or empty text.
+    void setId(const QString &newId);
+    const QString &getDesc() const { return desc; }
+    void setDesc(const QString &text) { desc = text; }
+    // The description when it is not empty, else the id.
+    QString getDisplayName() const;
+
+    // A new filter with a fresh id, a new list of the same primitive
+    // objects, the same resolutions, units and region, and no description.
+    std::shared_ptr<FilterDefinition> copy() const;
+
+    // The filter region for element: from the bounds of its own geometry
+    // (useLocalBounds) or of its page outline.
+    QRectF getFilterRegion(bool useLocalBounds, XComponent &element) const;
+
+    // The element rendered through the filter into a transparent
+    // premultiplied ARGB image of the element's painted filter region,
+    // pixel (0, 0) at the region's top left. Null when the region is empty
+    // or beyond the size limits. The chain is not evaluated yet: the image
+    // holds the element (clip and content) unchanged.
+    QImage renderFilteredObject(XComponent &element) const;
+
+    // True when every primitive is translation invariant (an empty list too).
+    bool isTranslationInvariant() const;
+
+    // The pixel size of a rendering of region, or nullopt when the region is
+    // empty, not finite or beyond the size limits.
+    static std::optional<QSize> renderingSize(const QRectF &region);
+
+private:
+    QList<FilterParamPtr> primitives;
+    int filterResX = -1;
+    int filterResY = -1;
+    QRectF region;
+    QString id;
+    QString desc;
+    bool objectBoundingBoxUnits = true;
+};
+
+using FilterDefinitionPtr = std::shared_ptr<FilterDefinition>;

@@ -1,0 +1,3 @@
+#include "filter/FilterParam.h"
+
+FilterParam::~FilterParam() = default;
