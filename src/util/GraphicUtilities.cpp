@@ -1,7 +1,10 @@
 #include "util/GraphicUtilities.h"
 
 #include "util/IdGenerator.h"
+#include "util/MathUtil.h"
 #include "util/PrivateTempDir.h"
+#include "util/TransformUtil.h"
+#include "xcomponent/XComponent.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -21,6 +24,71 @@
 #include <stdexcept>
 
 namespace {
+
+// --- outlines of elements -----------------------------------------------------
+
+// Hit and repaint bounds are never smaller than this either way.
+constexpr double kMinExtent = 4.0;
+// Where normalised drawing puts an outline, in its own coordinates.
+constexpr double kNormalizedShift = 0.5;
+// Integer bounds stay within this, so that widening them cannot overflow.
+constexpr double kIntegerLimit = 1e9;
+
+// The outline with the element's arrowheads placed on it, stroked with its
+// line style, and the unstroked outline (whose place stands in for an
+// outline that strokes to nothing).
+struct StrokedOutline {
+    QPainterPath stroked;
+    QPainterPath outline;
+};
+
+StrokedOutline strokeWithArrowheads(XComponent &element, const QPainterPath &outline)
+{
+    QPainterPath path = outline;
+    path.setFillRule(Qt::WindingFill);
+    QList<ArrowStyle> arrows = element.getArrowStyles();
+    for (ArrowStyle &arrow : arrows) {
+        arrow.placeOn(outline);
+        const GeneralPath &head = arrow.getPlacedShape();
+        if (!head.isEmpty())
+            path.addPath(head.toPainterPath());
+    }
+    const GenericStrokePtr &style = element.getLineStyle();
+    QPainterPath stroked = style ? style->createStrokedShape(path) : path;
+    stroked.setFillRule(Qt::WindingFill);
+    return {stroked, path};
+}
+
+// The transform of the last step of getOutlineShape.
+QTransform outlineTransform(const XComponent &element)
+{
+    QTransform t = element.getTransform();
+    if (element.getStrokeControl() != XComponent::STROKE_PRECISE)
+        TransformUtil::concatenate(t, QTransform::fromTranslate(kNormalizedShift, kNormalizedShift));
+    return t;
+}
+
+StrokedOutline ownOutlineOnPage(XComponent &element)
+{
+    StrokedOutline result = strokeWithArrowheads(element, element.getShape().toPainterPath());
+    const QTransform t = outlineTransform(element);
+    result.stroked = t.map(result.stroked);
+    result.outline = t.map(result.outline);
+    return result;
+}
+
+QRectF boundsOf(const StrokedOutline &outline)
+{
+    if (!outline.stroked.isEmpty())
+        return outline.stroked.boundingRect();
+    const QRectF place = outline.outline.boundingRect();
+    return QRectF(place.topLeft(), QSizeF(0, 0));
+}
+
+int integerEdge(double v)
+{
+    return MathUtil::toInt(std::clamp(v, -kIntegerLimit, kIntegerLimit));
+}
 
 // --- node lists ---------------------------------------------------------------
 
@@ -226,6 +294,48 @@ private:
 };
 
 } // namespace
+
+QPainterPath GraphicUtilities::getOutlineShape(XComponent &element)
+{
+    return ownOutlineOnPage(element).stroked;
+}
+
+QRectF GraphicUtilities::getOutlineShapeBounds(XComponent &element)
+{
+    return boundsOf(ownOutlineOnPage(element));
+}
+
+QRectF GraphicUtilities::getOutlineBounds(XComponent &element)
+{
+    const StrokedOutline outline = element.isApplyTransformAll()
+        ? ownOutlineOnPage(element)
+        : strokeWithArrowheads(element, element.getTransformedShape().toPainterPath());
+    QRectF bounds = boundsOf(outline);
+    if (bounds.width() < kMinExtent)
+        bounds = QRectF(bounds.x() - kMinExtent / 2, bounds.y(), kMinExtent, bounds.height());
+    if (bounds.height() < kMinExtent)
+        bounds = QRectF(bounds.x(), bounds.y() - kMinExtent / 2, bounds.width(), kMinExtent);
+    return bounds;
+}
+
+QRect GraphicUtilities::getOutlineBoundsOf(XComponent &element)
+{
+    return integerBounds(getOutlineBounds(element));
+}
+
+QRect GraphicUtilities::getOutlineShapeOf(XComponent &element)
+{
+    return integerBounds(getOutlineShapeBounds(element));
+}
+
+QRect GraphicUtilities::integerBounds(const QRectF &bounds)
+{
+    const int left = integerEdge(std::floor(bounds.left()));
+    const int top = integerEdge(std::floor(bounds.top()));
+    const int right = integerEdge(std::ceil(bounds.right()));
+    const int bottom = integerEdge(std::ceil(bounds.bottom()));
+    return QRect(QPoint(left, top), QPoint(std::max(left, right) - 1, std::max(top, bottom) - 1));
+}
 
 QList<int> GraphicUtilities::collectPathPoints(QList<QPointF> *points, const GeneralPath &shape,
                                                const QTransform &transform)

@@ -5,14 +5,19 @@
 
 #include <QImage>
 #include <QList>
+#include <QPainterPath>
 #include <QPointF>
+#include <QRect>
+#include <QRectF>
 #include <QString>
 #include <QTransform>
 
 #include <memory>
 
+class XComponent;
+
 // Shared geometry and file helpers of the element classes and the shell:
-// node lists of outlines and paths rebuilt from them, the smoothing of
+// the stroked outline of an element and its bounds, node lists of outlines and paths rebuilt from them, the smoothing of
 // freehand point lists, temporary PNG files and copies, the bookkeeping of
 // which image lies in which file, the placeholder of a missing image and the
 // program's own folder.
@@ -23,6 +28,33 @@ public:
 
     // Most segments the node walk reads of one outline.
     static constexpr int MAX_PATH_SEGMENTS = 10000;
+
+    // --- Outlines of elements ----------------------------------------------
+
+    // The area the element's outline covers on the page (non-zero winding):
+    // its own outline with its arrowheads placed on it (each added as a
+    // sub-path of its own), stroked with its line style, then mapped by its
+    // transform; unless the element strokes precisely (stroke control 2) the
+    // stroke is first moved by (0.5, 0.5) in its own coordinates, where
+    // normalised drawing puts it. Without a line style the outline itself.
+    static QPainterPath getOutlineShape(XComponent &element);
+    // The tight bounds of getOutlineShape. An outline that strokes to
+    // nothing (a zero-length line) gives the empty rectangle at its place.
+    static QRectF getOutlineShapeBounds(XComponent &element);
+    // The bounds of the stroked outline with arrowheads for hit tests and
+    // repaints, never narrower or lower than 4. An element whose transform
+    // applies to all of it is measured as getOutlineShape; any other one
+    // from its page outline, stroked there, without the (0.5, 0.5) move.
+    // Below a width of 4 the rectangle becomes (x - 2, y, 4, h), then below
+    // a height of 4 (x, y - 2, w, 4).
+    static QRectF getOutlineBounds(XComponent &element);
+    // The integer boxes (floor and ceiling) of getOutlineBounds and of
+    // getOutlineShape.
+    static QRect getOutlineBoundsOf(XComponent &element);
+    static QRect getOutlineShapeOf(XComponent &element);
+    // The smallest integer rectangle holding bounds, its edges kept within
+    // +-10^9 (a NaN edge goes to 0).
+    static QRect integerBounds(const QRectF &bounds);
 
     // --- Node lists -------------------------------------------------------
 
