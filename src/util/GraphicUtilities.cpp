@@ -85,9 +85,15 @@ QRectF boundsOf(const StrokedOutline &outline)
     return QRectF(place.topLeft(), QSizeF(0, 0));
 }
 
-int integerEdge(double v)
+// An edge within rounding noise of a whole number is taken as that number:
+// a stroker's 100.00000000000003 is 100, not 101.
+constexpr double kEdgeNoise = 1e-9;
+
+int integerEdge(double v, bool upward)
 {
-    return MathUtil::toInt(std::clamp(v, -kIntegerLimit, kIntegerLimit));
+    const double noise = kEdgeNoise * std::max(1.0, std::fabs(v));
+    const double edge = upward ? std::ceil(v - noise) : std::floor(v + noise);
+    return MathUtil::toInt(std::clamp(edge, -kIntegerLimit, kIntegerLimit));
 }
 
 // --- node lists ---------------------------------------------------------------
@@ -330,10 +336,10 @@ QRect GraphicUtilities::getOutlineShapeOf(XComponent &element)
 
 QRect GraphicUtilities::integerBounds(const QRectF &bounds)
 {
-    const int left = integerEdge(std::floor(bounds.left()));
-    const int top = integerEdge(std::floor(bounds.top()));
-    const int right = integerEdge(std::ceil(bounds.right()));
-    const int bottom = integerEdge(std::ceil(bounds.bottom()));
+    const int left = integerEdge(bounds.left(), false);
+    const int top = integerEdge(bounds.top(), false);
+    const int right = integerEdge(bounds.right(), true);
+    const int bottom = integerEdge(bounds.bottom(), true);
     return QRect(QPoint(left, top), QPoint(std::max(left, right) - 1, std::max(top, bottom) - 1));
 }
 

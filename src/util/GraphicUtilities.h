@@ -52,8 +52,9 @@ public:
     // getOutlineShape.
     static QRect getOutlineBoundsOf(XComponent &element);
     static QRect getOutlineShapeOf(XComponent &element);
-    // The smallest integer rectangle holding bounds, its edges kept within
-    // +-10^9 (a NaN edge goes to 0).
+    // The smallest integer rectangle holding bounds (floor and ceiling of
+    // its edges, an edge within 10^-9 of a whole number taken as that
+    // number), its edges kept within +-10^9 (a NaN edge goes to 0).
     static QRect integerBounds(const QRectF &bounds);
 
     // --- Node lists -------------------------------------------------------
