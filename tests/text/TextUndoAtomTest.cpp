@@ -1,4 +1,4 @@
-#include "util/ShapeBuilder.h"
+#include "format/XGenerator.h"
 #include "xcomponent/XText.h"
 #include "xundo/UndoAtomAlignText.h"
 #include "xundo/UndoAtomAutoWrap.h"
@@ -37,19 +37,6 @@ public:
     int removeObject(const XComponentPtr &) override { return -2; }
     void repaintRegion(const QRectF &) override {}
     bool removeObjects(const XComponentList &) override { return false; }
-};
-
-// An element that is not a text.
-class PlainShape : public XComponent
-{
-public:
-    XComponentPtr clone() const override { return std::make_shared<PlainShape>(); }
-    QRectF getBounds2D() override { return {}; }
-    GeneralPath getShape() const override { return ShapeBuilder::rectangle(0, 0, 10, 10); }
-    QString getTypeName() const override { return QStringLiteral("GeomShape"); }
-    void paintContent(QPainter &, bool) override {}
-    void setShape(const GeneralPath &) override {}
-    GeneralPathD updateShape() override { return {}; }
 };
 
 GeneralPath straightLine()
@@ -184,7 +171,8 @@ TEST(TextUndoAtoms, EditTextLeavesAnUnchangedSyntaxFlagAlone)
 
 TEST(TextUndoAtoms, RefuseElementsThatAreNotText)
 {
-    const XComponentPtr shape = std::make_shared<PlainShape>();
+    const XComponentPtr shape = XGenerator::findGenerator(QStringLiteral("GeomShape"));
+    ASSERT_TRUE(shape);
     const std::shared_ptr<UndoObserver> page = std::make_shared<RepaintLog>();
     const std::vector<std::function<void(const XComponentPtr &)>> makers = {
         [&](auto e) { UndoAtomTextOrient(page, e, false, true); },
