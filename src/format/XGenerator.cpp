@@ -1,5 +1,8 @@
 #include "format/XGenerator.h"
 
+#include "xcomponent/XCompoundGenerator.h"
+#include "xcomponent/XShapeGenerator.h"
+
 #include <QHash>
 
 #include <mutex>
@@ -14,6 +17,9 @@ struct Registry
     {
         // The program's element kinds enter their generators here, each
         // under the type name it reports.
+        for (XGeneratorPtr generator : {XGeneratorPtr(std::make_shared<XShapeGenerator>()),
+                                        XGeneratorPtr(std::make_shared<XCompoundGenerator>())})
+            generators.insert(generator->getTypeName(), generator);
     }
 
     std::mutex lock;
