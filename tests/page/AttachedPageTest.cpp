@@ -38,7 +38,7 @@ struct Attached {
     {
         XComponentList boxes;
         for (int layer : layers) {
-            boxes << TestBox::make(0, 0, 10, 10, layer);
+            boxes << makeBox(0, 0, 10, 10, layer);
             page->getElements().append(boxes.last());
             ++canvas.layerCounts[layer];
         }
@@ -72,7 +72,7 @@ TEST(AttachedPage, RemoveSeveralCountsEachOutOfItsLayer)
 {
     Attached a;
     const XComponentList boxes = a.fill({0, 1, 1, 3});
-    const auto foreign = TestBox::make(0, 0, 1, 1, 7);
+    const auto foreign = makeBox(0, 0, 1, 1, 7);
     EXPECT_TRUE(a.page->removeElements({boxes.at(1), foreign, boxes.at(3)}));
     EXPECT_EQ(a.observer->arguments.size(), 1);
     EXPECT_EQ(a.canvas.calls, (QStringList{"repaintAll", "countOutOf 1", "countOutOf 3"}));
@@ -87,8 +87,8 @@ TEST(AttachedPage, InsertSeveralCountsSortsNotifiesAndRepaints)
 {
     Attached a;
     const XComponentList boxes = a.fill({0, 2});
-    const auto one = TestBox::make(0, 0, 1, 1, 1);
-    const auto three = TestBox::make(0, 0, 1, 1, 3);
+    const auto one = makeBox(0, 0, 1, 1, 1);
+    const auto three = makeBox(0, 0, 1, 1, 3);
     a.canvas.notifier.setEnabled(false);
     EXPECT_TRUE(a.page->insertElements(0, {three, one}));
     EXPECT_EQ(a.canvas.calls, (QStringList{"countInto 3", "countInto 1", "sortElements", "repaintAll"}));
@@ -101,19 +101,19 @@ TEST(AttachedPage, SingleOperationsGoThroughTheCanvas)
 {
     Attached a;
     a.canvas.currentLayer = 4;
-    const auto added = TestBox::make(0, 0, 1, 1, 0);
+    const auto added = makeBox(0, 0, 1, 1, 0);
     EXPECT_TRUE(a.page->addElement(added));
     EXPECT_EQ(added->getDepth(), 4);  // the canvas's current layer
-    const auto kept = TestBox::make(0, 0, 1, 1, 2);
+    const auto kept = makeBox(0, 0, 1, 1, 2);
     EXPECT_TRUE(a.page->addElement(kept, true));
     EXPECT_EQ(kept->getDepth(), 2);
     EXPECT_FALSE(a.page->addElement(nullptr));
 
-    const auto inserted = TestBox::make(0, 0, 1, 1, 4);
+    const auto inserted = makeBox(0, 0, 1, 1, 4);
     EXPECT_TRUE(a.page->insertElement(inserted, 0));
-    const auto replacement = TestBox::make(0, 0, 1, 1, 4);
+    const auto replacement = makeBox(0, 0, 1, 1, 4);
     EXPECT_TRUE(a.page->replaceElements({inserted}, {replacement}));
-    EXPECT_TRUE(a.page->addElements({TestBox::make(0, 0, 1, 1, 9)}, true));
+    EXPECT_TRUE(a.page->addElements({makeBox(0, 0, 1, 1, 9)}, true));
     EXPECT_EQ(a.canvas.calls.filter(QRegularExpression("^(add|insert|replace)")),
               (QStringList{"addElement", "addElement", "insertElement", "replaceElements", "addElements"}));
     EXPECT_EQ(a.page->getElements().size(), 4);
@@ -127,7 +127,7 @@ TEST(AttachedPage, RepaintsAreMappedToTheViewAndRefreshTheThumbnail)
     a.canvas.origin = QPoint(10, 5);
     a.page->repaintArea(QRectF(0, 0, 10, 10));
     a.page->repaintRegion(QRectF(1.25, 0, 2.5, 1));
-    const auto box = TestBox::make(20, 30, 5, 5);
+    const auto box = makeBox(20, 30, 5, 5);
     a.page->repaintElement(box);
     EXPECT_EQ(a.canvas.repainted, (QList<QRect>{QRect(20, 10, 20, 20), QRect(22, 10, 6, 2), QRect(60, 70, 10, 10)}));
     EXPECT_EQ(a.thumbnailRefreshes, 3);

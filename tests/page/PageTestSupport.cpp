@@ -1,106 +1,18 @@
 #include "PageTestSupport.h"
 
-#include "paint/ColorPaintAgent.h"
-#include "util/ShapeBuilder.h"
-#include "util/TransformUtil.h"
-
-#include <QPainter>
-
 #include <algorithm>
 
-// --- TestBox ------------------------------------------------------------------------
-
-std::shared_ptr<TestBox> TestBox::make(double x, double y, double w, double h, int layer, const QColor &fill)
+std::shared_ptr<XCompound> makeGroup(const XComponentList &members, int layer)
 {
-    auto box = std::make_shared<TestBox>();
-    box->setShape(ShapeBuilder::rectangle(x, y, w, h));
-    box->setDepth(layer);
-    box->setFillPaint(std::make_shared<ColorPaintAgent>(fill));
-    return box;
+    auto group = std::make_shared<XCompound>();
+    group->setChildren(members);
+    group->setDepth(layer);
+    return group;
 }
 
-XComponentPtr TestBox::clone() const
+QRectF outlineBounds(const XComponentPtr &element)
 {
-    auto copy = std::make_shared<TestBox>();
-    copyAttributesTo(*copy);
-    copy->setShape(shape);
-    return copy;
-}
-
-void TestBox::paintContent(QPainter &graphics, bool flag)
-{
-    Q_UNUSED(flag);
-    if (fillPaint)
-        fillPaint->fill(graphics, transformedShape.toPainterPath(), fillOpacity);
-}
-
-void TestBox::setShape(const GeneralPath &newShape)
-{
-    shape = newShape;
-    updateShape();
-}
-
-GeneralPathD TestBox::updateShape()
-{
-    transformedShape = TransformUtil::createTransformedShape(transform, shape);
-    return transformedShape;
-}
-
-void TestBox::invalidateRendering()
-{
-    ++invalidations;
-    XComponent::invalidateRendering();
-}
-
-// --- TestBundle ---------------------------------------------------------------------
-
-std::shared_ptr<TestBundle> TestBundle::make(const XComponentList &members, int layer)
-{
-    auto bundle = std::make_shared<TestBundle>();
-    bundle->setChildren(members);
-    bundle->setDepth(layer);
-    return bundle;
-}
-
-XComponentPtr TestBundle::clone() const
-{
-    auto copy = std::make_shared<TestBundle>();
-    copy->setDepth(getDepth());
-    XComponentList members;
-    for (const XComponentPtr &child : children)
-        members.append(child->clone());
-    copy->setChildren(members);
-    return copy;
-}
-
-QRectF TestBundle::getBounds2D()
-{
-    QRectF bounds;
-    for (const XComponentPtr &child : children)
-        bounds = bounds.isNull() ? child->getBounds2D() : bounds.united(child->getBounds2D());
-    return bounds;
-}
-
-GeneralPath TestBundle::getShape() const
-{
-    GeneralPath all;
-    for (const XComponentPtr &child : children)
-        all.append(child->getTransformedShape(), false);
-    return all;
-}
-
-void TestBundle::paintContent(QPainter &graphics, bool flag)
-{
-    for (const XComponentPtr &child : children)
-        paintElement(*child, graphics, flag);
-}
-
-GeneralPathD TestBundle::updateShape()
-{
-    GeneralPathD all;
-    for (const XComponentPtr &child : children)
-        all.append(child->getTransformedShape(), false);
-    return all;
+    return element->getTransformedShape().getBounds2D();
 }
 
 // --- FakeCanvas ---------------------------------------------------------------------

@@ -4,7 +4,10 @@
 #include "page/PageCanvas.h"
 #include "page/SlideModel.h"
 #include "page/StateChangeNotifier.h"
-#include "xcomponent/XComponent.h"
+#include "paint/ColorPaintAgent.h"
+#include "util/ShapeBuilder.h"
+#include "xcomponent/XCompound.h"
+#include "xcomponent/XShape.h"
 
 #include <QColor>
 #include <QList>
@@ -15,50 +18,36 @@
 
 #include <memory>
 
-// Element kinds for the page tests only.
+// A rectangle shape filled with `fill`, without outline, on `layer`. Shape
+// may be XShape or a kind derived from it.
+template <typename Shape = XShape>
+std::shared_ptr<Shape> makeBox(double x, double y, double w, double h, int layer = 0, const QColor &fill = Qt::blue)
+{
+    auto box = std::make_shared<Shape>();
+    box->setShape(ShapeBuilder::rectangle(x, y, w, h));
+    box->setDepth(layer);
+    box->setFillPaint(std::make_shared<ColorPaintAgent>(fill));
+    box->setStrokePaint(nullptr);
+    return box;
+}
 
-// A rectangle filled with its fill paint.
-class TestBox : public XComponent
+// A group of the members on `layer`.
+std::shared_ptr<XCompound> makeGroup(const XComponentList &members, int layer = 0);
+
+// A shape that counts how often its cached geometry is dropped.
+class CountingShape : public XShape
 {
 public:
-    static std::shared_ptr<TestBox> make(double x, double y, double w, double h, int layer = 0,
-                                         const QColor &fill = Qt::blue);
-
-    XComponentPtr clone() const override;
-    QRectF getBounds2D() override { return transformedShape.getBounds2D(); }
-    GeneralPath getShape() const override { return shape; }
-    QString getTypeName() const override { return QStringLiteral("GeomShape"); }
-    void paintContent(QPainter &graphics, bool flag) override;
-    void setShape(const GeneralPath &newShape) override;
-    GeneralPathD updateShape() override;
-
     int invalidations = 0;
-    void invalidateRendering() override;
-
-private:
-    GeneralPath shape;
-    GeneralPathD transformedShape;
+    void invalidateRendering() override
+    {
+        ++invalidations;
+        XShape::invalidateRendering();
+    }
 };
 
-// A group: paints and bounds its members.
-class TestBundle : public XComponent
-{
-public:
-    static std::shared_ptr<TestBundle> make(const XComponentList &members, int layer = 0);
-
-    XComponentPtr clone() const override;
-    QRectF getBounds2D() override;
-    GeneralPath getShape() const override;
-    QString getTypeName() const override { return QStringLiteral("Group"); }
-    void paintContent(QPainter &graphics, bool flag) override;
-    void setShape(const GeneralPath &) override {}
-    GeneralPathD updateShape() override;
-    const XComponentList &getChildren() const override { return children; }
-    void setChildren(const XComponentList &list) override { children = list; }
-
-private:
-    XComponentList children;
-};
+// The bounds of the element's page outline (without the stroke).
+QRectF outlineBounds(const XComponentPtr &element);
 
 // A canvas double that works on the page's list as the real canvas does and
 // logs what the page asks of it.

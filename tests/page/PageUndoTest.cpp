@@ -28,7 +28,7 @@ XComponentList boxes(int count, int layer = 0)
 {
     XComponentList list;
     for (int i = 0; i < count; ++i)
-        list << TestBox::make(10 * i, 0, 10, 10, layer);
+        list << makeBox(10 * i, 0, 10, 10, layer);
     return list;
 }
 
@@ -53,18 +53,18 @@ const StructureCase structureCases[] = {
          const XComponentList e = boxes(3);
          page->addElements(e);
          before = page->getElements();
-         const auto group = TestBundle::make({e[1], e[2]});
+         const auto group = makeGroup({e[1], e[2]});
          page->removeElements({e[1], e[2]});
          page->addElement(group, true);
          return std::make_shared<UndoAtomGroup>(page, group, XComponentList{e[1], e[2]});
      }},
     {"GroupAcrossLayers", QStringLiteral("Group"),
      [](const SlideModelPtr &page, XComponentList &before) -> UndoAtomPtr {
-         const XComponentList e{TestBox::make(0, 0, 1, 1, 0), TestBox::make(0, 0, 1, 1, 1),
-                                TestBox::make(0, 0, 1, 1, 2)};
+         const XComponentList e{makeBox(0, 0, 1, 1, 0), makeBox(0, 0, 1, 1, 1),
+                                makeBox(0, 0, 1, 1, 2)};
          page->addElements(e);
          before = page->getElements();
-         const auto group = TestBundle::make({e[0], e[1]}, 2);
+         const auto group = makeGroup({e[0], e[1]}, 2);
          page->removeElements({e[0], e[1]});
          page->addElement(group, true);
          return std::make_shared<UndoAtomGroup>(page, group, XComponentList{e[0], e[1]});
@@ -72,7 +72,7 @@ const StructureCase structureCases[] = {
     {"Ungroup", QStringLiteral("Ungroup"),
      [](const SlideModelPtr &page, XComponentList &before) -> UndoAtomPtr {
          const XComponentList e = boxes(4);
-         const auto group = TestBundle::make({e[1], e[2]});
+         const auto group = makeGroup({e[1], e[2]});
          page->addElements({e[0], group, e[3]});
          before = page->getElements();
          const int at = page->removeElement(group);
@@ -106,8 +106,8 @@ const StructureCase structureCases[] = {
      }},
     {"ClearAll", QStringLiteral("Clear All"),
      [](const SlideModelPtr &page, XComponentList &before) -> UndoAtomPtr {
-         const XComponentList e{TestBox::make(0, 0, 1, 1, 0), TestBox::make(0, 0, 1, 1, 0),
-                                TestBox::make(0, 0, 1, 1, 3)};
+         const XComponentList e{makeBox(0, 0, 1, 1, 0), makeBox(0, 0, 1, 1, 0),
+                                makeBox(0, 0, 1, 1, 3)};
          page->addElements(e);
          before = page->getElements();
          page->removeElements(e);
@@ -137,7 +137,7 @@ const StructureCase structureCases[] = {
          const XComponentList e = boxes(3);
          page->addElements(e);
          before = page->getElements();
-         const auto converted = TestBox::make(5, 5, 5, 5);
+         const auto converted = makeBox(5, 5, 5, 5);
          const int at = page->removeElement(e[1]);
          page->insertElement(converted, at);
          return std::make_shared<UndoAtomOrder>(page, e[1], converted);
@@ -188,9 +188,9 @@ TEST(StructureRecords, GroupMemberReplacedOrRemoved)
 {
     const SlideModelPtr page = SlideModel::createDefault();
     const XComponentList members = boxes(3);
-    const auto group = TestBundle::make(members);
+    const auto group = makeGroup(members);
     page->addElement(group);
-    const auto welded = TestBox::make(100, 100, 10, 10);
+    const auto welded = makeBox(100, 100, 10, 10);
 
     // The second member replaced by the welded outline.
     group->setChildren({members[0], welded, members[2]});
@@ -198,15 +198,15 @@ TEST(StructureRecords, GroupMemberReplacedOrRemoved)
     EXPECT_EQ(replaced.getPresentationName(), QStringLiteral("Change"));
     replaced.undo();
     EXPECT_EQ(identities(group->getChildren()), identities(members));
-    EXPECT_EQ(group->getBounds2D(), QRectF(0, 0, 30, 10));
+    EXPECT_EQ(outlineBounds(group), QRectF(0, 0, 30, 10));
     replaced.redo();
     EXPECT_EQ(identities(group->getChildren()), identities({members[0], welded, members[2]}));
-    EXPECT_EQ(group->getBounds2D(), QRectF(0, 0, 110, 110));
+    EXPECT_EQ(outlineBounds(group), QRectF(0, 0, 110, 110));
 
     // No new member: the old one was removed.
     const SlideModelPtr other = SlideModel::createDefault();
     const XComponentList parts = boxes(3);
-    const auto holder = TestBundle::make({parts[0], parts[2]});
+    const auto holder = makeGroup({parts[0], parts[2]});
     UndoAtomBounds removed(other, -1, 1, nullptr, parts[1], holder);
     removed.undo();
     EXPECT_EQ(identities(holder->getChildren()), identities(parts));
@@ -334,7 +334,7 @@ TEST(PageUndo, RecordsReferToTheirPageByIdentity)
     const SlideModelPtr page = SlideModel::createDefault();
     const SlideModelPtr copy = page->clone();
     const QList<UndoAtomPtr> atoms{
-        std::make_shared<UndoAtomGroup>(page, TestBundle::make({}), XComponentList{}),
+        std::make_shared<UndoAtomGroup>(page, makeGroup({}), XComponentList{}),
         std::make_shared<UndoAtomAddObjects>(page, XComponentList{}),
         std::make_shared<UndoAtomPageSetup2>(QList<float>{1, 2, 3, 4}, QList<float>{18, 18, 18, 18}, page),
         std::make_shared<UndoAtomPageDimension>(false, QSize(10, 10), QSize(816, 1056), page),
@@ -361,7 +361,7 @@ TEST(PageSetupRecords, PageDimensionScalesElementsBackAndForth)
     FakeCanvas canvas;
     const SlideModelPtr page = SlideModel::createDefault();
     canvas.show(page);
-    const auto box = TestBox::make(100, 100, 50, 50);
+    const auto box = makeBox<CountingShape>(100, 100, 50, 50);
     page->getElements().append(box);
 
     // What the page setup does before it records the change.
@@ -369,7 +369,7 @@ TEST(PageSetupRecords, PageDimensionScalesElementsBackAndForth)
     const QSize newSize(1056, 816);
     box->scaleAbout(1056.0 / 816.0, 816.0 / 1056.0, 0, 0);
     page->setDimension(newSize);
-    const QRectF scaled = box->getBounds2D();
+    const QRectF scaled = outlineBounds(box);
     EXPECT_NEAR(scaled.x(), 129.41, 0.01);
     EXPECT_NEAR(scaled.y(), 77.27, 0.01);
     EXPECT_NEAR(scaled.width(), 64.71, 0.01);
@@ -379,7 +379,7 @@ TEST(PageSetupRecords, PageDimensionScalesElementsBackAndForth)
     EXPECT_EQ(atom.getPresentationName(), QStringLiteral("Page Dimension"));
     const int invalidations = box->invalidations;
     atom.undo();
-    const QRectF restored = box->getBounds2D();
+    const QRectF restored = outlineBounds(box);
     EXPECT_NEAR(restored.x(), 100, 1e-6);
     EXPECT_NEAR(restored.y(), 100, 1e-6);
     EXPECT_NEAR(restored.width(), 50, 1e-6);
@@ -389,8 +389,8 @@ TEST(PageSetupRecords, PageDimensionScalesElementsBackAndForth)
     EXPECT_EQ(page->getXGuides()->getLength(), 1055);
 
     atom.redo();
-    EXPECT_NEAR(box->getBounds2D().x(), scaled.x(), 1e-6);
-    EXPECT_NEAR(box->getBounds2D().height(), scaled.height(), 1e-6);
+    EXPECT_NEAR(outlineBounds(box).x(), scaled.x(), 1e-6);
+    EXPECT_NEAR(outlineBounds(box).height(), scaled.height(), 1e-6);
     EXPECT_EQ(page->getDimension(), newSize);
     EXPECT_EQ(canvas.dimensions, (QList<QSize>{oldSize, newSize}));
 }
@@ -410,14 +410,14 @@ TEST(PageSetupRecords, PageDimensionLeavesElementsWhereThePageSetupDid)
     };
     for (const auto &c : cases) {
         const SlideModelPtr page = std::make_shared<SlideModel>(c.newSize);
-        const auto box = TestBox::make(100, 100, 50, 50);
+        const auto box = makeBox(100, 100, 50, 50);
         page->addElement(box);
         UndoAtomPageDimension atom(c.resize, c.newSize, c.oldSize, page);
         atom.undo();
-        EXPECT_EQ(box->getBounds2D(), QRectF(100, 100, 50, 50)) << c.name;
+        EXPECT_EQ(outlineBounds(box), QRectF(100, 100, 50, 50)) << c.name;
         EXPECT_EQ(page->getDimension(), c.oldSize) << c.name;
         atom.redo();
-        EXPECT_EQ(box->getBounds2D(), QRectF(100, 100, 50, 50)) << c.name;
+        EXPECT_EQ(outlineBounds(box), QRectF(100, 100, 50, 50)) << c.name;
         EXPECT_EQ(page->getDimension(), c.newSize) << c.name;
     }
 }

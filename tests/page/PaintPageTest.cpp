@@ -145,13 +145,13 @@ TEST(PaintPage, OnlyVisibleElementsArePaintedInListOrder)
 {
     const SlideModelPtr page = smallPage();
     page->setBackgroundColor(QColor());
-    const auto hidden = TestBox::make(10, 10, 50, 50, 0, Qt::red);
+    const auto hidden = makeBox(10, 10, 50, 50, 0, Qt::red);
     hidden->setVisible(false);
     page->addElement(hidden);
     EXPECT_TRUE(allTransparent(paint(*page)));
 
-    const auto below = TestBox::make(100, 20, 40, 40, 0, Qt::red);
-    const auto above = TestBox::make(120, 20, 40, 40, 1, Qt::blue);
+    const auto below = makeBox(100, 20, 40, 40, 0, Qt::red);
+    const auto above = makeBox(120, 20, 40, 40, 1, Qt::blue);
     page->addElement(above);
     page->addElement(below);
     const QImage image = paint(*page);
@@ -166,7 +166,7 @@ TEST(PaintPage, BackgroundIsPaintedOverTheColourAndUnderTheElements)
     const auto background = std::make_shared<RecordingBackground>();
     page->setBackground(background);
     page->setBackgroundPosition(11);
-    page->addElement(TestBox::make(10, 10, 20, 20, 0, Qt::blue));
+    page->addElement(makeBox(10, 10, 20, 20, 0, Qt::blue));
     const QImage image = paint(*page);
     ASSERT_EQ(background->calls.size(), 1);
     EXPECT_EQ(background->calls.at(0), (QList<int>{200, 100, 11}));

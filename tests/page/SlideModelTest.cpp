@@ -22,7 +22,7 @@ XComponentList boxesOfLayers(const QList<int> &layers)
 {
     XComponentList boxes;
     for (int layer : layers)
-        boxes << TestBox::make(0, 0, 10, 10, layer);
+        boxes << makeBox(0, 0, 10, 10, layer);
     return boxes;
 }
 
@@ -68,17 +68,17 @@ TEST(SlideModel, NewPageHasTheDocumentedDefaults)
 TEST(SlideModel, InsertClampsTheIndexToTheElementCount)
 {
     const SlideModelPtr page = SlideModel::createDefault();
-    const auto first = TestBox::make(0, 0, 1, 1);
+    const auto first = makeBox(0, 0, 1, 1);
     EXPECT_TRUE(page->insertElement(first, 5));
     EXPECT_EQ(page->getElements().indexOf(first), 0);
 
-    const auto second = TestBox::make(0, 0, 1, 1);
-    const auto third = TestBox::make(0, 0, 1, 1);
+    const auto second = makeBox(0, 0, 1, 1);
+    const auto third = makeBox(0, 0, 1, 1);
     page->insertElement(second, -4);
     page->insertElement(third, 1);
     EXPECT_EQ(identities(page->getElements()), (QList<const XComponent *>{second.get(), third.get(), first.get()}));
 
-    const auto last = TestBox::make(0, 0, 1, 1);
+    const auto last = makeBox(0, 0, 1, 1);
     EXPECT_TRUE(page->insertElement(last, 99));
     EXPECT_EQ(page->getElements().indexOf(last), 3);
 
@@ -113,15 +113,15 @@ INSTANTIATE_TEST_SUITE_P(Layers, SlideModelElements,
 TEST(SlideModel, InsertionIntoALayeredPageKeepsLayerOrder)
 {
     const SlideModelPtr page = SlideModel::createDefault();
-    const auto low = TestBox::make(0, 0, 1, 1, 0);
-    const auto high = TestBox::make(0, 0, 1, 1, 2);
+    const auto low = makeBox(0, 0, 1, 1, 0);
+    const auto high = makeBox(0, 0, 1, 1, 2);
     page->addElements({low, high});
-    const auto middle = TestBox::make(0, 0, 1, 1, 1);
+    const auto middle = makeBox(0, 0, 1, 1, 1);
     page->insertElement(middle, 0);
     EXPECT_EQ(identities(page->getElements()), (QList<const XComponent *>{low.get(), middle.get(), high.get()}));
 
-    const auto a = TestBox::make(0, 0, 1, 1, 1);
-    const auto b = TestBox::make(0, 0, 1, 1, 1);
+    const auto a = makeBox(0, 0, 1, 1, 1);
+    const auto b = makeBox(0, 0, 1, 1, 1);
     EXPECT_TRUE(page->insertElements(99, {a, b}));
     EXPECT_EQ(identities(page->getElements()),
               (QList<const XComponent *>{low.get(), middle.get(), a.get(), b.get(), high.get()}));
@@ -130,7 +130,7 @@ TEST(SlideModel, InsertionIntoALayeredPageKeepsLayerOrder)
 TEST(SlideModel, AddRefusesNullAndElementsAlreadyOnThePage)
 {
     const SlideModelPtr page = SlideModel::createDefault();
-    const auto box = TestBox::make(0, 0, 1, 1);
+    const auto box = makeBox(0, 0, 1, 1);
     EXPECT_FALSE(page->addElement(nullptr));
     EXPECT_TRUE(page->addElement(box));
     EXPECT_FALSE(page->addElement(box));
@@ -143,7 +143,7 @@ TEST(SlideModel, RemoveAnswersTheIndexOrMinusTwo)
     const SlideModelPtr page = SlideModel::createDefault();
     const XComponentList boxes = boxesOfLayers({0, 0, 0});
     page->addElements(boxes);
-    const auto foreign = TestBox::make(0, 0, 1, 1);
+    const auto foreign = makeBox(0, 0, 1, 1);
 
     EXPECT_EQ(page->removeElement(foreign), -2);
     EXPECT_EQ(page->removeElement(nullptr), -2);
@@ -172,7 +172,7 @@ TEST(SlideModel, ReplaceNeedsListsOfTheSameSize)
     EXPECT_EQ(identities(page->getElements()), identities({fresh.at(1), boxes.at(1), fresh.at(0)}));
 
     // An old element not on the page is skipped.
-    const auto foreign = TestBox::make(0, 0, 1, 1);
+    const auto foreign = makeBox(0, 0, 1, 1);
     EXPECT_TRUE(page->replaceElements({foreign}, {fresh.at(2)}));
     EXPECT_EQ(page->getElements().size(), 3);
     EXPECT_FALSE(page->getElements().contains(fresh.at(2)));
@@ -181,7 +181,7 @@ TEST(SlideModel, ReplaceNeedsListsOfTheSameSize)
 TEST(SlideModel, GetElementsIsTheListItself)
 {
     const SlideModelPtr page = SlideModel::createDefault();
-    const auto box = TestBox::make(0, 0, 1, 1);
+    const auto box = makeBox(0, 0, 1, 1);
     page->getElements().append(box);
     EXPECT_EQ(page->removeElement(box), 0);
     page->setElements({box});
@@ -347,7 +347,7 @@ TEST(SlideModel, DimensionChangeRemovesTheMarginGuidesOfTheOldSize)
 TEST(SlideModel, DisposeEmptiesThePageAndPurgesOnlyItsOwnManager)
 {
     const SlideModelPtr page = SlideModel::createDefault();
-    const auto box = TestBox::make(0, 0, 1, 1);
+    const auto box = makeBox(0, 0, 1, 1);
     page->addElement(box);
 
     // A record that belongs to the page, in two managers.
