@@ -83,12 +83,21 @@ public:
             for (int i = 0; i < count; ++i, p += 4)
                 *p = clamp01(m_a * *p + m_b);
             return;
-        case TransferFunction::Type::Gamma:
+        case TransferFunction::Type::Gamma: {
             // pow(0, 0) is 1 and pow(0, negative) is infinite: the clamp
-            // keeps both (and a NaN) out of the image.
-            for (int i = 0; i < count; ++i, p += 4)
-                *p = clamp01(m_a * std::pow(*p, m_exponent) + m_b);
+            // keeps both (and a NaN) out of the image. Drawings are mostly
+            // runs of one colour, so the last value is remembered.
+            float last = 0.0f;
+            float lastResult = clamp01(m_a * std::pow(last, m_exponent) + m_b);
+            for (int i = 0; i < count; ++i, p += 4) {
+                if (*p != last) {
+                    last = *p;
+                    lastResult = clamp01(m_a * std::pow(last, m_exponent) + m_b);
+                }
+                *p = lastResult;
+            }
             return;
+        }
         }
     }
 
