@@ -20,6 +20,7 @@
 
 #include <memory>
 #include <optional>
+#include <vector>
 
 class QPainter;
 
@@ -207,6 +208,17 @@ public:
     void removeFilterPrimitive(const FilterParamPtr &primitive);
     bool isDisposed() const { return disposed; }
 
+    // --- Change notification --------------------------------------------------
+
+    // Elements that want to hear when this one changes (a group of its
+    // members); each is told through its elementChanged with this element.
+    // Listeners are held weakly and told last registered first; a listener
+    // may register or unregister during a notification (the ones registered
+    // when it began are told).
+    void addChangeListener(const XComponentPtr &listener);
+    void removeChangeListener(const XComponentPtr &listener);
+    bool hasChangeListeners() const;
+
     // The filter region in page coordinates as the filtered rendering is
     // painted: with applyTransformAll the region in own coordinates mapped
     // by the transform (its bounds), otherwise the region of the page
@@ -264,6 +276,8 @@ protected:
 
     // Applies R after the element transform, then updateShape().
     void applyAfterTransform(const QTransform &r);
+    // Tells the listeners that this element changed.
+    void fireChanged();
 
     // Fields, in storage order.
     QString id;
@@ -300,4 +314,5 @@ protected:
     // with the cached rendering.
     bool filterRefused = false;
     bool disposed = false;
+    std::vector<std::weak_ptr<XComponent>> changeListeners;
 };
