@@ -10,9 +10,9 @@ namespace {
 
 std::shared_ptr<ToyShape> shapeAt(const ToyDeckPtr &deck, int page, int index)
 {
-    if (!deck || page >= deck->pages.size() || index >= deck->pages[page]->elements.size())
+    if (!deck || page >= deck->pages.size() || index >= deck->pages[page]->getElements().size())
         return nullptr;
-    return std::dynamic_pointer_cast<ToyShape>(deck->pages[page]->elements[index]);
+    return std::dynamic_pointer_cast<ToyShape>(deck->pages[page]->getElements()[index]);
 }
 
 QString textOf(const PropertyMap &map, const char *key)
@@ -64,7 +64,7 @@ TEST(ElementHandlerTest, RulesWinOverInheritedValuesAndReachChildren)
         "<zdq><style>.a { fill: blue }</style>"
         "<page><g fill=\"red\" class=\"a\"><rect/></g><g fill=\"red\"><rect class=\"a\"/></g></page></zdq>"));
     ASSERT_TRUE(deck);
-    const XComponentList groups = deck->pages[0]->elements;
+    const XComponentList groups = deck->pages[0]->getElements();
     ASSERT_EQ(groups.size(), 2);
     // The group's own fill beats its class rule; its child inherits the
     // group's fill and class, and the class rule beats the inherited fill.
@@ -136,7 +136,7 @@ TEST(ElementHandlerTest, GroupInGroupIsReadPageInPageIsSkipped)
         "</page></zdq>"));
     ASSERT_TRUE(deck);
     ASSERT_EQ(deck->pages.size(), 1);
-    const XComponentList &elements = deck->pages[0]->elements;
+    const XComponentList &elements = deck->pages[0]->getElements();
     ASSERT_EQ(elements.size(), 2);
     EXPECT_EQ(elements[0]->getId(), QStringLiteral("outer"));
     ASSERT_EQ(elements[0]->getChildren().size(), 1);
@@ -155,7 +155,7 @@ TEST(ElementHandlerTest, UnknownChildWithDeepContentIsSkipped)
         "<unknown/></unknown>"
         "<rect id=\"after\"/></page></zdq>"));
     ASSERT_TRUE(deck) << reader.reason.toStdString();
-    const XComponentList &elements = deck->pages[0]->elements;
+    const XComponentList &elements = deck->pages[0]->getElements();
     ASSERT_EQ(elements.size(), 2);
     EXPECT_EQ(elements[0]->getId(), QStringLiteral("before"));
     EXPECT_EQ(elements[1]->getId(), QStringLiteral("after"));
@@ -171,7 +171,7 @@ TEST(ElementHandlerTest, ChildrenInheritAndParentStyleWinsOverItsAttribute)
         "<g fill=\"red\" style=\"fill: green\"><rect/><rect fill=\"yellow\"/></g>"
         "</page></zdq>"));
     ASSERT_TRUE(deck);
-    const XComponentList &groups = deck->pages[0]->elements;
+    const XComponentList &groups = deck->pages[0]->getElements();
     ASSERT_EQ(groups.size(), 2);
     const auto plain = std::dynamic_pointer_cast<ToyShape>(groups[0]->getChildren()[0]);
     EXPECT_EQ(textOf(plain->properties, "fill"), QStringLiteral("red"));
@@ -296,7 +296,7 @@ TEST(ElementHandlerTest, WrongKindUnderAFrameworkKeyCountsAsAbsent)
     other.context.insert(ReadContext::STYLE_SHEET_KEY, ReadValue::of(7));
     const ToyDeckPtr deck = other.readText(QStringLiteral("<zdq><page><rect class=\"a\"/></page></zdq>"));
     ASSERT_TRUE(deck) << other.reason.toStdString();
-    EXPECT_EQ(deck->pages[0]->elements.size(), 1);
+    EXPECT_EQ(deck->pages[0]->getElements().size(), 1);
 }
 
 TEST(ElementHandlerTest, ValuesAreFoundByTheirFamily)
@@ -315,7 +315,7 @@ TEST(ElementHandlerTest, ValuesAreFoundByTheirFamily)
     EXPECT_TRUE(ReadValue(XComponentPtr()).isNull());
     EXPECT_EQ(ReadValue::of(2.5).get<double>() ? *ReadValue::of(2.5).get<double>() : 0.0, 2.5);
     EXPECT_FALSE(ReadValue::of(2.5).get<float>());
-    EXPECT_TRUE(ReadValue::of(std::shared_ptr<ToyPage>()).isNull());
+    EXPECT_TRUE(ReadValue::of(SlideModelPtr()).isNull());
 }
 
 TEST(ElementHandlerTest, TopLevelElementWithoutHandlerFailsTheRead)

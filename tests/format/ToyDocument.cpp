@@ -13,6 +13,7 @@
 #include "util/NumberParser.h"
 #include "util/ShapeBuilder.h"
 #include "util/TransformUtil.h"
+#include "xcomponent/XCompound.h"
 
 namespace {
 
@@ -38,14 +39,14 @@ public:
         auto deck = std::make_shared<ToyDeck>();
         if (const ValueListPtr pages = properties.list(PAGE_LIST_KEY)) {
             for (const ReadValue &value : *pages) {
-                if (const ToyPagePtr *page = value.get<ToyPagePtr>())
+                if (const SlideModelPtr *page = value.get<SlideModelPtr>())
                     deck->pages.append(*page);
             }
         }
         const XComponentList loose = elementsOf(properties);
         if (!loose.isEmpty()) {
-            auto page = std::make_shared<ToyPage>();
-            page->elements = loose;
+            auto page = std::make_shared<SlideModel>();
+            page->setElements(loose);
             deck->pages.append(page);
         }
         const ReadValue result = ReadValue::of(deck);
@@ -59,8 +60,8 @@ class PageHandler : public ContainerHandler
 public:
     ReadValue createResult(ReadContext &, XmlPullParser &, PropertyMap &properties) const override
     {
-        auto page = std::make_shared<ToyPage>();
-        page->elements = elementsOf(properties);
+        auto page = std::make_shared<SlideModel>();
+        page->setElements(elementsOf(properties));
         return ReadValue::of(page);
     }
 };
@@ -81,8 +82,8 @@ public:
     ReadValue createResult(ReadContext &context, XmlPullParser &,
                            PropertyMap &properties) const override
     {
-        auto group = std::make_shared<ToyGroup>();
-        group->children = elementsOf(properties);
+        auto group = std::make_shared<XCompound>();
+        group->setChildren(elementsOf(properties));
         registerId(context, properties, group);
         return group;
     }
@@ -204,15 +205,6 @@ void ToyShape::updateFilterResult()
     ++filterRefreshes;
 }
 
-XComponentPtr ToyGroup::clone() const
-{
-    auto copy = std::make_shared<ToyGroup>();
-    copyAttributesTo(*copy);
-    for (const XComponentPtr &child : children)
-        copy->children.append(child->clone());
-    return copy;
-}
-
 const ElementRegistry &toyRegistry()
 {
     static const ElementRegistry *const registry = [] {
@@ -232,7 +224,7 @@ const ElementRegistry &toyRegistry()
     return *registry;
 }
 
-ToyReader::ToyReader() : context(toyRegistry(), &warnings) {}
+ToyReader::ToyReader(const ReadLimits &limits) : context(toyRegistry(), &warnings, limits) {}
 
 ToyDeckPtr ToyReader::readText(const QString &xml)
 {

@@ -4,8 +4,9 @@
 // the tests' own:
 //   zdq   root: pages under "document.page.list", loose elements become a
 //         page of their own; the deck is stored under the result key
-//   page  a page of the elements inside it (a page inside a page is skipped)
-//   g     a group (a group inside a group is read)
+//   page  a page (SlideModel) of the elements inside it (a page inside a page
+//         is skipped)
+//   g     a group (XCompound; a group inside a group is read)
 //   rect, circle
 //         a shape that keeps the property map it was read with; "id"
 //         registers it, "fill" (a colour name) becomes its fill paint
@@ -22,6 +23,7 @@
 #include "format/DocumentReader.h"
 #include "format/ElementRegistry.h"
 #include "format/PropertyMap.h"
+#include "page/SlideModel.h"
 #include "xcomponent/XComponent.h"
 
 #include <QList>
@@ -47,37 +49,13 @@ private:
     GeneralPath shape;
 };
 
-class ToyGroup : public XComponent
-{
-public:
-    XComponentPtr clone() const override;
-    QRectF getBounds2D() override { return QRectF(); }
-    GeneralPath getShape() const override { return GeneralPath(); }
-    QString getTypeName() const override { return QStringLiteral("Group"); }
-    void paintContent(QPainter &, bool) override {}
-    void setShape(const GeneralPath &) override {}
-    GeneralPathD updateShape() override { return GeneralPathD(); }
-    const XComponentList &getChildren() const override { return children; }
-    void setChildren(const XComponentList &list) override { children = list; }
-
-    XComponentList children;
-};
-
-class ToyPage
-{
-public:
-    XComponentList &getElements() { return elements; }
-    XComponentList elements;
-};
-using ToyPagePtr = std::shared_ptr<ToyPage>;
-
 class ToyDeck
 {
 public:
-    const QList<ToyPagePtr> &getPages() const { return pages; }
-    ToyPagePtr getCurrentPage() const { return pages.value(current); }
+    const QList<SlideModelPtr> &getPages() const { return pages; }
+    SlideModelPtr getCurrentPage() const { return pages.value(current); }
 
-    QList<ToyPagePtr> pages;
+    QList<SlideModelPtr> pages;
     int current = 0;
 };
 using ToyDeckPtr = std::shared_ptr<ToyDeck>;
@@ -89,7 +67,7 @@ const ElementRegistry &toyRegistry();
 class ToyReader
 {
 public:
-    ToyReader();
+    explicit ToyReader(const ReadLimits &limits = ReadLimits());
 
     // Parses xml (a whole document) as text.
     ToyDeckPtr readText(const QString &xml);
