@@ -66,7 +66,8 @@ void DelayedObject::resolve(ReadContext &context)
         return;
     }
     // Nested references first, so that the copy holds resolved content.
-    PlaceholderReplacer::replaceInMembers(*target, &context);
+    PlaceholderReplacer::resolveInMembers(*target, context);
+    PlaceholderReplacer::replaceInMembers(*target);
     context.budget().addElements(elementCount(*target));
     XComponentPtr copy = target->clone();
     if (!copy || std::dynamic_pointer_cast<DelayedObject>(copy)) {

@@ -33,9 +33,9 @@ public:
 
     // Looks the id up in the read's context. For an element found there
     // (for a placeholder found there, its copy, resolving it first), the
-    // placeholders inside it are resolved and replaced first (one that is
-    // being resolved further out, a reference cycle, stays unresolved and is
-    // removed), then it is copied with fresh identifiers and the records are
+    // placeholders inside it are resolved and replaced first (the one that
+    // closes a reference cycle, met while it is itself being resolved, stays
+    // unresolved and is removed), then it is copied with fresh identifiers and the records are
     // applied to the copy: stroke paint, fill paint, line style, fill
     // opacity, stroke opacity, opacity factor, the transform unless it is
     // the identity, the paint binding when set. The copied elements count

@@ -3,7 +3,7 @@
 #include "format/DelayedObject.h"
 #include "xcomponent/XComponent.h"
 
-int PlaceholderReplacer::replacePlaceholders(XComponentList &list, ReadContext *context)
+int PlaceholderReplacer::replacePlaceholders(XComponentList &list)
 {
     int count = 0;
     qsizetype i = 0;
@@ -12,13 +12,11 @@ int PlaceholderReplacer::replacePlaceholders(XComponentList &list, ReadContext *
         auto placeholder = std::dynamic_pointer_cast<DelayedObject>(element);
         if (!placeholder) {
             if (element)
-                count += replaceInMembers(*element, context);
+                count += replaceInMembers(*element);
             ++i;
             continue;
         }
         ++count;
-        if (context)
-            placeholder->resolve(*context);
         const XComponentPtr resolved = placeholder->getResolvedObject();
         if (resolved && !std::dynamic_pointer_cast<DelayedObject>(resolved))
             list[i] = resolved; // looked at again: a group copy is entered
@@ -28,13 +26,27 @@ int PlaceholderReplacer::replacePlaceholders(XComponentList &list, ReadContext *
     return count;
 }
 
-int PlaceholderReplacer::replaceInMembers(XComponent &element, ReadContext *context)
+int PlaceholderReplacer::replaceInMembers(XComponent &element)
 {
     if (element.getChildren().isEmpty())
         return 0;
     XComponentList members = element.getChildren();
-    const int count = replacePlaceholders(members, context);
+    const int count = replacePlaceholders(members);
     if (count > 0)
         element.setChildren(members);
     return count;
+}
+
+void PlaceholderReplacer::resolveInMembers(XComponent &element, ReadContext &context)
+{
+    // A copy: resolving may change the members of this very element.
+    const XComponentList members = element.getChildren();
+    for (const XComponentPtr &member : members) {
+        if (!member)
+            continue;
+        if (auto placeholder = std::dynamic_pointer_cast<DelayedObject>(member))
+            placeholder->resolve(context);
+        else
+            resolveInMembers(*member, context);
+    }
 }

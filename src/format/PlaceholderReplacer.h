@@ -14,10 +14,12 @@ class PlaceholderReplacer
 public:
     PlaceholderReplacer() = delete;
 
-    // Handles every placeholder in list and in the groups inside it; with a
-    // context, each placeholder met is resolved first (one already being
-    // resolved stays unresolved). Answers the number of placeholders met.
-    static int replacePlaceholders(XComponentList &list, ReadContext *context = nullptr);
+    // Handles every placeholder in list and in the groups inside it.
+    // Answers the number of placeholders met.
+    static int replacePlaceholders(XComponentList &list);
     // The same for the members of element, when it has any.
-    static int replaceInMembers(XComponent &element, ReadContext *context = nullptr);
+    static int replaceInMembers(XComponent &element);
+    // Resolves every placeholder among the members of element and inside
+    // its groups (one already being resolved is left as it is).
+    static void resolveInMembers(XComponent &element, ReadContext &context);
 };
