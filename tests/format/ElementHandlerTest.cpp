@@ -6,6 +6,10 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
+#include <thread>
+#include <vector>
+
 namespace {
 
 std::shared_ptr<ToyShape> shapeAt(const ToyDeckPtr &deck, int page, int index)
@@ -328,4 +332,37 @@ TEST(ElementHandlerTest, TopLevelElementWithoutHandlerFailsTheRead)
     EXPECT_FALSE(noRoot.readText(QStringLiteral("<style>.a{b:c}</style>")));
     EXPECT_TRUE(noRoot.reason.contains(QStringLiteral("no presentation")));
     EXPECT_TRUE(noRoot.context.styleSheet());
+}
+
+TEST(ElementHandlerTest, ConcurrentReadsKeepTheirOwnProperties)
+{
+    // The same shared handlers read nested, differently styled documents on
+    // several threads at once.
+    const auto document = [](int n) {
+        return QStringLiteral("<zdq><style>.k%1{q:%1}</style><page>"
+                              "<g fill=\"c%1\"><g><g><rect class=\"k%1\" id=\"r\"/></g></g></g>"
+                              "</page></zdq>")
+            .arg(n);
+    };
+    std::vector<std::thread> threads;
+    std::atomic<int> failures = 0;
+    for (int t = 0; t < 8; ++t) {
+        threads.emplace_back([&, t] {
+            for (int round = 0; round < 50; ++round) {
+                const int n = t * 100 + round;
+                ToyReader reader;
+                const ToyDeckPtr deck = reader.readText(document(n));
+                const auto rect =
+                    deck ? std::dynamic_pointer_cast<ToyShape>(reader.context.element(QStringLiteral("r")))
+                         : nullptr;
+                const QString expected = QStringLiteral("%1").arg(n);
+                if (!rect || rect->properties.text(QStringLiteral("fill")) != u'c' + expected
+                    || rect->properties.text(QStringLiteral("q")) != expected)
+                    ++failures;
+            }
+        });
+    }
+    for (std::thread &thread : threads)
+        thread.join();
+    EXPECT_EQ(failures.load(), 0);
 }
