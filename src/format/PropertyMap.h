@@ -47,6 +47,7 @@ public:
     PaintAgentPtr paint(const QString &key) const { return value(key).paint(); }
     GenericStrokePtr stroke(const QString &key) const { return value(key).stroke(); }
     FilterDefinitionPtr filter(const QString &key) const { return value(key).filter(); }
+    std::shared_ptr<SlideModel> page(const QString &key) const { return value(key).page(); }
     PropertyMapPtr map(const QString &key) const { return value(key).map(); }
     ValueListPtr list(const QString &key) const { return value(key).list(); }
     // A copy of the value under key as a T, or nullopt.

@@ -58,6 +58,7 @@ public:
     PaintAgentPtr paint(const QString &id) const { return m_entries.paint(id); }
     GenericStrokePtr stroke(const QString &id) const { return m_entries.stroke(id); }
     FilterDefinitionPtr filter(const QString &id) const { return m_entries.filter(id); }
+    std::shared_ptr<SlideModel> page(const QString &id) const { return m_entries.page(id); }
 
     // --- Framework keys, checked ------------------------------------------
     // A value of the wrong kind under one of these keys counts as absent and

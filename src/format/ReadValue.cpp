@@ -34,6 +34,8 @@ QString ReadValue::kindName() const
         return QStringLiteral("stroke");
     if (is<FilterDefinitionPtr>())
         return QStringLiteral("filter");
+    if (is<std::shared_ptr<SlideModel>>())
+        return QStringLiteral("page");
     if (is<PropertyMapPtr>())
         return QStringLiteral("map");
     if (is<ValueListPtr>())

@@ -16,6 +16,7 @@
 
 class PropertyMap;
 class ReadValue;
+class SlideModel;
 
 using PropertyMapPtr = std::shared_ptr<PropertyMap>;
 using ValueList = QList<ReadValue>;
@@ -25,8 +26,8 @@ using DelayablePtr = std::shared_ptr<Delayable>;
 // One value of a read: what an attribute parser or a child element gave, or
 // an entry of the read's context. It holds nothing (a parser's "no value",
 // such as "none" for a paint) or one object of any kind; the families the
-// framework itself deals in (elements, paints, strokes, filters, property
-// maps, value lists, delayed objects and texts) are stored as their base
+// framework itself deals in (elements, paints, strokes, filters, pages,
+// property maps, value lists, delayed objects and texts) are stored as their base
 // pointer, so that a shape is found as an element and a gradient as a paint.
 //
 // Access is checked: asking for a kind the value does not hold answers null
@@ -59,6 +60,7 @@ public:
         storePointer(GenericStrokePtr(std::move(stroke)));
     }
     ReadValue(FilterDefinitionPtr filter) { storePointer(std::move(filter)); }
+    ReadValue(std::shared_ptr<SlideModel> page) { storePointer(std::move(page)); }
     ReadValue(PropertyMapPtr map) { storePointer(std::move(map)); }
     ReadValue(ValueListPtr list) { storePointer(std::move(list)); }
     // A delayed object that is not an element (an element placeholder is
@@ -106,14 +108,15 @@ public:
     PaintAgentPtr paint() const { return pointer<PaintAgentPtr>(); }
     GenericStrokePtr stroke() const { return pointer<GenericStrokePtr>(); }
     FilterDefinitionPtr filter() const { return pointer<FilterDefinitionPtr>(); }
+    std::shared_ptr<SlideModel> page() const { return pointer<std::shared_ptr<SlideModel>>(); }
     PropertyMapPtr map() const { return pointer<PropertyMapPtr>(); }
     ValueListPtr list() const { return pointer<ValueListPtr>(); }
     // A delayed object: one stored as such, or an element that is one.
     DelayablePtr delayable() const;
 
     // A short name of the kind held ("nothing", "text", "element", "paint",
-    // "stroke", "filter", "map", "list", "delayed object", "value"), for
-    // messages.
+    // "stroke", "filter", "page", "map", "list", "delayed object", "value"),
+    // for messages.
     QString kindName() const;
 
 private:

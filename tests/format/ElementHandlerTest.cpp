@@ -320,6 +320,10 @@ TEST(ElementHandlerTest, ValuesAreFoundByTheirFamily)
     EXPECT_EQ(ReadValue::of(2.5).get<double>() ? *ReadValue::of(2.5).get<double>() : 0.0, 2.5);
     EXPECT_FALSE(ReadValue::of(2.5).get<float>());
     EXPECT_TRUE(ReadValue::of(SlideModelPtr()).isNull());
+    const ReadValue page = std::make_shared<SlideModel>();
+    EXPECT_TRUE(page.page());
+    EXPECT_EQ(page.kindName(), QStringLiteral("page"));
+    EXPECT_FALSE(page.element());
 }
 
 TEST(ElementHandlerTest, TopLevelElementWithoutHandlerFailsTheRead)

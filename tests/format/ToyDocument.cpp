@@ -39,8 +39,8 @@ public:
         auto deck = std::make_shared<ToyDeck>();
         if (const ValueListPtr pages = properties.list(PAGE_LIST_KEY)) {
             for (const ReadValue &value : *pages) {
-                if (const SlideModelPtr *page = value.get<SlideModelPtr>())
-                    deck->pages.append(*page);
+                if (const SlideModelPtr page = value.page())
+                    deck->pages.append(page);
             }
         }
         const XComponentList loose = elementsOf(properties);
@@ -62,7 +62,7 @@ public:
     {
         auto page = std::make_shared<SlideModel>();
         page->setElements(elementsOf(properties));
-        return ReadValue::of(page);
+        return page;
     }
 };
 
