@@ -1,0 +1,18 @@
+#include "filter/SpecularLightingParam.h"
+
+SpecularLightingParam::SpecularLightingParam(double surfaceScale, double specularConstant, double specularExponent,
+                                             LightPtr light)
+    : m_surfaceScale(surfaceScale), m_specularConstant(specularConstant), m_specularExponent(specularExponent),
+      m_light(std::move(light))
+{
+}
+
+QString SpecularLightingParam::getKind() const
+{
+    return QStringLiteral("filterBySpecularLighting");
+}
+
+bool SpecularLightingParam::isTranslationInvariant() const
+{
+    return true;
+}
