@@ -12,7 +12,9 @@ Light::~Light() = default;
 void Light::setColor(const QColor &color)
 {
     m_color = color;
-    const QColor rgb = color.toRgb();
-    m_linearColor = {ColorSpace::srgbToLinear(rgb.redF()), ColorSpace::srgbToLinear(rgb.greenF()),
-                     ColorSpace::srgbToLinear(rgb.blueF())};
+    // The 16-bit components in double: an 8-bit colour gives exactly v / 255
+    // (QColor's own fractions are floats).
+    const QRgba64 rgb = color.toRgb().rgba64();
+    m_linearColor = {ColorSpace::srgbToLinear(rgb.red() / 65535.0), ColorSpace::srgbToLinear(rgb.green() / 65535.0),
+                     ColorSpace::srgbToLinear(rgb.blue() / 65535.0)};
 }
