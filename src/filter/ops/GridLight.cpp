@@ -59,7 +59,7 @@ GridLight GridLight::spot(const Vector &position, const Vector &pointsAt, double
     // The difference of two clamped coordinates stays finite (within 2e300).
     light.m_axis = normalized(target[0] - light.m_vector[0], target[1] - light.m_vector[1],
                               target[2] - light.m_vector[2]);
-    light.m_exponent = std::isnan(specularExponent) ? 1.0 : specularExponent;
+    light.m_power = ExponentPower(specularExponent);
     light.m_cosCone = std::cos(radians(limitingConeAngle));
     return light;
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "filter/ops/ExponentPower.h"
+
 #include <array>
 #include <cmath>
 
@@ -60,7 +62,7 @@ public:
             arriving = {0.0, 0.0, 0.0};
             return;
         }
-        double factor = m_exponent == 1.0 ? c : std::pow(c, m_exponent);
+        double factor = m_power.of(c);
         if (!(factor < maxFactor))
             factor = maxFactor;
         arriving = {m_color[0] * factor, m_color[1] * factor, m_color[2] * factor};
@@ -81,6 +83,6 @@ private:
     // Spot only: the unit vector from the light to pointsAt, the exponent and
     // the cosine of the cone's half angle.
     Vector m_axis{0.0, 0.0, 0.0};
-    double m_exponent = 1.0;
+    ExponentPower m_power{1.0};
     double m_cosCone = -1.0;
 };

@@ -14,6 +14,13 @@ double clampScale(double v, double limit)
 // within 2e150, so its square does not overflow.
 inline void storeNormal(double scale, double sx, double sy, double *n)
 {
+    if (sx == 0.0 && sy == 0.0) {
+        // Flat, as most of a shape's inside is.
+        n[0] = 0.0;
+        n[1] = 0.0;
+        n[2] = 1.0;
+        return;
+    }
     const double x = -scale * sx;
     const double y = -scale * sy;
     const double inverse = 1.0 / std::sqrt(x * x + y * y + 1.0);

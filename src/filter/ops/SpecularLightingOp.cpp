@@ -3,6 +3,7 @@
 #include "filter/FilterContext.h"
 #include "filter/FilterImageBuilder.h"
 #include "filter/ParallelRows.h"
+#include "filter/ops/ExponentPower.h"
 #include "filter/ops/GridLight.h"
 #include "filter/ops/LightingSurface.h"
 
@@ -32,7 +33,7 @@ FilterImagePtr SpecularLightingOp::apply(const FilterImage &input, double surfac
     if (!builder.isValid())
         return {};
     const double ks = std::isnan(specularConstant) ? 0.0 : std::clamp(specularConstant, -1e300, 1e300);
-    const double exponent = std::isnan(specularExponent) ? 1.0 : specularExponent;
+    const ExponentPower power(specularExponent);
     const int width = region.width();
 
     const bool done = parallelRows(region.height(), context, [&](int first, int end) {
@@ -45,13 +46,18 @@ FilterImagePtr SpecularLightingOp::apply(const FilterImage &input, double surfac
             float *out = builder.row(j);
             for (int i = 0; i < width; ++i, n += 3, out += 4) {
                 light.illuminate(region.x() + i, gridY, surface.height(j, i), toLight, color);
+                // Outside a spot's cone no highlight: skip the power.
+                if (color[0] == 0.0 && color[1] == 0.0 && color[2] == 0.0) {
+                    out[0] = out[1] = out[2] = out[3] = 0.0f;
+                    continue;
+                }
                 const GridLight::Vector h = GridLight::normalized(toLight[0], toLight[1], toLight[2] + 1.0);
                 const double nh = n[0] * h[0] + n[1] * h[1] + n[2] * h[2];
                 if (!(nh > 0.0)) {
                     out[0] = out[1] = out[2] = out[3] = 0.0f;
                     continue;
                 }
-                double factor = exponent == 1.0 ? nh : std::pow(nh, exponent);
+                double factor = power.of(nh);
                 if (!(factor < maxFactor))
                     factor = maxFactor;
                 const float r = clamp01(ks * (factor * color[0]));
