@@ -13,6 +13,7 @@
 #include "filter/PointLight.h"
 #include "filter/SpotLight.h"
 #include "filter/ops/DiffuseLightingOp.h"
+#include "filter/ops/ExponentPower.h"
 #include "filter/ops/GridLight.h"
 #include "filter/ops/LightingSurface.h"
 #include "filter/ops/SpecularLightingOp.h"
@@ -315,4 +316,24 @@ TEST(LightingOps, StopWhenCancelled)
     EXPECT_FALSE(DiffuseLightingOp::apply(*input, 1.0, 1.0, distant(0, 30), region, context));
     EXPECT_FALSE(SpecularLightingOp::apply(*input, 1.0, 1.0, 1.0, distant(0, 30), region, context));
     EXPECT_EQ(context.failure(), FilterContext::Failure::Cancelled);
+}
+
+TEST(ExponentPower, AgreesWithPow)
+{
+    const double exponents[] = {0, 1, 2, 3, 7, 20, 64, -1, -5, -64, 65, 0.5, 2.5, -0.25, 1e6, -1e6};
+    const double bases[] = {1.0, 0.999, 0.8660254037844387, 0.5, 1e-3, 1e-100, 3.0};
+    for (double e : exponents) {
+        const ExponentPower power(e);
+        for (double x : bases) {
+            const double expected = std::pow(x, e);
+            const double got = power.of(x);
+            if (std::isinf(expected))
+                EXPECT_TRUE(std::isinf(got) || got > 1e300) << x << "^" << e;
+            else if (expected < 1e-300)
+                EXPECT_LT(got, 1e-290) << x << "^" << e;
+            else
+                EXPECT_NEAR(got / expected, 1.0, 1e-13) << x << "^" << e;
+        }
+    }
+    EXPECT_EQ(ExponentPower(std::nan("")).of(0.25), 0.25);
 }
