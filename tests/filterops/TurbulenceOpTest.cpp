@@ -11,14 +11,15 @@
 #include "filter/FilterContext.h"
 #include "filter/TurbulenceParam.h"
 #include "filter/ops/TurbulenceOp.h"
+#include "util/MathUtil.h"
 
 using namespace noiselighting;
 
 namespace {
 
 // The published reference code of the turbulence primitive, kept close to
-// its C text (long as 64 bits); only for points where its integer
-// conversions are defined.
+// its C text (long as 64 bits, C's truncating conversions as MathUtil's);
+// only for points where those conversions are defined.
 class ReferenceTurbulence
 {
 public:
@@ -42,10 +43,10 @@ public:
                 baseFreqY = baseFreqY / lo < hi / baseFreqY ? lo : hi;
             }
             stitchInfo = &stitch;
-            stitch.width = int(tileWidth * baseFreqX + 0.5f);
-            stitch.wrapX = int(tileX * baseFreqX + perlinN + stitch.width);
-            stitch.height = int(tileHeight * baseFreqY + 0.5f);
-            stitch.wrapY = int(tileY * baseFreqY + perlinN + stitch.height);
+            stitch.width = MathUtil::toInt(tileWidth * baseFreqX + 0.5f);
+            stitch.wrapX = MathUtil::toInt(tileX * baseFreqX + perlinN + stitch.width);
+            stitch.height = MathUtil::toInt(tileHeight * baseFreqY + 0.5f);
+            stitch.wrapY = MathUtil::toInt(tileY * baseFreqY + perlinN + stitch.height);
         }
         double sum = 0.0;
         double vec[2] = {point[0] * baseFreqX, point[1] * baseFreqY};
@@ -139,14 +140,14 @@ private:
         const double *q;
         int i, j;
         t = vec[0] + perlinN;
-        bx0 = int(t);
+        bx0 = MathUtil::toInt(t);
         bx1 = bx0 + 1;
-        rx0 = t - int(t);
+        rx0 = t - MathUtil::toInt(t);
         rx1 = rx0 - 1.0f;
         t = vec[1] + perlinN;
-        by0 = int(t);
+        by0 = MathUtil::toInt(t);
         by1 = by0 + 1;
-        ry0 = t - int(t);
+        ry0 = t - MathUtil::toInt(t);
         ry1 = ry0 - 1.0f;
         if (stitchInfo) {
             if (bx0 >= stitchInfo->wrapX)
