@@ -86,7 +86,7 @@ std::unique_ptr<FilterNode> FilterDefinition::buildFilterNode(XComponent &elemen
 {
     const bool useLocalSpace = element.hasSeparateTransform();
     return std::make_unique<FilterNode>(element, useLocalSpace, getFilterRegion(useLocalSpace, element),
-                                        flattenPrimitives(primitives));
+                                        flattenPrimitives(primitives), filterResX, filterResY);
 }
 
 namespace {
@@ -109,13 +109,20 @@ FilterRendering refusedForSize(const QString &what, const QRect &rect)
                                    QStringLiteral("%1 of %2 is %3").arg(what, sizeText(rect), limitText()));
 }
 
-// Why an evaluation that gave no image stopped.
-FilterRendering stopped(const FilterContext &context, qint64 deadlineMs)
+// Why an evaluation that gave no image stopped; nodeProblem, when not empty,
+// names the primitive or size at fault.
+FilterRendering stopped(const FilterContext &context, qint64 deadlineMs, const QString &nodeProblem = QString())
 {
     using Failure = FilterContext::Failure;
+    if (context.failure() == Failure::InvalidParameters)
+        return FilterRendering::failed(FilterRendering::Status::Invalid,
+                                       nodeProblem.isEmpty() ? QStringLiteral("a primitive has invalid parameters")
+                                                             : nodeProblem);
     const auto refused = [](const QString &problem) {
         return FilterRendering::failed(FilterRendering::Status::Refused, problem);
     };
+    if (!nodeProblem.isEmpty())
+        return refused(nodeProblem);
     switch (context.failure()) {
     case Failure::Cancelled:
         return refused(QStringLiteral("its evaluation was cancelled"));
@@ -128,6 +135,8 @@ FilterRendering stopped(const FilterContext &context, qint64 deadlineMs)
                            .arg(context.budget() >> 20));
     case Failure::OutOfMemory:
         return refused(QStringLiteral("the memory for its evaluation is not available"));
+    case Failure::InvalidParameters:
+    case Failure::PrimitiveFailed:
     case Failure::None:
         break;
     }
@@ -188,7 +197,7 @@ FilterRendering FilterDefinition::renderFilteredObject(XComponent &element, qint
             context.setCancelToken(cancelToken);
         const FilterImagePtr result = node->render(grid, context);
         if (!result)
-            return stopped(context, deadlineMs);
+            return stopped(context, deadlineMs, node->getProblem());
         const QImage gridImage = ColorSpace::toSrgb(*result, context);
         if (gridImage.isNull())
             return stopped(context, deadlineMs);

@@ -6,7 +6,37 @@
 
 #include <QPainter>
 
+#include "filter/FilterFactory.h"
+
 #include <stdexcept>
+
+namespace {
+
+// The generator of the probes that read Inputs inputs.
+template <int Inputs>
+class ProbeTestGen : public FilterGenerator
+{
+public:
+    QString getKind() const override { return QStringLiteral("testProbe") + QString::number(Inputs); }
+    QString getElementName() const override { return QStringLiteral("testFeProbe") + QString::number(Inputs); }
+    int getInputCount() const override { return Inputs; }
+    FilterImagePtr createNode(FilterContext &context, const QRect &region, const FilterParam &primitive,
+                              const FilterImagePtr &in2, const FilterImagePtr &in) const override
+    {
+        const auto *probe = primitiveAs<ProbeTestParam>(primitive, context);
+        return probe ? probe->body(context, region, in2, in) : FilterImagePtr();
+    }
+};
+
+const bool testKindsRegistered = [] {
+    FilterFactory::registerGenerator(std::make_shared<IdentityTestGen>());
+    FilterFactory::registerGenerator(std::make_shared<ProbeTestGen<0>>());
+    FilterFactory::registerGenerator(std::make_shared<ProbeTestGen<1>>());
+    FilterFactory::registerGenerator(std::make_shared<ProbeTestGen<2>>());
+    return true;
+}();
+
+} // namespace
 
 std::shared_ptr<FilterTestShape> FilterTestShape::make(const GeneralPath &shape, const QColor &fill)
 {
