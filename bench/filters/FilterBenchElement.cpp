@@ -33,7 +33,9 @@ void FilterBenchElement::paintContent(QPainter &graphics, bool flag)
     gradient.setColorAt(1, QColor(0xe0, 0xc0, 0x20));
     graphics.save();
     graphics.setOpacity(0.5);
-    graphics.fillPath(transformedShape.toPainterPath(), gradient);
+    // The element is an axis-aligned rectangle: filled as one, as the
+    // scene's plain source rendering is.
+    graphics.fillRect(transformedShape.getTightBounds(), gradient);
     graphics.restore();
 }
 

@@ -56,6 +56,9 @@ FilterImagePtr OffsetGen::createNode(FilterContext &context, const QRect &region
         context.fail(FilterContext::Failure::InvalidParameters);
         return {};
     }
+    // Images are immutable: a move by nothing is the input itself.
+    if (dx == 0.0 && dy == 0.0 && in->rect() == region)
+        return in;
     return translated(*in, region, dx, dy, context);
 }
 
