@@ -572,7 +572,7 @@ void XComponent::dispose()
     strokePaint.reset();
     fillPaint.reset();
     lineStyle.reset();
-    filterImage = QImage();
+    XComponent::clearFilterResult();
 }
 
 void XComponent::clearFilterResult()

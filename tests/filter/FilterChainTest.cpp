@@ -18,6 +18,7 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <optional>
 #include <thread>
 
 namespace {
@@ -283,18 +284,24 @@ TEST(FilterChain, ProbesSeeTheGridOfTheEvaluation)
         double scaleX = 0;
         double scaleY = 0;
     };
+    const std::optional<QRectF> bboxRegion;
+    const QRectF square(0, 0, 100, 100);
     const struct
     {
         QRectF outline;
         QTransform transform;
         bool separate;
+        std::optional<QRectF> userRegion;
         int resX, resY;
         Seen expected;
     } cases[] = {
-        {QRectF(0, 0, 100, 50), QTransform(), false, -1, -1, {QRect(-10, -5, 120, 60), 1, 1}},
-        {QRectF(0, 0, 100, 50), QTransform::fromScale(2, 2), true, -1, -1, {QRect(-20, -10, 240, 120), 2, 2}},
-        {QRectF(0, 0, 100, 50), QTransform(), false, 60, 30, {QRect(0, 0, 60, 30), 0.5, 0.5}},
-        {QRectF(0, 0, 100, 50), QTransform(), false, 60, 0, {QRect(-10, -5, 120, 60), 1, 1}},
+        {QRectF(0, 0, 100, 50), QTransform(), false, bboxRegion, -1, -1, {QRect(-10, -5, 120, 60), 1, 1}},
+        {QRectF(0, 0, 100, 50), QTransform::fromScale(2, 2), true, bboxRegion, -1, -1,
+         {QRect(-20, -10, 240, 120), 2, 2}},
+        {QRectF(0, 0, 100, 50), QTransform(), false, bboxRegion, 60, 30, {QRect(0, 0, 60, 30), 0.5, 0.5}},
+        {QRectF(0, 0, 50, 100), QTransform(), false, square, 10, 10, {QRect(0, 0, 10, 10), 0.1, 0.1}},
+        {QRectF(0, 0, 50, 100), QTransform(), false, square, 100, 0, {QRect(0, 0, 100, 100), 1, 1}},
+        {QRectF(0, 0, 100, 50), QTransform(), false, bboxRegion, 60, 0, {QRect(-10, -5, 120, 60), 1, 1}},
     };
     for (const auto &c : cases) {
         Seen seen;
@@ -311,6 +318,10 @@ TEST(FilterChain, ProbesSeeTheGridOfTheEvaluation)
         element->separate = c.separate;
         element->setTransform(c.transform);
         auto filter = std::make_shared<FilterDefinition>();
+        if (c.userRegion) {
+            filter->setObjectBoundingBoxUnits(false);
+            filter->setFilterRegion(c.userRegion);
+        }
         filter->setFilterResX(c.resX);
         filter->setFilterResY(c.resY);
         filter->getPrimitives().append(probe);

@@ -40,14 +40,14 @@ TEST(FilterRender, RegionCoversTheEnclosingPixelRectangle)
 {
     const struct
     {
-        QRectF outline;
+        QRect outline;
         QRectF region;
         QRect image; // page pixels
     } cases[] = {
-        {QRectF(0, 0, 100, 50), QRectF(-10, -5, 120, 60), QRect(-10, -5, 120, 60)},
+        {QRect(0, 0, 100, 50), QRectF(-10, -5, 120, 60), QRect(-10, -5, 120, 60)},
         // The integer part of the region's size would give 121 x 61 at
         // (-10.1, -5.1) and cut the last partial column and row.
-        {QRectF(0, 0, 101, 51), QRectF(-10.1, -5.1, 121.2, 61.2), QRect(-11, -6, 123, 63)},
+        {QRect(0, 0, 101, 51), QRectF(-10.1, -5.1, 121.2, 61.2), QRect(-11, -6, 123, 63)},
     };
     for (const auto &c : cases) {
         auto element = FilterTestShape::rectangle(c.outline.x(), c.outline.y(), c.outline.width(),
@@ -66,8 +66,8 @@ TEST(FilterRender, RegionCoversTheEnclosingPixelRectangle)
         // The grid is the page's pixel grid: the element's corner pixels are
         // whole, the pixels beside them empty.
         const auto at = [&](int x, int y) { return rendering.image.pixel(x - c.image.x(), y - c.image.y()); };
-        const int right = int(c.outline.width()) - 1;
-        const int bottom = int(c.outline.height()) - 1;
+        const int right = c.outline.right();
+        const int bottom = c.outline.bottom();
         EXPECT_EQ(at(0, 0), qRgba(255, 0, 0, 255));
         EXPECT_EQ(at(right, bottom), qRgba(255, 0, 0, 255));
         EXPECT_EQ(qAlpha(at(-1, 0)), 0);
