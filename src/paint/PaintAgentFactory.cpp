@@ -2,7 +2,9 @@
 
 #include "paint/ColorPaintAgentGenerator.h"
 #include "paint/ColorPaintParam.h"
+#include "paint/LinearGradientPaintAgentGenerator.h"
 #include "paint/PaintParam.h"
+#include "paint/RadialGradientPaintAgentGenerator.h"
 
 #include <QHash>
 #include <QPainter>
@@ -18,9 +20,11 @@ public:
     Registry()
     {
         m_generators.reserve(10);
-        // The built-in kinds, in their order; the gradient, texture and
-        // pattern kinds join this list.
+        // The built-in kinds, in their order; the texture and pattern kinds
+        // join this list.
         add(ColorPaintAgentGenerator::instance());
+        add(LinearGradientPaintAgentGenerator::instance());
+        add(RadialGradientPaintAgentGenerator::instance());
     }
 
     void add(const PaintAgentGeneratorPtr &generator)

@@ -13,6 +13,7 @@
 #include <QThread>
 #include <QtDebug>
 
+#include <algorithm>
 #include <cmath>
 #include <exception>
 #include <functional>
@@ -698,6 +699,42 @@ void XComponent::applyAfterTransform(const QTransform &r)
 {
     TransformUtil::preConcatenate(transform, r);
     updateShape();
+}
+
+// --- Change notification ------------------------------------------------------------
+
+void XComponent::addChangeListener(const XComponentPtr &listener)
+{
+    if (listener)
+        changeListeners.push_back(listener);
+}
+
+void XComponent::removeChangeListener(const XComponentPtr &listener)
+{
+    std::erase_if(changeListeners, [&](const std::weak_ptr<XComponent> &held) {
+        const XComponentPtr live = held.lock();
+        return !live || live == listener;
+    });
+}
+
+bool XComponent::hasChangeListeners() const
+{
+    return std::any_of(changeListeners.begin(), changeListeners.end(),
+                       [](const std::weak_ptr<XComponent> &held) { return !held.expired(); });
+}
+
+void XComponent::fireChanged()
+{
+    if (changeListeners.empty())
+        return;
+    const XComponentPtr self = weak_from_this().lock();
+    // The listeners as they stand now: one may change the list while it is told.
+    const std::vector<std::weak_ptr<XComponent>> listeners = changeListeners;
+    for (auto it = listeners.rbegin(); it != listeners.rend(); ++it) {
+        if (const XComponentPtr listener = it->lock())
+            listener->elementChanged(self);
+    }
+    std::erase_if(changeListeners, [](const std::weak_ptr<XComponent> &held) { return held.expired(); });
 }
 
 // --- Painting ----------------------------------------------------------------------

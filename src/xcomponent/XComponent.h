@@ -20,6 +20,7 @@
 
 #include <memory>
 #include <optional>
+#include <vector>
 
 class QPainter;
 
@@ -214,6 +215,17 @@ public:
     void removeFilterPrimitive(const FilterParamPtr &primitive);
     bool isDisposed() const { return disposed; }
 
+    // --- Change notification --------------------------------------------------
+
+    // Elements that want to hear when this one changes (a group of its
+    // members); each is told through its elementChanged with this element.
+    // Listeners are held weakly and told last registered first; a listener
+    // may register or unregister during a notification (the ones registered
+    // when it began are told).
+    void addChangeListener(const XComponentPtr &listener);
+    void removeChangeListener(const XComponentPtr &listener);
+    bool hasChangeListeners() const;
+
     // The filter region in page coordinates as the filtered rendering is
     // painted: with applyTransformAll the region in own coordinates mapped
     // by the transform (its bounds), otherwise the region of the page
@@ -271,6 +283,8 @@ protected:
 
     // Applies R after the element transform, then updateShape().
     void applyAfterTransform(const QTransform &r);
+    // Tells the listeners that this element changed.
+    void fireChanged();
 
     // Fields, in storage order.
     QString id;
@@ -304,6 +318,7 @@ protected:
 
     bool fillPick = false;
     bool disposed = false;
+    std::vector<std::weak_ptr<XComponent>> changeListeners;
 
 private:
     // What a filter evaluation depended on: a failed evaluation is not
