@@ -370,7 +370,7 @@ TEST(FilterChain, CancelFromAnotherThreadStopsAtTheNextBand)
     std::atomic<bool> nextPrimitiveRan{false};
     const auto looping = std::make_shared<ProbeTestParam>(
         [&](FilterContext &context, const QRect &region, const FilterImagePtr &, const FilterImagePtr &) {
-            FilterImageBuilder builder(region, context, FilterImageBuilder::Fill::Transparent);
+            FilterImageBuilder builder(region, context);
             const bool done = parallelRows(region.height(), context, [&](int, int) {
                 ++bandsStarted;
                 while (!context.shouldStop())
@@ -390,8 +390,11 @@ TEST(FilterChain, CancelFromAnotherThreadStopsAtTheNextBand)
     filter->setPrimitives({looping, next});
 
     const auto token = std::make_shared<std::atomic<bool>>(false);
+    // Cancels once the primitive runs (or after 10 s, which fails the test).
     std::thread canceller([&] {
-        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+        for (int waited = 0; bandsStarted.load() == 0 && waited < 10000; ++waited)
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
         token->store(true);
     });
     const FilterRendering rendering = filter->renderFilteredObject(*element, FilterContext::exportDeadlineMs, token);
