@@ -325,10 +325,9 @@ TEST(GaussianBlurOp, StoppedEvaluationGivesNoImage)
     EXPECT_FALSE(GaussianBlurOp::apply(*input, 50.0, 50.0, region, context));
     EXPECT_EQ(context.failure(), FilterContext::Failure::DeadlineExpired);
 
-    // A budget that holds the intermediate image but not the result.
+    // A budget that holds the input but not the result.
     FilterContext tight;
-    tight.setBudget(qint64(10) * 10 * FilterImage::bytesPerPixel + qint64(100) * 100 * FilterImage::bytesPerPixel
-                    + 1024);
+    tight.setBudget(qint64(10) * 10 * FilterImage::bytesPerPixel + qint64(50) * 100 * FilterImage::bytesPerPixel);
     const FilterImagePtr small = makeImage(QRect(0, 0, 10, 10), tight, pattern);
     EXPECT_FALSE(GaussianBlurOp::apply(*small, 3.0, 3.0, QRect(0, 0, 100, 100), tight));
     EXPECT_EQ(tight.failure(), FilterContext::Failure::BudgetExceeded);

@@ -227,9 +227,14 @@ FilterImagePtr ConvolveMatrixOp::apply(const FilterImage &input, const ConvolveM
         const Edge edge = edgeOf(param.edgeMode());
         const bool preserveAlpha = param.preserveAlpha();
         const std::vector<Tap> taps = tapsOf(param, tapStepX, tapStepY, region.size(), edge);
-        const FilterImagePtr source = sourceOver(input, region, preserveAlpha, context);
-        if (!source)
-            return {};
+        // The input is read as it is when it already covers the region.
+        FilterImagePtr own;
+        if (input.rect() != region || preserveAlpha) {
+            own = sourceOver(input, region, preserveAlpha, context);
+            if (!own)
+                return {};
+        }
+        const FilterImage *source = own ? own.get() : &input;
         FilterImageBuilder builder(region, context);
         if (!builder.isValid())
             return {};

@@ -17,6 +17,21 @@ namespace {
 
 constexpr int pixelFloats = FilterImage::channels;
 
+// Pixels to read: a finished image or one still being built.
+struct Plane {
+    const float *bits;
+    QRect rect;
+
+    explicit Plane(const FilterImage &image) : bits(image.bits()), rect(image.rect()) {}
+    Plane(FilterImageBuilder &builder) : bits(builder.bits()), rect(builder.rect()) {}
+
+    int x() const { return rect.x(); }
+    int y() const { return rect.y(); }
+    int width() const { return rect.width(); }
+    int height() const { return rect.height(); }
+    const float *row(int y) const { return bits + qsizetype(y) * rect.width() * pixelFloats; }
+};
+
 // How one axis is blurred.
 struct AxisPlan {
     enum class Kind { Unchanged, Boxes, Gaussian };
@@ -149,7 +164,7 @@ void blurLine(const AxisPlan &plan, float *a, float *b, int n)
 }
 
 // Row y of the region read from the image: transparent where it does not reach.
-void readRow(const FilterImage &image, const QRect &region, int y, float *out)
+void readRow(const Plane &image, const QRect &region, int y, float *out)
 {
     const int width = region.width();
     const int gridY = region.y() + y;
@@ -172,7 +187,7 @@ void readRow(const FilterImage &image, const QRect &region, int y, float *out)
 // Columns x0 .. x0 + pixels - 1 of the region read from the image into a
 // strip of `height` lines of L floats (the lanes past the columns are 0).
 template <int L>
-void readStrip(const FilterImage &image, const QRect &region, int x0, int pixels, float *strip)
+void readStrip(const Plane &image, const QRect &region, int x0, int pixels, float *strip)
 {
     const int gridX0 = region.x() + x0;
     const int from = std::clamp(image.x(), gridX0, gridX0 + pixels);
@@ -194,43 +209,41 @@ std::unique_ptr<float[]> scratch(qsizetype floats)
     return std::make_unique_for_overwrite<float[]>(std::size_t(floats));
 }
 
-// The input over the region, along rows blurred by the plan (or copied).
-FilterImagePtr rowPass(const FilterImage &input, const AxisPlan &plan, const QRect &region, FilterContext &context)
+// Fills the builder (over the region) with the input's rows blurred by the
+// plan, or copied.
+bool rowPass(const FilterImage &input, const AxisPlan &plan, FilterImageBuilder &builder, FilterContext &context)
 {
-    FilterImageBuilder builder(region, context);
-    if (!builder.isValid())
-        return {};
-    const int width = region.width();
-    const bool done = parallelRows(region.height(), context, [&](int first, int end) {
+    const QRect region = builder.rect();
+    const Plane source(input);
+    return parallelRows(region.height(), context, [&](int first, int end) {
+        if (plan.kind == AxisPlan::Kind::Unchanged) {
+            for (int y = first; y < end; ++y)
+                readRow(source, region, y, builder.row(y));
+            return;
+        }
         std::unique_ptr<float[]> line = scratch(builder.floatsPerRow());
         for (int y = first; y < end; ++y) {
-            if (plan.kind == AxisPlan::Kind::Unchanged) {
-                readRow(input, region, y, builder.row(y));
-                continue;
-            }
-            readRow(input, region, y, line.get());
-            blurLine<pixelFloats>(plan, line.get(), builder.row(y), width);
+            readRow(source, region, y, line.get());
+            blurLine<pixelFloats>(plan, line.get(), builder.row(y), region.width());
         }
     });
-    return done ? builder.freeze() : FilterImagePtr();
 }
 
-// The source over the region blurred along columns, in strips of L / 4
-// columns that stay in cache while their three boxes run.
+// Fills the builder with the source's columns over the region blurred, in
+// strips of L / 4 columns that stay in cache while their three boxes run.
+// The source may be the builder itself: a strip is read whole before it is
+// written back.
 template <int L>
-FilterImagePtr columnPass(const FilterImage &source, const AxisPlan &plan, const QRect &region,
-                          FilterContext &context)
+bool columnPass(const Plane &source, const AxisPlan &plan, FilterImageBuilder &builder, FilterContext &context)
 {
-    FilterImageBuilder builder(region, context);
-    if (!builder.isValid())
-        return {};
+    const QRect region = builder.rect();
     constexpr int stripPixels = L / pixelFloats;
     const int height = region.height();
     const int stripCount = (region.width() + stripPixels - 1) / stripPixels;
     // parallelRows hands out bands of at least 16 rows; counting a strip as
     // 16 rows gives every thread a band of a few strips.
     constexpr int unit = parallelRowsMinBand;
-    const bool done = parallelRows(stripCount * unit, context, [&](int first, int end) {
+    return parallelRows(stripCount * unit, context, [&](int first, int end) {
         std::unique_ptr<float[]> a = scratch(qsizetype(height) * L);
         std::unique_ptr<float[]> b = scratch(qsizetype(height) * L);
         for (int strip = (first + unit - 1) / unit; strip * unit < end; ++strip) {
@@ -244,7 +257,15 @@ FilterImagePtr columnPass(const FilterImage &source, const AxisPlan &plan, const
             }
         }
     });
-    return done ? builder.freeze() : FilterImagePtr();
+}
+
+bool columnPass(const Plane &source, const AxisPlan &plan, FilterImageBuilder &builder, FilterContext &context)
+{
+    // Tall strips take fewer columns, so that a strip stays within a
+    // megabyte.
+    if (builder.height() <= 4096)
+        return columnPass<64>(source, plan, builder, context);
+    return columnPass<16>(source, plan, builder, context);
 }
 
 } // namespace
@@ -262,22 +283,24 @@ FilterImagePtr GaussianBlurOp::apply(const FilterImage &input, double sigmaX, do
         return {};
     }
     try {
-        if (passesThrough(sigmaX, sigmaY))
-            return rowPass(input, AxisPlan(), region, context);
-        const AxisPlan across = planAxis(sigmaX, region.width());
-        const AxisPlan down = planAxis(sigmaY, region.height());
-        FilterImagePtr rows;
-        if (across.kind != AxisPlan::Kind::Unchanged || down.kind == AxisPlan::Kind::Unchanged) {
-            rows = rowPass(input, across, region, context);
-            if (!rows || down.kind == AxisPlan::Kind::Unchanged)
-                return rows;
+        FilterImageBuilder builder(region, context);
+        if (!builder.isValid())
+            return {};
+        bool done = true;
+        if (passesThrough(sigmaX, sigmaY)) {
+            done = rowPass(input, AxisPlan(), builder, context);
+        } else {
+            const AxisPlan across = planAxis(sigmaX, region.width());
+            const AxisPlan down = planAxis(sigmaY, region.height());
+            if (across.kind == AxisPlan::Kind::Unchanged) {
+                done = columnPass(Plane(input), down, builder, context);
+            } else {
+                done = rowPass(input, across, builder, context);
+                if (done && down.kind != AxisPlan::Kind::Unchanged)
+                    done = columnPass(Plane(builder), down, builder, context);
+            }
         }
-        const FilterImage &source = rows ? *rows : input;
-        // Tall strips take fewer columns, so that a strip stays within a
-        // megabyte.
-        if (region.height() <= 4096)
-            return columnPass<64>(source, down, region, context);
-        return columnPass<16>(source, down, region, context);
+        return done ? builder.freeze() : FilterImagePtr();
     } catch (const std::bad_alloc &) {
         context.fail(FilterContext::Failure::OutOfMemory);
         return {};

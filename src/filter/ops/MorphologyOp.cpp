@@ -15,6 +15,21 @@ namespace {
 
 constexpr int pixelFloats = FilterImage::channels;
 
+// Pixels to read: a finished image or one still being built.
+struct Plane {
+    const float *bits;
+    QRect rect;
+
+    explicit Plane(const FilterImage &image) : bits(image.bits()), rect(image.rect()) {}
+    Plane(FilterImageBuilder &builder) : bits(builder.bits()), rect(builder.rect()) {}
+
+    int x() const { return rect.x(); }
+    int y() const { return rect.y(); }
+    int width() const { return rect.width(); }
+    int height() const { return rect.height(); }
+    const float *row(int y) const { return bits + qsizetype(y) * rect.width() * pixelFloats; }
+};
+
 struct Min {
     static float apply(float a, float b) { return b < a ? b : a; }
 };
@@ -90,7 +105,7 @@ void morphLine(bool dilate, const float *p, float *f, float *b, float *out, int 
 
 // Row y of the region read from the image into out (width pixels):
 // transparent where the image does not reach.
-void readRow(const FilterImage &image, const QRect &region, int y, float *out)
+void readRow(const Plane &image, const QRect &region, int y, float *out)
 {
     const int width = region.width();
     const int gridY = region.y() + y;
@@ -113,7 +128,7 @@ void readRow(const FilterImage &image, const QRect &region, int y, float *out)
 // Columns x0 .. x0 + pixels - 1 of the region read from the image into
 // `height` lines of L floats (the lanes past the columns are 0).
 template <int L>
-void readStrip(const FilterImage &image, const QRect &region, int x0, int pixels, float *strip)
+void readStrip(const Plane &image, const QRect &region, int x0, int pixels, float *strip)
 {
     const int gridX0 = region.x() + x0;
     const int from = std::clamp(image.x(), gridX0, gridX0 + pixels);
@@ -130,42 +145,38 @@ void readStrip(const FilterImage &image, const QRect &region, int x0, int pixels
     }
 }
 
-// The input over the region, along rows eroded or dilated with half-size r
-// (copied when r is 0).
-FilterImagePtr rowPass(const FilterImage &input, int r, bool dilate, const QRect &region, FilterContext &context)
+// Fills the builder (over the region) with the input's rows eroded or
+// dilated with half-size r, or copied when r is 0.
+bool rowPass(const FilterImage &input, int r, bool dilate, FilterImageBuilder &builder, FilterContext &context)
 {
-    FilterImageBuilder builder(region, context);
-    if (!builder.isValid())
-        return {};
-    const int width = region.width();
+    const QRect region = builder.rect();
+    const Plane source(input);
     const qsizetype padding = qsizetype(r) * pixelFloats;
-    const bool done = parallelRows(region.height(), context, [&](int first, int end) {
+    return parallelRows(region.height(), context, [&](int first, int end) {
         if (r == 0) {
             for (int y = first; y < end; ++y)
-                readRow(input, region, y, builder.row(y));
+                readRow(source, region, y, builder.row(y));
             return;
         }
         LineScratch line(builder.floatsPerRow() + 2 * padding);
         std::memset(line.padded.get(), 0, sizeof(float) * std::size_t(padding));
         std::memset(line.padded.get() + padding + builder.floatsPerRow(), 0, sizeof(float) * std::size_t(padding));
         for (int y = first; y < end; ++y) {
-            readRow(input, region, y, line.padded.get() + padding);
+            readRow(source, region, y, line.padded.get() + padding);
             morphLine<pixelFloats>(dilate, line.padded.get(), line.forward.get(), line.backward.get(),
-                                   builder.row(y), width, r);
+                                   builder.row(y), region.width(), r);
         }
     });
-    return done ? builder.freeze() : FilterImagePtr();
 }
 
-// The source over the region eroded or dilated along columns with half-size
-// r, in strips of L / 4 columns that stay in cache.
+// Fills the builder with the source's columns over the region eroded or
+// dilated with half-size r, in strips of L / 4 columns that stay in cache.
+// The source may be the builder itself: a strip is read whole before it is
+// written back.
 template <int L>
-FilterImagePtr columnPass(const FilterImage &source, int r, bool dilate, const QRect &region,
-                          FilterContext &context)
+bool columnPass(const Plane &source, int r, bool dilate, FilterImageBuilder &builder, FilterContext &context)
 {
-    FilterImageBuilder builder(region, context);
-    if (!builder.isValid())
-        return {};
+    const QRect region = builder.rect();
     constexpr int stripPixels = L / pixelFloats;
     const int height = region.height();
     const int stripCount = (region.width() + stripPixels - 1) / stripPixels;
@@ -174,7 +185,7 @@ FilterImagePtr columnPass(const FilterImage &source, int r, bool dilate, const Q
     // parallelRows hands out bands of at least 16 rows; counting a strip as
     // 16 rows gives every thread a band of a few strips.
     constexpr int unit = parallelRowsMinBand;
-    const bool done = parallelRows(stripCount * unit, context, [&](int first, int end) {
+    return parallelRows(stripCount * unit, context, [&](int first, int end) {
         LineScratch line(lineFloats + 2 * padding);
         std::memset(line.padded.get(), 0, sizeof(float) * std::size_t(padding));
         std::memset(line.padded.get() + padding + lineFloats, 0, sizeof(float) * std::size_t(padding));
@@ -190,7 +201,15 @@ FilterImagePtr columnPass(const FilterImage &source, int r, bool dilate, const Q
             }
         }
     });
-    return done ? builder.freeze() : FilterImagePtr();
+}
+
+bool columnPass(const Plane &source, int r, bool dilate, FilterImageBuilder &builder, FilterContext &context)
+{
+    // Long columns take fewer lanes, so that a strip's scratch stays within
+    // a few megabytes.
+    if (qint64(builder.height()) + 2 * qint64(r) <= 4096)
+        return columnPass<64>(source, r, dilate, builder, context);
+    return columnPass<16>(source, r, dilate, builder, context);
 }
 
 } // namespace
@@ -208,22 +227,24 @@ FilterImagePtr MorphologyOp::apply(const FilterImage &input, double radiusX, dou
         return {};
     }
     try {
-        if (passesThrough(radiusX, radiusY))
-            return rowPass(input, 0, dilate, region, context);
-        const int rx = halfSize(radiusX, region.width());
-        const int ry = halfSize(radiusY, region.height());
-        FilterImagePtr rows;
-        if (rx > 0 || ry == 0) {
-            rows = rowPass(input, rx, dilate, region, context);
-            if (!rows || ry == 0)
-                return rows;
+        FilterImageBuilder builder(region, context);
+        if (!builder.isValid())
+            return {};
+        bool done = true;
+        if (passesThrough(radiusX, radiusY)) {
+            done = rowPass(input, 0, dilate, builder, context);
+        } else {
+            const int rx = halfSize(radiusX, region.width());
+            const int ry = halfSize(radiusY, region.height());
+            if (rx == 0 && ry > 0) {
+                done = columnPass(Plane(input), ry, dilate, builder, context);
+            } else {
+                done = rowPass(input, rx, dilate, builder, context);
+                if (done && ry > 0)
+                    done = columnPass(Plane(builder), ry, dilate, builder, context);
+            }
         }
-        const FilterImage &source = rows ? *rows : input;
-        // Long columns take fewer lanes, so that a strip's scratch stays
-        // within a few megabytes.
-        if (qint64(region.height()) + 2 * qint64(ry) <= 4096)
-            return columnPass<64>(source, ry, dilate, region, context);
-        return columnPass<16>(source, ry, dilate, region, context);
+        return done ? builder.freeze() : FilterImagePtr();
     } catch (const std::bad_alloc &) {
         context.fail(FilterContext::Failure::OutOfMemory);
         return {};
