@@ -370,6 +370,22 @@ TEST(ConvolveMatrixOp, InvalidPrimitivesGiveNoImage)
     for (const auto &[sx, sy] : {std::pair{0.0, 1.0}, {1.0, -2.0}, {nan, 1.0}, {1.0, inf}})
         EXPECT_FALSE(ConvolveMatrixOp::apply(*input, identity, sx, sy, region, context)) << sx << "," << sy;
     EXPECT_EQ(context.failure(), FilterContext::Failure::None);
+
+    // Steps whose tap positions overflow still read defined pixels.
+    ConvolveMatrixParam far(3, 3, QList<float>(9, 1.0f / 9.0f), 0.0f);
+    far.setTarget(0, 0);
+    for (int mode : {ConvolveMatrixParam::EDGE_NONE, ConvolveMatrixParam::EDGE_DUPLICATE,
+                     ConvolveMatrixParam::EDGE_WRAP}) {
+        far.setEdgeMode(mode);
+        const FilterImagePtr result = ConvolveMatrixOp::apply(*input, far, 1e308, 1e308, region, context);
+        ASSERT_TRUE(result) << mode;
+        for (int y = 0; y < 20; ++y) {
+            for (int x = 0; x < 20; ++x) {
+                const FilterPixel p = result->pixel(x, y);
+                ASSERT_TRUE(p.a >= 0.0f && p.a <= 1.0f && p.r >= 0.0f && p.r <= p.a) << mode << " " << x << "," << y;
+            }
+        }
+    }
 }
 
 TEST(ConvolveMatrixOp, StoppedEvaluationGivesNoImage)

@@ -253,6 +253,14 @@ TEST(GaussianBlurOp, ZeroAxisAndPassThrough)
         }
     }
     EXPECT_FALSE(GaussianBlurOp::passesThrough(0.0, 1.0));
+
+    // A deviation too small to spread anything leaves the pixels as they are.
+    const FilterImagePtr tiny = GaussianBlurOp::apply(*input, 1e-200, 1e-200, region, context);
+    ASSERT_TRUE(tiny);
+    for (int y = 0; y < 60; ++y) {
+        for (int x = 0; x < 100; ++x)
+            ASSERT_EQ(tiny->pixel(x, y), input->pixel(x, y)) << x << "," << y;
+    }
 }
 
 // A box far wider than the region costs what one of the region's size does

@@ -70,7 +70,7 @@ AxisSample axisSample(double position)
     AxisSample s;
     s.first = std::floor(position);
     const double share = position - s.first;
-    if (share < snap)
+    if (!(share >= 0.0) || share < snap)
         return s;
     if (share > 1.0 - snap) {
         s.first += 1.0;

@@ -65,7 +65,9 @@ AxisPlan planAxis(double sigma, int length)
         std::vector<double> exact;
         double sum = 0.0;
         for (int k = -plan.radius; k <= plan.radius; ++k) {
-            const double w = std::exp(-double(k) * k / (2.0 * sigma * sigma));
+            // k / sigma first: a tiny sigma then gives weights 0, 1, 0.
+            const double t = k / sigma;
+            const double w = std::exp(-0.5 * t * t);
             exact.push_back(w);
             sum += w;
         }
