@@ -253,6 +253,8 @@ TEST(ConvolveMatrixOp, MatchesTheDefinition)
     const FilterImagePtr input = makeImage(QRect(-3, 2, 30, 20), context, pattern);
     const QRect region(0, 0, 31, 23);
     ConvolveMatrixParam sharpen(3, 3, {0, -1, 0, -1, 5, -1, 0, -1, 0}, 0.0f);
+    // Sums to 0: used as stored, never divided by its sum.
+    ConvolveMatrixParam edges(3, 3, {-1, -1, -1, -1, 8, -1, -1, -1, -1}, 0.5f);
     ConvolveMatrixParam uneven(3, 2, {0.5f, -0.25f, 0.125f, 0.3f, 0.2f, 0.15f}, 0.05f);
     uneven.setTarget(2, 0);
     QList<float> binomial;
@@ -266,7 +268,7 @@ TEST(ConvolveMatrixOp, MatchesTheDefinition)
     ConvolveMatrixParam wide(4, 1, {0.1f, 0.2f, 0.3f, 0.4f}, -0.1f);
     wide.setTarget(3, 0);
     const std::pair<double, double> steps[] = {{1, 1}, {2, 1}, {1.5, 0.75}, {3.3, 2}, {1e9, 0.5}};
-    for (ConvolveMatrixParam *param : {&sharpen, &uneven, &blur5, &wide}) {
+    for (ConvolveMatrixParam *param : {&sharpen, &edges, &uneven, &blur5, &wide}) {
         for (int mode : {ConvolveMatrixParam::EDGE_NONE, ConvolveMatrixParam::EDGE_DUPLICATE,
                          ConvolveMatrixParam::EDGE_WRAP}) {
             for (bool preserveAlpha : {false, true}) {
