@@ -218,6 +218,19 @@ TEST(GaussianBlurOp, MatchesTheDefinition)
     }
 }
 
+// Tall regions take the narrow strips; the result is the same.
+TEST(GaussianBlurOp, TallRegionMatchesTheDefinition)
+{
+    FilterContext context;
+    const QRect region(0, 0, 7, 4500);
+    const FilterImagePtr input = makeImage(region, context, pattern);
+    for (const auto &[sx, sy] : {std::pair{0.0, 3.0}, {1.0, 1.0}}) {
+        const FilterImagePtr result = GaussianBlurOp::apply(*input, sx, sy, region, context);
+        ASSERT_TRUE(result);
+        EXPECT_LT(maxDifference(*result, blurRef(*input, sx, sy, region)), 1e-5) << sx << " " << sy;
+    }
+}
+
 // A deviation of 0 leaves its axis sharp; a negative one on either axis
 // (or one that is not a number) passes the input through, cropped and
 // padded to the region.

@@ -55,7 +55,7 @@ struct LineScratch {
     std::unique_ptr<float[]> forward;
     std::unique_ptr<float[]> backward;
 
-    LineScratch(qsizetype floats)
+    explicit LineScratch(qsizetype floats)
         : padded(std::make_unique_for_overwrite<float[]>(std::size_t(floats))),
           forward(std::make_unique_for_overwrite<float[]>(std::size_t(floats))),
           backward(std::make_unique_for_overwrite<float[]>(std::size_t(floats)))
