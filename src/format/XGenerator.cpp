@@ -1,5 +1,9 @@
 #include "format/XGenerator.h"
 
+#include "xcomponent/XCompoundGenerator.h"
+#include "xcomponent/XShapeGenerator.h"
+#include "xcomponent/XTextGenerator.h"
+
 #include <QHash>
 
 #include <mutex>
@@ -14,6 +18,10 @@ struct Registry
     {
         // The program's element kinds enter their generators here, each
         // under the type name it reports.
+        for (XGeneratorPtr generator : {XGeneratorPtr(std::make_shared<XShapeGenerator>()),
+                                        XGeneratorPtr(std::make_shared<XCompoundGenerator>()),
+                                        XGeneratorPtr(std::make_shared<XTextGenerator>())})
+            generators.insert(generator->getTypeName(), generator);
     }
 
     std::mutex lock;

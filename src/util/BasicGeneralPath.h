@@ -323,6 +323,11 @@ public:
     // infinite coordinate: readers keep such values out of the model.
     QPainterPath toPainterPath() const
     {
+        // Setting a fill rule makes Qt store a move to (0, 0), which its
+        // intersection tests then take for a point at the origin: an empty
+        // outline stays a path without elements.
+        if (m_types.empty())
+            return QPainterPath();
         QPainterPath p;
         p.setFillRule(m_windingRule == WIND_EVEN_ODD ? Qt::OddEvenFill : Qt::WindingFill);
         p.reserve(static_cast<int>(std::min<std::size_t>(m_coords.size() / 2 + m_types.size(), INT32_MAX / 4)));

@@ -20,6 +20,7 @@
 
 #include <memory>
 #include <optional>
+#include <vector>
 
 class QPainter;
 
@@ -179,6 +180,13 @@ public:
     bool hasFilterEffect() const;
     // The cached rendering through the filter (null when none).
     const QImage &getFilterImage() const { return filterImage; }
+    // Where the cached rendering is drawn: this offset from the top left of
+    // getPaintedFilterRegion() (kept with the rendering, so that a move of
+    // the element moves the rendering exactly).
+    QPointF getFilterImageOffset() const { return filterImageOffset; }
+    // The page rectangle the cached rendering covers when drawn; empty
+    // without one.
+    QRectF getFilterImageBounds();
     bool isVisible() const { return visible; }
     void setVisible(bool value) { visible = value; }
     bool isLocked() const { return locked; }
@@ -206,6 +214,17 @@ public:
     void addFilterPrimitive(const FilterParamPtr &primitive);
     void removeFilterPrimitive(const FilterParamPtr &primitive);
     bool isDisposed() const { return disposed; }
+
+    // --- Change notification --------------------------------------------------
+
+    // Elements that want to hear when this one changes (a group of its
+    // members); each is told through its elementChanged with this element.
+    // Listeners are held weakly and told last registered first; a listener
+    // may register or unregister during a notification (the ones registered
+    // when it began are told).
+    void addChangeListener(const XComponentPtr &listener);
+    void removeChangeListener(const XComponentPtr &listener);
+    bool hasChangeListeners() const;
 
     // The filter region in page coordinates as the filtered rendering is
     // painted: with applyTransformAll the region in own coordinates mapped
@@ -264,6 +283,8 @@ protected:
 
     // Applies R after the element transform, then updateShape().
     void applyAfterTransform(const QTransform &r);
+    // Tells the listeners that this element changed.
+    void fireChanged();
 
     // Fields, in storage order.
     QString id;
@@ -296,8 +317,32 @@ protected:
     bool flagReserved = false;
 
     bool fillPick = false;
-    // The size limits refused the filter rendering (warned once); cleared
-    // with the cached rendering.
-    bool filterRefused = false;
     bool disposed = false;
+    std::vector<std::weak_ptr<XComponent>> changeListeners;
+
+private:
+    // What a filter evaluation depended on: a failed evaluation is not
+    // tried again until one of these changes.
+    struct FilterInputs {
+        FilterDefinitionPtr filter;
+        PaintAgentPtr fillPaint;
+        PaintAgentPtr strokePaint;
+        GenericStrokePtr lineStyle;
+        float fillOpacity = 1.0f;
+        float strokeOpacity = 1.0f;
+        QRectF localBounds;
+        QSizeF regionSize;
+        QTransform linearPart;
+
+        bool operator==(const FilterInputs &) const = default;
+    };
+    FilterInputs currentFilterInputs();
+    // The evaluation failed for the current inputs: it is not tried again.
+    bool filterFailureHolds();
+
+    QPointF filterImageOffset;
+    // The outcome of the last evaluation that gave no image (Rendered when
+    // none failed), and what it was computed from.
+    FilterRendering::Status filterFailure = FilterRendering::Status::Rendered;
+    FilterInputs filterFailureInputs;
 };

@@ -214,3 +214,15 @@ TEST(GeneralPath, TransformAndPrecisionConversions)
     big.moveTo(static_cast<double>(FLT_MAX) * (1 + 1e-9), 0);
     EXPECT_EQ(big.segmentCoords(0)[0], FLT_MAX);
 }
+
+// An empty outline is nowhere: it neither contains nor touches the origin.
+TEST(GeneralPath, EmptyPathTouchesNothing)
+{
+    for (const int rule : {GeneralPath::WIND_EVEN_ODD, GeneralPath::WIND_NON_ZERO}) {
+        const GeneralPath empty(rule);
+        const QPainterPath qt = empty.toPainterPath();
+        EXPECT_EQ(qt.elementCount(), 0);
+        EXPECT_FALSE(empty.intersects(QRectF(-1, -1, 2, 2)));
+        EXPECT_FALSE(empty.contains(QPointF(0, 0)));
+    }
+}

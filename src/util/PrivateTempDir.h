@@ -1,0 +1,26 @@
+#pragma once
+
+#include <QString>
+#include <QTemporaryFile>
+
+#include <memory>
+
+// The program's private folder for temporary files: one per run, made on
+// first use under the system's temporary folder with mode 0700 and removed
+// with everything in it when the program ends. Files in it are created
+// exclusively under unpredictable names, so no other user can read, replace
+// or guess them.
+class PrivateTempDir
+{
+public:
+    PrivateTempDir() = delete;
+
+    // The folder's absolute path; empty when it cannot be made.
+    static QString path();
+
+    // A new, open, empty file in the folder named prefix + six random
+    // characters + suffix, created exclusively (mode 0600). The file stays
+    // when the returned object goes (it is removed with the folder at exit).
+    // Null when the folder or the file cannot be made.
+    static std::unique_ptr<QTemporaryFile> createFile(const QString &prefix, const QString &suffix);
+};

@@ -1,0 +1,11 @@
+#pragma once
+
+#include "format/XGenerator.h"
+
+// Makes empty groups ("Group").
+class XCompoundGenerator : public XGenerator
+{
+public:
+    QString getTypeName() const override;
+    XComponentPtr create() const override;
+};

@@ -1,0 +1,236 @@
+#include "xcomponent/XShape.h"
+
+#include "util/GraphicUtilities.h"
+#include "util/TransformUtil.h"
+
+#include <QPainter>
+
+#include <cmath>
+#include <exception>
+#include <stdexcept>
+
+namespace {
+
+// Within these a transform counts as unscaled.
+constexpr double kScaleTolerance = 0.0001;
+constexpr double kShearTolerance = 0.00001;
+
+StrokeControl strokeControlOf(int value)
+{
+    return value == XComponent::STROKE_PRECISE ? StrokeControl::Pure : StrokeControl::Normalize;
+}
+
+} // namespace
+
+QString XShape::typeName()
+{
+    return QStringLiteral("GeomShape");
+}
+
+XShape::XShape() = default;
+
+XComponentPtr XShape::clone() const
+{
+    auto copy = std::make_shared<XShape>();
+    copyAttributesTo(*copy);
+    copy->setClip(clip);
+    copy->clearFilterResult();
+    return copy;
+}
+
+QRectF XShape::getBounds2D()
+{
+    if (!outlineBounds)
+        outlineBounds = GraphicUtilities::getOutlineShapeBounds(*this);
+    return *outlineBounds;
+}
+
+GeneralPath XShape::getShape() const
+{
+    return shape;
+}
+
+void XShape::paint(QPainter &graphics)
+{
+    if (disposed)
+        return;
+    graphics.save();
+    try {
+        if (clip)
+            graphics.setClipPath(transform.map(clip->toPainterPath()), Qt::IntersectClip);
+        if (hasFilterEffect()) {
+            paintWithFilter(*this, graphics);
+        } else {
+            paintBackground(graphics);
+            paintOutline(graphics, false);
+        }
+    } catch (const std::exception &e) {
+        qWarning("Painting element %s failed: %s", qUtf8Printable(id), e.what());
+    } catch (...) {
+        qWarning("Painting element %s failed.", qUtf8Printable(id));
+    }
+    graphics.restore();
+}
+
+QString XShape::getTypeName() const
+{
+    return typeName();
+}
+
+void XShape::setLineStyle(const GenericStrokePtr &style)
+{
+    XComponent::setLineStyle(style);
+    refreshCaches();
+}
+
+void XShape::paintContent(QPainter &graphics, bool flag)
+{
+    if (disposed)
+        return;
+    graphics.save();
+    graphics.setRenderHint(QPainter::Antialiasing, antiAliasing);
+    paintBackground(graphics);
+    paintOutline(graphics, flag || isUnscaled(graphics.transform()));
+    graphics.restore();
+}
+
+void XShape::setShape(const GeneralPath &newShape)
+{
+    shape = newShape;
+    refreshCaches();
+}
+
+void XShape::setArrowStyles(const QList<ArrowStyle> &styles)
+{
+    XComponent::setArrowStyles(styles);
+    refreshCaches();
+}
+
+GeneralPathD XShape::getTransformedShape()
+{
+    return transformedShape;
+}
+
+void XShape::setApplyTransformAll(bool value)
+{
+    XComponent::setApplyTransformAll(value);
+    refreshCaches();
+}
+
+GeneralPathD XShape::updateShape()
+{
+    refreshCaches();
+    return transformedShape;
+}
+
+QRect XShape::getHitBounds()
+{
+    if (!hitBounds)
+        refreshHitBounds();
+    return *hitBounds;
+}
+
+void XShape::dispose()
+{
+    XComponent::dispose();
+    shape = GeneralPath();
+    transformedShape = GeneralPathD();
+    outlineBounds.reset();
+    hitBounds.reset();
+}
+
+void XShape::updateNodes()
+{
+    nodePoints.clear();
+    nodeKinds = GraphicUtilities::collectPathPoints(&nodePoints, transformedShape);
+}
+
+void XShape::invalidateRendering()
+{
+    refreshCaches();
+    clearFilterResult();
+}
+
+void XShape::setWindingRule(int rule)
+{
+    shape.setWindingRule(rule);
+    transformedShape.setWindingRule(rule);
+}
+
+void XShape::refreshCaches()
+{
+    outlineBounds.reset();
+    transformedShape = TransformUtil::createTransformedShape(transform, shape);
+    hitBounds.reset();
+}
+
+void XShape::refreshHitBounds()
+{
+    hitBounds = GraphicUtilities::getOutlineBoundsOf(*this);
+}
+
+bool XShape::isUnscaled(const QTransform &t)
+{
+    return std::fabs(t.m11() - 1.0) < kScaleTolerance && std::fabs(t.m22() - 1.0) < kScaleTolerance
+        && std::fabs(t.m21()) < kShearTolerance && std::fabs(t.m12()) < kShearTolerance;
+}
+
+QPainterPath XShape::paintedOutline(QPainter &graphics) const
+{
+    if (applyTransformAll) {
+        graphics.setTransform(transform, true);
+        return shape.toPainterPath();
+    }
+    return transformedShape.toPainterPath();
+}
+
+void XShape::paintBackground(QPainter &graphics)
+{
+    if (hasBackgroundFill())
+        graphics.fillRect(getHitBounds(), backgroundFill);
+}
+
+void XShape::paintOutline(QPainter &graphics, bool direct)
+{
+    graphics.save();
+    const QPainterPath outline = paintedOutline(graphics);
+    const StrokeControl control = strokeControlOf(strokeControl);
+    if (fillPaint && fillOpacity > 0.0f) {
+        if (direct) {
+            const QBrush brush = fillPaint->getPaint();
+            if (brush.style() != Qt::NoBrush) {
+                graphics.setOpacity(PaintAgent::effectiveOpacity(fillOpacity));
+                graphics.fillPath(outline, brush);
+            }
+        } else {
+            fillPaint->fill(graphics, outline, fillOpacity);
+        }
+    }
+    if (strokePaint && lineStyle && strokeOpacity > 0.0f) {
+        if (direct) {
+            const QBrush brush = strokePaint->getPaint();
+            if (brush.style() != Qt::NoBrush) {
+                graphics.setOpacity(PaintAgent::effectiveOpacity(strokeOpacity));
+                lineStyle->draw(graphics, outline, brush, control);
+            }
+        } else {
+            strokePaint->draw(graphics, outline, strokeOpacity, *lineStyle, control);
+        }
+    }
+    if (strokeOpacity > 0.0f)
+        paintArrowheads(graphics, outline);
+    graphics.restore();
+}
+
+void XShape::paintArrowheads(QPainter &graphics, const QPainterPath &outline)
+{
+    if (arrowStyles.isEmpty())
+        return;
+    graphics.save();
+    graphics.setOpacity(PaintAgent::effectiveOpacity(strokeOpacity));
+    for (ArrowStyle &arrow : arrowStyles) {
+        arrow.placeOn(outline);
+        arrow.paintOn(graphics, strokePaint, fillPaint);
+    }
+    graphics.restore();
+}
