@@ -4,13 +4,3 @@ DiffuseLightingParam::DiffuseLightingParam(double surfaceScale, double diffuseCo
     : m_surfaceScale(surfaceScale), m_diffuseConstant(diffuseConstant), m_light(std::move(light))
 {
 }
-
-QString DiffuseLightingParam::getKind() const
-{
-    return QStringLiteral("filterByDiffuseLighting");
-}
-
-bool DiffuseLightingParam::isTranslationInvariant() const
-{
-    return true;
-}

@@ -10,8 +10,8 @@ class DiffuseLightingParam : public FilterParam
 public:
     DiffuseLightingParam(double surfaceScale, double diffuseConstant, LightPtr light);
 
-    QString getKind() const override;
-    bool isTranslationInvariant() const override;
+    static QString kindKey() { return QStringLiteral("filterByDiffuseLighting"); }
+    QString getKind() const override { return kindKey(); }
 
     double getSurfaceScale() const { return m_surfaceScale; }
     void setSurfaceScale(double scale) { m_surfaceScale = scale; }

@@ -3,6 +3,8 @@
 DisplacementMapParam::DisplacementMapParam()
     : DisplacementMapParam(A, R, 0.0)
 {
+    setIn(QStringLiteral("SourceGraphic"));
+    setIn2(QStringLiteral("SourceGraphic"));
 }
 
 DisplacementMapParam::DisplacementMapParam(int xChannel, int yChannel, double scale)
@@ -10,12 +12,8 @@ DisplacementMapParam::DisplacementMapParam(int xChannel, int yChannel, double sc
 {
 }
 
-QString DisplacementMapParam::getKind() const
+void DisplacementMapParam::setIn2(const QString &name)
 {
-    return QStringLiteral("filterByDisplacementMap");
-}
-
-bool DisplacementMapParam::isTranslationInvariant() const
-{
-    return true;
+    if (!name.isEmpty())
+        FilterParam::setIn2(name);
 }

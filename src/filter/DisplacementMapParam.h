@@ -11,12 +11,16 @@ public:
     enum Channel : int { B = 0, G = 1, R = 2, A = 3 };
 
     // The primitive the dialog and the reader start from: x by alpha, y by
-    // red, scale 0.
+    // red, scale 0, both inputs "SourceGraphic".
     DisplacementMapParam();
+    // Inputs unset.
     DisplacementMapParam(int xChannel, int yChannel, double scale);
 
-    QString getKind() const override;
-    bool isTranslationInvariant() const override;
+    static QString kindKey() { return QStringLiteral("filterByDisplacementMap"); }
+    QString getKind() const override { return kindKey(); }
+
+    // The map's name; a null or empty name leaves the map as it is.
+    void setIn2(const QString &name) override;
 
     int getXChannel() const { return m_xChannel; }
     void setXChannel(int channel) { m_xChannel = channel; }

@@ -6,13 +6,3 @@ SpecularLightingParam::SpecularLightingParam(double surfaceScale, double specula
       m_light(std::move(light))
 {
 }
-
-QString SpecularLightingParam::getKind() const
-{
-    return QStringLiteral("filterBySpecularLighting");
-}
-
-bool SpecularLightingParam::isTranslationInvariant() const
-{
-    return true;
-}

@@ -11,8 +11,8 @@ class SpecularLightingParam : public FilterParam
 public:
     SpecularLightingParam(double surfaceScale, double specularConstant, double specularExponent, LightPtr light);
 
-    QString getKind() const override;
-    bool isTranslationInvariant() const override;
+    static QString kindKey() { return QStringLiteral("filterBySpecularLighting"); }
+    QString getKind() const override { return kindKey(); }
 
     double getSurfaceScale() const { return m_surfaceScale; }
     void setSurfaceScale(double scale) { m_surfaceScale = scale; }

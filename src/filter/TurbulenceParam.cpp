@@ -14,11 +14,6 @@ int TurbulenceParam::seedFromNumber(double seed)
     return MathUtil::toInt(seed);
 }
 
-QString TurbulenceParam::getKind() const
-{
-    return QStringLiteral("filterByTurbulence");
-}
-
 bool TurbulenceParam::isTranslationInvariant() const
 {
     return false;

@@ -15,7 +15,9 @@ public:
     // is -1), saturated to the integer range, NaN as 0.
     static int seedFromNumber(double seed);
 
-    QString getKind() const override;
+    static QString kindKey() { return QStringLiteral("filterByTurbulence"); }
+    QString getKind() const override { return kindKey(); }
+    // False: the noise stays where it is in user space.
     bool isTranslationInvariant() const override;
 
     double getBaseFrequencyX() const { return m_baseFrequencyX; }

@@ -191,3 +191,19 @@ TEST(DisplacementMapParam, StartsWithAlphaAndRed)
     EXPECT_EQ(start.getKind(), "filterByDisplacementMap");
     EXPECT_TRUE(start.isTranslationInvariant());
 }
+
+TEST(DisplacementMapParam, KeepsItsMapWhenGivenNone)
+{
+    DisplacementMapParam start;
+    EXPECT_EQ(start.getIn(), "SourceGraphic");
+    EXPECT_EQ(start.getIn2(), "SourceGraphic");
+    start.setIn2(QString());
+    start.setIn2(QStringLiteral(""));
+    EXPECT_EQ(start.getIn2(), "SourceGraphic");
+    start.setIn2(QStringLiteral("noise"));
+    EXPECT_EQ(start.getIn2(), "noise");
+
+    const DisplacementMapParam valued(DisplacementMapParam::R, DisplacementMapParam::G, 20.0);
+    EXPECT_TRUE(valued.getIn2().isEmpty());
+    EXPECT_EQ(valued.getScale(), 20.0);
+}
