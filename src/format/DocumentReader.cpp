@@ -2,14 +2,18 @@
 
 #include "fileIO/WarningCollector.h"
 #include "format/DocumentName.h"
+#include "format/DocumentReadException.h"
 #include "format/ElementRegistry.h"
 #include "format/GzipInflater.h"
+#include "format/PlaceholderReplacer.h"
 #include "format/StyleSheetInstruction.h"
 #include "format/TagHandler.h"
 #include "format/XmlPullParser.h"
 
 #include <QFile>
 #include <QFileInfo>
+
+#include <new>
 
 namespace {
 
@@ -31,14 +35,69 @@ std::shared_ptr<QFile> openDocumentFile(const QString &path)
 
 } // namespace
 
-void DocumentReader::setReason(QString *reason, const QString &text)
+PresentationModelPtr DocumentReader::readPresentation(const QString &name, QString *reason,
+                                                      WarningCollector *reporter)
 {
-    if (reason)
-        *reason = text;
+    ReadContext context(ElementRegistry::standard(), reporter);
+    return read(context, name, Compression::None, reason);
 }
 
-ReadValue DocumentReader::readDocument(ReadContext &context, const QString &name,
-                                       Compression compression)
+PresentationModelPtr DocumentReader::readCompressedPresentation(const QString &name,
+                                                                QString *reason,
+                                                                WarningCollector *reporter)
+{
+    ReadContext context(ElementRegistry::standard(), reporter);
+    return read(context, name, Compression::Gzip, reason);
+}
+
+PresentationModelPtr DocumentReader::readWithContext(ReadContext &context, const QString &name,
+                                                     QString *reason)
+{
+    return read(context, name, Compression::None, reason);
+}
+
+PresentationModelPtr DocumentReader::readCompressedWithContext(ReadContext &context,
+                                                               const QString &name,
+                                                               QString *reason)
+{
+    return read(context, name, Compression::Gzip, reason);
+}
+
+PresentationModelPtr DocumentReader::read(ReadContext &context, const QString &name,
+                                          Compression compression, QString *reason)
+{
+    return guarded(reason, [&] { return openAndParse(context, name, compression); });
+}
+
+PresentationModelPtr DocumentReader::guarded(QString *reason,
+                                             const std::function<PresentationModelPtr()> &read)
+{
+    QString failure;
+    try {
+        if (PresentationModelPtr presentation = read())
+            return presentation;
+        failure = QStringLiteral("The document holds no presentation.");
+    } catch (const std::bad_alloc &) {
+        failure = QStringLiteral("There is not enough memory to read the document.");
+    } catch (const StellarcException &error) {
+        failure = error.message();
+    } catch (const std::exception &error) {
+        failure = QString::fromLocal8Bit(error.what());
+    }
+    if (reason)
+        *reason = failure;
+    return nullptr;
+}
+
+void DocumentReader::prepareParser(ReadContext &context, XmlPullParser &parser)
+{
+    parser.setReporter(&context.reporter());
+    parser.setBudget(&context.budget());
+    parser.setMaxDepth(context.limits().maxDepth);
+}
+
+PresentationModelPtr DocumentReader::openAndParse(ReadContext &context, const QString &name,
+                                                  Compression compression)
 {
     context.reporter().clear();
     const DocumentName location = DocumentName::parse(name);
@@ -50,10 +109,7 @@ ReadValue DocumentReader::readDocument(ReadContext &context, const QString &name
 
     const std::shared_ptr<QFile> file = openDocumentFile(location.localPath());
     XmlPullParser parser;
-    parser.setReporter(&context.reporter());
-    parser.setBudget(&context.budget());
-    parser.setMaxDepth(context.limits().maxDepth);
-
+    prepareParser(context, parser);
     if (compression == Compression::Gzip && GzipInflater::isGzip(*file)) {
         // A first pass measures the inflated size, so that a stream beyond
         // the limit is refused before any of it is parsed; the second pass
@@ -71,7 +127,7 @@ ReadValue DocumentReader::readDocument(ReadContext &context, const QString &name
     return parseDocument(context, parser);
 }
 
-ReadValue DocumentReader::parseDocument(ReadContext &context, XmlPullParser &parser)
+PresentationModelPtr DocumentReader::parseDocument(ReadContext &context, XmlPullParser &parser)
 {
     XmlPullParser::EventType event = parser.getEventType();
     do {
@@ -84,7 +140,17 @@ ReadValue DocumentReader::parseDocument(ReadContext &context, XmlPullParser &par
     } while (parser.getDepth() <= 1 && event != XmlPullParser::END_DOCUMENT);
 
     resolveDelayed(context);
-    return context.value(ReadContext::RESULT_PRESENTATION_KEY);
+    const PresentationModelPtr presentation =
+        context.value(ReadContext::RESULT_PRESENTATION_KEY).presentation();
+    if (!presentation)
+        return nullptr;
+    // Every page and group is walked: copies made while resolving may have
+    // brought placeholders of their own, and none may stay in a document.
+    for (const SlideModelPtr &page : presentation->getPages()) {
+        if (page)
+            PlaceholderReplacer::replacePlaceholders(page->getElements());
+    }
+    return presentation;
 }
 
 void DocumentReader::dispatchTopLevel(ReadContext &context, XmlPullParser &parser)

@@ -1,15 +1,13 @@
 #pragma once
 
-#include "format/DocumentReadException.h"
-#include "format/PlaceholderReplacer.h"
 #include "format/ReadContext.h"
-#include "format/ReadValue.h"
+#include "page/PresentationModel.h"
 
 #include <QString>
 
-#include <memory>
-#include <new>
+#include <functional>
 
+class WarningCollector;
 class XmlPullParser;
 
 // Reads a zdq or SVG document, plain or gzip-compressed, into the
@@ -20,79 +18,58 @@ class XmlPullParser;
 // Every entry point answers the presentation, or null together with a
 // reason a user can read: the parser's message with line and column, the
 // bound that was reached, the input that could not be opened. Warnings that
-// do not stop the read go to the read's collector, which each read clears
+// do not stop the read go to the read's collector (the process-wide one of
+// ErrorReporter unless the caller gives its own), which each read clears
 // first.
 class DocumentReader
 {
 public:
-    enum class Compression { None, Gzip };
-
     DocumentReader() = delete;
+
+    // A plain document.
+    static PresentationModelPtr readPresentation(const QString &name, QString *reason = nullptr,
+                                                 WarningCollector *reporter = nullptr);
+    // A gzip-compressed document; a file that is not compressed is read as
+    // it is.
+    static PresentationModelPtr readCompressedPresentation(const QString &name,
+                                                           QString *reason = nullptr,
+                                                           WarningCollector *reporter = nullptr);
+    // A plain document into the caller's context (its tables, collector and
+    // bounds; entries it holds stay, and it receives the document base and
+    // everything the handlers store). The compressed form reads as
+    // readCompressedPresentation does.
+    static PresentationModelPtr readWithContext(ReadContext &context, const QString &name,
+                                                QString *reason = nullptr);
+    static PresentationModelPtr readCompressedWithContext(ReadContext &context, const QString &name,
+                                                          QString *reason = nullptr);
 
     // The parse loop: each top-level start tag to the root handler of its
     // name (else the element handler of its name; neither fails the read),
     // an "xml-stylesheet" instruction to the style-sheet reader, every other
     // token passed over; then the delayed objects resolved from the last to
-    // the first. Answers what the root handler stored under
-    // ReadContext::RESULT_PRESENTATION_KEY (nothing when none did). Throws a
-    // DocumentReadException (or the exception a handler raised) on failure.
-    static ReadValue parseDocument(ReadContext &context, XmlPullParser &parser);
+    // the first, and every element placeholder in the pages (and the groups
+    // inside them) replaced by its copy or removed. Answers the presentation
+    // the root handler stored under ReadContext::RESULT_PRESENTATION_KEY, or
+    // null when none did. Throws a DocumentReadException (or the exception a
+    // handler raised) on failure.
+    static PresentationModelPtr parseDocument(ReadContext &context, XmlPullParser &parser);
 
-    // Opens name (see DocumentName) and parses it: clears the context's
-    // warning collector, stores the document base under
-    // ReadContext::DOCUMENT_BASE_KEY, refuses network names, reads a file
-    // (with Gzip: a gzip file inflated within the read's limit, any other
-    // file as it is). Throws as parseDocument does.
-    static ReadValue readDocument(ReadContext &context, const QString &name,
-                                  Compression compression);
+    // A parser set up for a read in context: its collector, element budget
+    // and nesting bound.
+    static void prepareParser(ReadContext &context, XmlPullParser &parser);
 
-    // readDocument, then the presentation of type Deck taken from the result
-    // with every element placeholder replaced or removed in its pages (and
-    // the groups inside them). Deck needs getPages() giving pointers to
-    // pages whose getElements() is their live element list. Null with
-    // *reason set on any failure.
-    template <typename Deck>
-    static std::shared_ptr<Deck> readDeck(ReadContext &context, const QString &name,
-                                          Compression compression, QString *reason)
-    {
-        return guarded<Deck>(reason, [&] {
-            return takeDeck<Deck>(readDocument(context, name, compression));
-        });
-    }
-
-    // The presentation of type Deck in a parse result, its pages freed of
-    // placeholders; throws when the result is not one.
-    template <typename Deck>
-    static std::shared_ptr<Deck> takeDeck(const ReadValue &result)
-    {
-        const std::shared_ptr<Deck> *deck = result.get<std::shared_ptr<Deck>>();
-        if (!deck || !*deck)
-            throw DocumentReadException(QStringLiteral("The document holds no presentation."));
-        for (const auto &page : (*deck)->getPages()) {
-            if (page)
-                PlaceholderReplacer::replacePlaceholders(page->getElements());
-        }
-        return *deck;
-    }
-
-    // Runs read, turning every failure into null and a reason.
-    template <typename Deck, typename Read>
-    static std::shared_ptr<Deck> guarded(QString *reason, Read &&read)
-    {
-        try {
-            return read();
-        } catch (const std::bad_alloc &) {
-            setReason(reason, QStringLiteral("There is not enough memory to read the document."));
-        } catch (const StellarcException &failure) {
-            setReason(reason, failure.message());
-        } catch (const std::exception &failure) {
-            setReason(reason, QString::fromLocal8Bit(failure.what()));
-        }
-        return nullptr;
-    }
+    // Runs read, turning every failure, and a read without a presentation,
+    // into null and a reason.
+    static PresentationModelPtr guarded(QString *reason,
+                                        const std::function<PresentationModelPtr()> &read);
 
 private:
-    static void setReason(QString *reason, const QString &text);
+    enum class Compression { None, Gzip };
+
+    static PresentationModelPtr read(ReadContext &context, const QString &name,
+                                     Compression compression, QString *reason);
+    static PresentationModelPtr openAndParse(ReadContext &context, const QString &name,
+                                             Compression compression);
     static void dispatchTopLevel(ReadContext &context, XmlPullParser &parser);
     static void resolveDelayed(ReadContext &context);
 };

@@ -36,6 +36,8 @@ QString ReadValue::kindName() const
         return QStringLiteral("filter");
     if (is<std::shared_ptr<SlideModel>>())
         return QStringLiteral("page");
+    if (is<std::shared_ptr<PresentationModel>>())
+        return QStringLiteral("presentation");
     if (is<PropertyMapPtr>())
         return QStringLiteral("map");
     if (is<ValueListPtr>())

@@ -14,6 +14,7 @@
 #include <memory>
 #include <type_traits>
 
+class PresentationModel;
 class PropertyMap;
 class ReadValue;
 class SlideModel;
@@ -26,8 +27,8 @@ using DelayablePtr = std::shared_ptr<Delayable>;
 // One value of a read: what an attribute parser or a child element gave, or
 // an entry of the read's context. It holds nothing (a parser's "no value",
 // such as "none" for a paint) or one object of any kind; the families the
-// framework itself deals in (elements, paints, strokes, filters, pages,
-// property maps, value lists, delayed objects and texts) are stored as their base
+// framework itself deals in (elements, paints, strokes, filters, pages, the
+// presentation, property maps, value lists, delayed objects and texts) are stored as their base
 // pointer, so that a shape is found as an element and a gradient as a paint.
 //
 // Access is checked: asking for a kind the value does not hold answers null
@@ -61,6 +62,10 @@ public:
     }
     ReadValue(FilterDefinitionPtr filter) { storePointer(std::move(filter)); }
     ReadValue(std::shared_ptr<SlideModel> page) { storePointer(std::move(page)); }
+    ReadValue(std::shared_ptr<PresentationModel> presentation)
+    {
+        storePointer(std::move(presentation));
+    }
     ReadValue(PropertyMapPtr map) { storePointer(std::move(map)); }
     ReadValue(ValueListPtr list) { storePointer(std::move(list)); }
     // A delayed object that is not an element (an element placeholder is
@@ -109,14 +114,18 @@ public:
     GenericStrokePtr stroke() const { return pointer<GenericStrokePtr>(); }
     FilterDefinitionPtr filter() const { return pointer<FilterDefinitionPtr>(); }
     std::shared_ptr<SlideModel> page() const { return pointer<std::shared_ptr<SlideModel>>(); }
+    std::shared_ptr<PresentationModel> presentation() const
+    {
+        return pointer<std::shared_ptr<PresentationModel>>();
+    }
     PropertyMapPtr map() const { return pointer<PropertyMapPtr>(); }
     ValueListPtr list() const { return pointer<ValueListPtr>(); }
     // A delayed object: one stored as such, or an element that is one.
     DelayablePtr delayable() const;
 
     // A short name of the kind held ("nothing", "text", "element", "paint",
-    // "stroke", "filter", "page", "map", "list", "delayed object", "value"),
-    // for messages.
+    // "stroke", "filter", "page", "presentation", "map", "list", "delayed
+    // object", "value"), for messages.
     QString kindName() const;
 
 private:

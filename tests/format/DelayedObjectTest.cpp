@@ -10,10 +10,10 @@
 
 namespace {
 
-int placeholdersIn(const ToyDeckPtr &deck)
+int placeholdersIn(const PresentationModelPtr &deck)
 {
     int count = 0;
-    for (const SlideModelPtr &page : deck->pages) {
+    for (const SlideModelPtr &page : deck->getPages()) {
         for (const XComponentPtr &element : allElements(page->getElements()))
             count += std::dynamic_pointer_cast<DelayedObject>(element) ? 1 : 0;
     }
@@ -38,18 +38,18 @@ std::shared_ptr<ToyShape> toyShape()
 TEST(DelayedObjectTest, ForwardReferenceIsReplacedByARecordedCopy)
 {
     ToyReader reader;
-    const ToyDeckPtr deck = reader.readText(QStringLiteral(
+    const PresentationModelPtr deck = reader.readText(QStringLiteral(
         "<zdq><page><rect id=\"first\"/>"
         "<use href=\"#later\" fill=\"red\" opacity=\"0.5\" dx=\"10\" dy=\"20\"/>"
         "<rect id=\"last\"/></page>"
         "<page><rect id=\"later\" fill=\"blue\"/></page></zdq>"));
     ASSERT_TRUE(deck) << reader.reason.toStdString();
-    const XComponentList &elements = deck->pages[0]->getElements();
+    const XComponentList &elements = deck->getPages()[0]->getElements();
     ASSERT_EQ(elements.size(), 3);
     EXPECT_EQ(elements[0]->getId(), QStringLiteral("first"));
     EXPECT_EQ(elements[2]->getId(), QStringLiteral("last"));
 
-    const XComponentPtr original = deck->pages[1]->getElements().value(0);
+    const XComponentPtr original = deck->getPages()[1]->getElements().value(0);
     const XComponentPtr copy = elements[1];
     ASSERT_TRUE(std::dynamic_pointer_cast<ToyShape>(copy));
     EXPECT_NE(copy, original);
@@ -69,12 +69,12 @@ TEST(DelayedObjectTest, ForwardReferenceIsReplacedByARecordedCopy)
 TEST(DelayedObjectTest, UnknownIdLeavesNothingAlsoInNestedGroups)
 {
     ToyReader reader;
-    const ToyDeckPtr deck = reader.readText(QStringLiteral(
+    const PresentationModelPtr deck = reader.readText(QStringLiteral(
         "<zdq><page><use href=\"#missing\"/>"
         "<g id=\"g\"><g><use href=\"#missing\"/><rect id=\"kept\"/><use href=\"#nothing\"/></g></g>"
         "<use href=\"#missing\"/></page></zdq>"));
     ASSERT_TRUE(deck) << reader.reason.toStdString();
-    const XComponentList &elements = deck->pages[0]->getElements();
+    const XComponentList &elements = deck->getPages()[0]->getElements();
     ASSERT_EQ(elements.size(), 1);
     EXPECT_EQ(elements[0]->getId(), QStringLiteral("g"));
     const XComponentList &inner = elements[0]->getChildren().value(0)->getChildren();
@@ -98,12 +98,12 @@ TEST(DelayedObjectTest, NoPlaceholderStaysWhateverTheOrderOfReferences)
     for (const char *document : documents) {
         SCOPED_TRACE(document);
         ToyReader reader;
-        const ToyDeckPtr deck = reader.readText(QString::fromLatin1(document));
+        const PresentationModelPtr deck = reader.readText(QString::fromLatin1(document));
         ASSERT_TRUE(deck) << reader.reason.toStdString();
         EXPECT_EQ(placeholdersIn(deck), 0);
         // Every copy of the group holds a copy of r with the recorded fill.
         int copiesOfGroup = 0;
-        for (const SlideModelPtr &page : deck->pages) {
+        for (const SlideModelPtr &page : deck->getPages()) {
             for (const XComponentPtr &element : page->getElements()) {
                 if (element->getTypeName() != QStringLiteral("Group"))
                     continue;
@@ -120,13 +120,13 @@ TEST(DelayedObjectTest, NoPlaceholderStaysWhateverTheOrderOfReferences)
 TEST(DelayedObjectTest, ReferenceCyclesEndAndLeaveNoPlaceholder)
 {
     ToyReader reader;
-    const ToyDeckPtr deck = reader.readText(QStringLiteral(
+    const PresentationModelPtr deck = reader.readText(QStringLiteral(
         "<zdq><page><g id=\"a\"><use href=\"#b\"/><rect/></g><g id=\"b\"><use href=\"#a\"/></g>"
         "<g id=\"self\"><rect/><use href=\"#self\"/></g><use href=\"#self\"/></page></zdq>"));
     ASSERT_TRUE(deck) << reader.reason.toStdString();
     EXPECT_EQ(placeholdersIn(deck), 0);
     // The reference that closes a cycle is removed; the others hold copies.
-    const XComponentList &elements = deck->pages[0]->getElements();
+    const XComponentList &elements = deck->getPages()[0]->getElements();
     ASSERT_EQ(elements.size(), 4);
     ASSERT_EQ(elements[0]->getChildren().size(), 2);
     EXPECT_EQ(elements[0]->getChildren()[0]->getTypeName(), QStringLiteral("Group"));
@@ -226,7 +226,7 @@ TEST(DelayedObjectTest, GroupCopyPassesChangesToItsMembers)
 TEST(DelayedObjectTest, FilterIsAssignedOnceItIsDefined)
 {
     ToyReader reader;
-    const ToyDeckPtr deck = reader.readText(QStringLiteral(
+    const PresentationModelPtr deck = reader.readText(QStringLiteral(
         "<zdq><page><circle id=\"c\" filter=\"f\"/><circle id=\"e\" filter=\"empty\"/>"
         "<circle id=\"m\" filter=\"missing\"/></page>"
         "<filter id=\"f\" count=\"2\"/><filter id=\"empty\" count=\"0\"/></zdq>"));

@@ -1,6 +1,8 @@
 #include "ToyDocument.h"
 
+#include "fileIO/ErrorReporter.h"
 #include "format/DocumentName.h"
+#include "format/ElementRegistry.h"
 
 #include <QDir>
 #include <QFile>
@@ -81,11 +83,11 @@ QByteArray utf16(const QString &text, QStringConverter::Encoding encoding)
 
 const QString DOCUMENT = QStringLiteral("<zdq><page><rect id=\"été€\"/></page></zdq>");
 
-QString firstId(const ToyDeckPtr &deck)
+QString firstId(const PresentationModelPtr &deck)
 {
-    if (!deck || deck->pages.isEmpty() || deck->pages[0]->getElements().isEmpty())
+    if (!deck || deck->getPages().isEmpty() || deck->getPages()[0]->getElements().isEmpty())
         return QString();
-    return deck->pages[0]->getElements()[0]->getId();
+    return deck->getPages()[0]->getElements()[0]->getId();
 }
 
 // The peak resident size since the last reset, in KiB; -1 when unknown.
@@ -141,11 +143,11 @@ TEST_F(DocumentInputTest, EncodingsFromTheMarkOrTheDeclaration)
         ToyReader reader;
         EXPECT_EQ(firstId(reader.readFile(file)), c.id) << reader.reason.toStdString();
         ToyReader compressed;
-        EXPECT_EQ(firstId(compressed.readFile(file, DocumentReader::Compression::Gzip)), c.id);
+        EXPECT_EQ(firstId(compressed.readFile(file, true)), c.id);
         const QString zipped = file + u'z';
         writeFile(zipped, gzip(c.bytes));
         ToyReader inflated;
-        EXPECT_EQ(firstId(inflated.readFile(zipped, DocumentReader::Compression::Gzip)), c.id)
+        EXPECT_EQ(firstId(inflated.readFile(zipped, true)), c.id)
             << inflated.reason.toStdString();
     }
 }
@@ -161,7 +163,7 @@ TEST_F(DocumentInputTest, CompressedAndPlainEntryPoints)
     writeFile(path(QStringLiteral("b.zdqz")),
               gzip(DOCUMENT.left(10).toUtf8()) + gzip(DOCUMENT.mid(10).toUtf8()));
     ToyReader members;
-    EXPECT_EQ(firstId(members.readFile(path(QStringLiteral("b.zdqz")), DocumentReader::Compression::Gzip)),
+    EXPECT_EQ(firstId(members.readFile(path(QStringLiteral("b.zdqz")), true)),
               QStringLiteral("été€"))
         << members.reason.toStdString();
 
@@ -169,7 +171,7 @@ TEST_F(DocumentInputTest, CompressedAndPlainEntryPoints)
     truncated.chop(12);
     writeFile(path(QStringLiteral("c.zdqz")), truncated);
     ToyReader damaged;
-    EXPECT_FALSE(damaged.readFile(path(QStringLiteral("c.zdqz")), DocumentReader::Compression::Gzip));
+    EXPECT_FALSE(damaged.readFile(path(QStringLiteral("c.zdqz")), true));
     EXPECT_TRUE(damaged.reason.contains(QStringLiteral("compressed document"))) << damaged.reason.toStdString();
 }
 
@@ -180,7 +182,7 @@ TEST_F(DocumentInputTest, InflatedSizeIsBoundedWithoutTheMemory)
     const bool measured = resetPeakResident();
     const qint64 before = peakResidentKiB();
     ToyReader reader;
-    EXPECT_FALSE(reader.readFile(file, DocumentReader::Compression::Gzip));
+    EXPECT_FALSE(reader.readFile(file, true));
     EXPECT_TRUE(reader.reason.contains(QStringLiteral("larger than 256 MiB"))) << reader.reason.toStdString();
 #if !defined(__SANITIZE_ADDRESS__)
     if (measured && before > 0) {
@@ -228,7 +230,7 @@ TEST_F(DocumentInputTest, MissingFilesAndFoldersGiveAReason)
     EXPECT_FALSE(missing.readFile(path(QStringLiteral("none.zdq"))));
     EXPECT_TRUE(missing.reason.contains(QStringLiteral("does not exist")));
     ToyReader folder;
-    EXPECT_FALSE(folder.readFile(dir.path(), DocumentReader::Compression::Gzip));
+    EXPECT_FALSE(folder.readFile(dir.path(), true));
     EXPECT_TRUE(folder.reason.contains(QStringLiteral("directory")));
 }
 
@@ -236,9 +238,9 @@ TEST_F(DocumentInputTest, EveryReadClearsTheWarningsFirst)
 {
     writeFile(path(QStringLiteral("a.zdq")), DOCUMENT.toUtf8());
     writeFile(path(QStringLiteral("a.zdqz")), gzip(DOCUMENT.toUtf8()));
-    for (const auto compression : {DocumentReader::Compression::None, DocumentReader::Compression::Gzip}) {
+    for (const auto compression : {false, true}) {
         for (const char *file : {"a.zdq", "a.zdqz"}) {
-            if (compression == DocumentReader::Compression::None && QByteArray(file).endsWith('z'))
+            if (compression == false && QByteArray(file).endsWith('z'))
                 continue;
             ToyReader reader;
             reader.warnings.warn(QStringLiteral("from the previous file"));
@@ -256,4 +258,41 @@ TEST_F(DocumentInputTest, CallersEntriesStayInTheContext)
     EXPECT_TRUE(reader.readFile(path(QStringLiteral("a.zdq"))));
     EXPECT_EQ(reader.context.value(QStringLiteral("library")).text(), QStringLiteral("mine"));
     EXPECT_TRUE(reader.context.element(QStringLiteral("été€")));
+}
+
+TEST_F(DocumentInputTest, StandardEntryPointsClearTheirCollector)
+{
+    writeFile(path(QStringLiteral("a.zdq")), DOCUMENT.toUtf8());
+    writeFile(path(QStringLiteral("a.zdqz")), gzip(DOCUMENT.toUtf8()));
+    using Read = PresentationModelPtr (*)(const QString &, QString *, WarningCollector *);
+    for (const Read read : {Read(&DocumentReader::readPresentation),
+                            Read(&DocumentReader::readCompressedPresentation)}) {
+        ErrorReporter::clear();
+        ErrorReporter::warn(QStringLiteral("from the previous file"));
+        QString reason;
+        read(path(QStringLiteral("a.zdqz")), &reason, nullptr);
+        EXPECT_FALSE(reason.isEmpty());
+        EXPECT_TRUE(ErrorReporter::getText().isEmpty());
+
+        // A read with a collector of its own leaves the shared one alone.
+        ErrorReporter::warn(QStringLiteral("shared"));
+        WarningCollector own;
+        own.warn(QStringLiteral("old"));
+        EXPECT_FALSE(read(path(QStringLiteral("none.zdq")), &reason, &own));
+        EXPECT_TRUE(reason.contains(QStringLiteral("does not exist")));
+        EXPECT_TRUE(own.getText().isEmpty());
+        EXPECT_EQ(ErrorReporter::getText(), QStringLiteral("Warning> shared\n"));
+    }
+    ErrorReporter::clear();
+}
+
+TEST_F(DocumentInputTest, StandardTablesHoldTheFrameworkEntries)
+{
+    const ElementRegistry &registry = ElementRegistry::standard();
+    EXPECT_TRUE(registry.getHandler(QStringLiteral("style")));
+    EXPECT_TRUE(registry.getHandler(QStringLiteral("display")));
+    EXPECT_TRUE(registry.getAttributeParser(QStringLiteral("style")));
+    EXPECT_FALSE(registry.getHandler(QStringLiteral("script")));
+    EXPECT_FALSE(registry.getAttributeParser(QStringLiteral("onload")));
+    EXPECT_EQ(&ElementRegistry::standard(), &registry);
 }

@@ -1,6 +1,7 @@
 #include "ToyDocument.h"
 
 #include "format/DelayedObject.h"
+#include "format/XmlPullParser.h"
 #include "format/StyleDeclarationParser.h"
 #include "paint/ColorPaintAgent.h"
 
@@ -12,11 +13,11 @@
 
 namespace {
 
-std::shared_ptr<ToyShape> shapeAt(const ToyDeckPtr &deck, int page, int index)
+std::shared_ptr<ToyShape> shapeAt(const PresentationModelPtr &deck, int page, int index)
 {
-    if (!deck || page >= deck->pages.size() || index >= deck->pages[page]->getElements().size())
+    if (!deck || page >= deck->getPages().size() || index >= deck->getPages()[page]->getElements().size())
         return nullptr;
-    return std::dynamic_pointer_cast<ToyShape>(deck->pages[page]->getElements()[index]);
+    return std::dynamic_pointer_cast<ToyShape>(deck->getPages()[page]->getElements()[index]);
 }
 
 QString textOf(const PropertyMap &map, const char *key)
@@ -29,7 +30,7 @@ QString textOf(const PropertyMap &map, const char *key)
 TEST(ElementHandlerTest, ClassRulesApplyInOrderAndOwnAttributesWin)
 {
     ToyReader reader;
-    const ToyDeckPtr deck = reader.readText(QStringLiteral(
+    const PresentationModelPtr deck = reader.readText(QStringLiteral(
         "<zdq><style>"
         "rect { q: rect; p: css; s: rect }"
         ".a { q: .a; p: css }"
@@ -53,7 +54,7 @@ TEST(ElementHandlerTest, ClassTokensSplitAtBlanksLineBreaksTabsAndCommas)
               (QStringList{QStringLiteral("a"), QStringLiteral("b"), QStringLiteral("c"),
                            QStringLiteral("d")}));
     ToyReader reader;
-    const ToyDeckPtr deck = reader.readText(QStringLiteral(
+    const PresentationModelPtr deck = reader.readText(QStringLiteral(
         "<zdq><style>.x{k:x} .y{m:y}</style><page><rect class=\"x,y\"/></page></zdq>"));
     ASSERT_TRUE(deck);
     const auto rect = shapeAt(deck, 0, 0);
@@ -64,11 +65,11 @@ TEST(ElementHandlerTest, ClassTokensSplitAtBlanksLineBreaksTabsAndCommas)
 TEST(ElementHandlerTest, RulesWinOverInheritedValuesAndReachChildren)
 {
     ToyReader reader;
-    const ToyDeckPtr deck = reader.readText(QStringLiteral(
+    const PresentationModelPtr deck = reader.readText(QStringLiteral(
         "<zdq><style>.a { fill: blue }</style>"
         "<page><g fill=\"red\" class=\"a\"><rect/></g><g fill=\"red\"><rect class=\"a\"/></g></page></zdq>"));
     ASSERT_TRUE(deck);
-    const XComponentList groups = deck->pages[0]->getElements();
+    const XComponentList groups = deck->getPages()[0]->getElements();
     ASSERT_EQ(groups.size(), 2);
     // The group's own fill beats its class rule; its child inherits the
     // group's fill and class, and the class rule beats the inherited fill.
@@ -132,15 +133,15 @@ TEST(ElementHandlerTest, StyleValuesGoThroughTheAttributeParsers)
 TEST(ElementHandlerTest, GroupInGroupIsReadPageInPageIsSkipped)
 {
     ToyReader reader;
-    const ToyDeckPtr deck = reader.readText(QStringLiteral(
+    const PresentationModelPtr deck = reader.readText(QStringLiteral(
         "<zdq><page>"
         "<g id=\"outer\"><g id=\"inner\"><rect id=\"deep\"/></g></g>"
         "<page><rect id=\"lost\"/></page>"
         "<rect id=\"after\"/>"
         "</page></zdq>"));
     ASSERT_TRUE(deck);
-    ASSERT_EQ(deck->pages.size(), 1);
-    const XComponentList &elements = deck->pages[0]->getElements();
+    ASSERT_EQ(deck->getPages().size(), 1);
+    const XComponentList &elements = deck->getPages()[0]->getElements();
     ASSERT_EQ(elements.size(), 2);
     EXPECT_EQ(elements[0]->getId(), QStringLiteral("outer"));
     ASSERT_EQ(elements[0]->getChildren().size(), 1);
@@ -153,13 +154,13 @@ TEST(ElementHandlerTest, GroupInGroupIsReadPageInPageIsSkipped)
 TEST(ElementHandlerTest, UnknownChildWithDeepContentIsSkipped)
 {
     ToyReader reader;
-    const ToyDeckPtr deck = reader.readText(QStringLiteral(
+    const PresentationModelPtr deck = reader.readText(QStringLiteral(
         "<zdq><page><rect id=\"before\"/>"
         "<unknown a=\"1\"><rect id=\"x\"><unknown><rect id=\"y\"/>text<!-- c --></unknown></rect>"
         "<unknown/></unknown>"
         "<rect id=\"after\"/></page></zdq>"));
     ASSERT_TRUE(deck) << reader.reason.toStdString();
-    const XComponentList &elements = deck->pages[0]->getElements();
+    const XComponentList &elements = deck->getPages()[0]->getElements();
     ASSERT_EQ(elements.size(), 2);
     EXPECT_EQ(elements[0]->getId(), QStringLiteral("before"));
     EXPECT_EQ(elements[1]->getId(), QStringLiteral("after"));
@@ -169,13 +170,13 @@ TEST(ElementHandlerTest, UnknownChildWithDeepContentIsSkipped)
 TEST(ElementHandlerTest, ChildrenInheritAndParentStyleWinsOverItsAttribute)
 {
     ToyReader reader;
-    const ToyDeckPtr deck = reader.readText(QStringLiteral(
+    const PresentationModelPtr deck = reader.readText(QStringLiteral(
         "<zdq><page>"
         "<g fill=\"red\" class=\"k\" opacity=\"0.5\" other=\"o\"><rect/></g>"
         "<g fill=\"red\" style=\"fill: green\"><rect/><rect fill=\"yellow\"/></g>"
         "</page></zdq>"));
     ASSERT_TRUE(deck);
-    const XComponentList &groups = deck->pages[0]->getElements();
+    const XComponentList &groups = deck->getPages()[0]->getElements();
     ASSERT_EQ(groups.size(), 2);
     const auto plain = std::dynamic_pointer_cast<ToyShape>(groups[0]->getChildren()[0]);
     EXPECT_EQ(textOf(plain->properties, "fill"), QStringLiteral("red"));
@@ -202,7 +203,7 @@ TEST(ElementHandlerTest, InheritedNamesAreTheTwentyFourInOrder)
 TEST(ElementHandlerTest, RejectedAttributeIsLeftOutWithOneWarning)
 {
     ToyReader reader;
-    const ToyDeckPtr deck = reader.readText(QStringLiteral(
+    const PresentationModelPtr deck = reader.readText(QStringLiteral(
         "<zdq>\n<page>\n\n\n\n\n<circle id=\"c\" r=\"NaN\" fill=\"red\"/>\n"
         "<circle r=\"3\"/></page></zdq>"));
     ASSERT_TRUE(deck) << reader.reason.toStdString();
@@ -219,7 +220,7 @@ TEST(ElementHandlerTest, RejectedAttributeIsLeftOutWithOneWarning)
 TEST(ElementHandlerTest, EmptyAttributesAreNotStoredAndNamesAreLocal)
 {
     ToyReader reader;
-    const ToyDeckPtr deck = reader.readText(QStringLiteral(
+    const PresentationModelPtr deck = reader.readText(QStringLiteral(
         "<zdq xmlns:xlink=\"http://www.w3.org/1999/xlink\"><page>"
         "<rect xlink:href=\"#x\" empty=\"\" r=\"\"/></page></zdq>"));
     ASSERT_TRUE(deck);
@@ -298,9 +299,9 @@ TEST(ElementHandlerTest, WrongKindUnderAFrameworkKeyCountsAsAbsent)
     // A read with a text where the style sheet belongs goes on.
     ToyReader other;
     other.context.insert(ReadContext::STYLE_SHEET_KEY, ReadValue::of(7));
-    const ToyDeckPtr deck = other.readText(QStringLiteral("<zdq><page><rect class=\"a\"/></page></zdq>"));
+    const PresentationModelPtr deck = other.readText(QStringLiteral("<zdq><page><rect class=\"a\"/></page></zdq>"));
     ASSERT_TRUE(deck) << other.reason.toStdString();
-    EXPECT_EQ(deck->pages[0]->getElements().size(), 1);
+    EXPECT_EQ(deck->getPages()[0]->getElements().size(), 1);
 }
 
 TEST(ElementHandlerTest, ValuesAreFoundByTheirFamily)
@@ -355,7 +356,7 @@ TEST(ElementHandlerTest, ConcurrentReadsKeepTheirOwnProperties)
             for (int round = 0; round < 50; ++round) {
                 const int n = t * 100 + round;
                 ToyReader reader;
-                const ToyDeckPtr deck = reader.readText(document(n));
+                const PresentationModelPtr deck = reader.readText(document(n));
                 const auto rect =
                     deck ? std::dynamic_pointer_cast<ToyShape>(reader.context.element(QStringLiteral("r")))
                          : nullptr;
@@ -369,4 +370,24 @@ TEST(ElementHandlerTest, ConcurrentReadsKeepTheirOwnProperties)
     for (std::thread &thread : threads)
         thread.join();
     EXPECT_EQ(failures.load(), 0);
+}
+
+TEST(ElementHandlerTest, DisplayCollectsTheElementsAmongItsChildren)
+{
+    ToyReader reader;
+    XmlPullParser parser;
+    DocumentReader::prepareParser(reader.context, parser);
+    parser.setInput(QStringLiteral("<display><rect id=\"a\"/><tooltip>t</tooltip><g><rect/></g>"
+                                   "<style>.k{q:1}</style></display>"));
+    ASSERT_EQ(parser.next(), XmlPullParser::START_TAG);
+    const TagHandler *display = reader.context.registry().getHandler(QStringLiteral("display"));
+    ASSERT_TRUE(display);
+    const ValueListPtr elements = display->handle(reader.context, parser).list();
+    ASSERT_TRUE(elements);
+    ASSERT_EQ(elements->size(), 2);
+    EXPECT_EQ(elements->at(0).element()->getId(), QStringLiteral("a"));
+    EXPECT_EQ(elements->at(1).element()->getTypeName(), QStringLiteral("Group"));
+    EXPECT_TRUE(reader.context.styleSheet());
+    EXPECT_EQ(parser.getEventType(), XmlPullParser::END_TAG);
+    EXPECT_EQ(parser.getName(), QStringLiteral("display"));
 }

@@ -10,7 +10,7 @@ namespace {
 XComponentList readFragment(const QString &text, QString *reason = nullptr)
 {
     WarningCollector warnings;
-    return ZdqFragmentReader::readFragmentAs<ToyDeck>(text, toyRegistry(), reason, &warnings);
+    return ZdqFragmentReader::readFragment(text, toyRegistry(), reason, &warnings);
 }
 
 } // namespace

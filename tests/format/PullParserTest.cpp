@@ -183,13 +183,13 @@ TEST(PullParserTest, UndeclaredEntityWithAnExternalDtdGivesOneWarning)
 TEST(PullParserTest, DocumentWithPublicDtdReads)
 {
     ToyReader reader;
-    const ToyDeckPtr deck = reader.readText(
+    const PresentationModelPtr deck = reader.readText(
         QStringLiteral("<?xml version=\"1.0\" standalone=\"no\"?>\n"
                        "<!DOCTYPE zdq PUBLIC \"-//W3C//DTD SVG 1.1//EN\" "
                        "\"http://www.w3.org/Graphics/SVG/1.1/DTD/svg11.dtd\">\n"
                        "<zdq><page><rect id=\"r\"/></page></zdq>"));
     ASSERT_TRUE(deck) << reader.reason.toStdString();
-    EXPECT_EQ(deck->pages.value(0)->getElements().size(), 1);
+    EXPECT_EQ(deck->getPages().value(0)->getElements().size(), 1);
 }
 
 TEST(PullParserTest, NestingAndElementCountAreBounded)

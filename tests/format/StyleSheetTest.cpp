@@ -61,11 +61,11 @@ TEST(StyleSheetTest, LaterSheetsAddToTheRulesAndReplaceASelector)
 TEST(StyleSheetTest, StyleElementReadsTextAndCharacterDataPastCommentsAndEntities)
 {
     ToyReader reader;
-    const ToyDeckPtr deck = reader.readText(QStringLiteral(
+    const PresentationModelPtr deck = reader.readText(QStringLiteral(
         "<zdq><style>.a{fill:red}<!-- note -->.b{font-family:A&amp;B}<![CDATA[ rect.c{q:<x>} ]]>"
         "</style><page><rect class=\"a\"/><rect class=\"b\"/><rect class=\"c\"/></page></zdq>"));
     ASSERT_TRUE(deck) << reader.reason.toStdString();
-    const XComponentList &elements = deck->pages[0]->getElements();
+    const XComponentList &elements = deck->getPages()[0]->getElements();
     ASSERT_EQ(elements.size(), 3);
     EXPECT_EQ(std::dynamic_pointer_cast<ToyShape>(elements[0])->properties.text(QStringLiteral("fill")),
               QStringLiteral("red"));
@@ -124,9 +124,9 @@ TEST(StyleSheetTest, InstructionAppliesAFileBesideTheDocument)
         writeFile(path, QByteArray("<?xml version=\"1.0\"?>") + c.instruction
                             + "<zdq><page><rect/></page></zdq>");
         ToyReader reader;
-        const ToyDeckPtr deck = reader.readFile(path);
+        const PresentationModelPtr deck = reader.readFile(path);
         ASSERT_TRUE(deck) << reader.reason.toStdString();
-        const auto rect = std::dynamic_pointer_cast<ToyShape>(deck->pages[0]->getElements()[0]);
+        const auto rect = std::dynamic_pointer_cast<ToyShape>(deck->getPages()[0]->getElements()[0]);
         EXPECT_EQ(rect->properties.text(QStringLiteral("fill")), QString::fromUtf8(c.fill));
     }
 }

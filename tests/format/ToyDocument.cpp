@@ -36,22 +36,20 @@ public:
     ReadValue createResult(ReadContext &context, XmlPullParser &,
                            PropertyMap &properties) const override
     {
-        auto deck = std::make_shared<ToyDeck>();
+        auto presentation = std::make_shared<PresentationModel>(SlideModelPtr());
         if (const ValueListPtr pages = properties.list(PAGE_LIST_KEY)) {
-            for (const ReadValue &value : *pages) {
-                if (const SlideModelPtr page = value.page())
-                    deck->pages.append(page);
-            }
+            for (const ReadValue &value : *pages)
+                presentation->addPage(value.page());
         }
         const XComponentList loose = elementsOf(properties);
         if (!loose.isEmpty()) {
             auto page = std::make_shared<SlideModel>();
             page->setElements(loose);
-            deck->pages.append(page);
+            presentation->addPage(page);
         }
-        const ReadValue result = ReadValue::of(deck);
-        context.insert(ReadContext::RESULT_PRESENTATION_KEY, result);
-        return result;
+        presentation->selectPage(0);
+        context.insert(ReadContext::RESULT_PRESENTATION_KEY, presentation);
+        return presentation;
     }
 };
 
@@ -226,21 +224,20 @@ const ElementRegistry &toyRegistry()
 
 ToyReader::ToyReader(const ReadLimits &limits) : context(toyRegistry(), &warnings, limits) {}
 
-ToyDeckPtr ToyReader::readText(const QString &xml)
+PresentationModelPtr ToyReader::readText(const QString &xml)
 {
-    return DocumentReader::guarded<ToyDeck>(&reason, [&] {
+    return DocumentReader::guarded(&reason, [&] {
         XmlPullParser parser;
-        parser.setReporter(&warnings);
-        parser.setBudget(&context.budget());
-        parser.setMaxDepth(context.limits().maxDepth);
+        DocumentReader::prepareParser(context, parser);
         parser.setInput(xml);
-        return DocumentReader::takeDeck<ToyDeck>(DocumentReader::parseDocument(context, parser));
+        return DocumentReader::parseDocument(context, parser);
     });
 }
 
-ToyDeckPtr ToyReader::readFile(const QString &name, DocumentReader::Compression compression)
+PresentationModelPtr ToyReader::readFile(const QString &name, bool compressed)
 {
-    return DocumentReader::readDeck<ToyDeck>(context, name, compression, &reason);
+    return compressed ? DocumentReader::readCompressedWithContext(context, name, &reason)
+                      : DocumentReader::readWithContext(context, name, &reason);
 }
 
 XComponentList allElements(const XComponentList &list)

@@ -2,8 +2,9 @@
 
 // A small document vocabulary for the reader's tests, read over a table of
 // the tests' own:
-//   zdq   root: pages under "document.page.list", loose elements become a
-//         page of their own; the deck is stored under the result key
+//   zdq   root: a presentation of the pages under "document.page.list";
+//         loose elements become a page of their own; the presentation is
+//         stored under the result key
 //   page  a page (SlideModel) of the elements inside it (a page inside a page
 //         is skipped)
 //   g     a group (XCompound; a group inside a group is read)
@@ -23,7 +24,7 @@
 #include "format/DocumentReader.h"
 #include "format/ElementRegistry.h"
 #include "format/PropertyMap.h"
-#include "page/SlideModel.h"
+#include "page/PresentationModel.h"
 #include "xcomponent/XComponent.h"
 
 #include <QList>
@@ -49,17 +50,6 @@ private:
     GeneralPath shape;
 };
 
-class ToyDeck
-{
-public:
-    const QList<SlideModelPtr> &getPages() const { return pages; }
-    SlideModelPtr getCurrentPage() const { return pages.value(current); }
-
-    QList<SlideModelPtr> pages;
-    int current = 0;
-};
-using ToyDeckPtr = std::shared_ptr<ToyDeck>;
-
 // The toy vocabulary with the framework's own entries ("style", "display").
 const ElementRegistry &toyRegistry();
 
@@ -70,10 +60,10 @@ public:
     explicit ToyReader(const ReadLimits &limits = ReadLimits());
 
     // Parses xml (a whole document) as text.
-    ToyDeckPtr readText(const QString &xml);
-    // Reads a file (or any name) through the reader's opening rules.
-    ToyDeckPtr readFile(const QString &name,
-                        DocumentReader::Compression compression = DocumentReader::Compression::None);
+    PresentationModelPtr readText(const QString &xml);
+    // Reads a file (or any name) through the reader's opening rules, as a
+    // plain or a compressed document.
+    PresentationModelPtr readFile(const QString &name, bool compressed = false);
 
     WarningCollector warnings;
     ReadContext context;
