@@ -215,12 +215,18 @@ TEST_F(DocumentInputTest, NamesAreTrimmedAndGiveTheBase)
 
 TEST_F(DocumentInputTest, NetworkNamesAreRefused)
 {
-    for (const char *name : {"http://h/a/b/doc.svg", " https://h/a/b/doc.svg"}) {
+    const struct {
+        const char *name;
+        const char *base;
+    } cases[] = {
+        {"http://h/a/b/doc.svg", "http://h/a/b"},
+        {" https://h/a/b/doc.svg ", "https://h/a/b"},
+    };
+    for (const auto &c : cases) {
         ToyReader reader;
-        EXPECT_FALSE(reader.readFile(QString::fromLatin1(name)));
+        EXPECT_FALSE(reader.readFile(QString::fromLatin1(c.name)));
         EXPECT_TRUE(reader.reason.contains(QStringLiteral("network"))) << reader.reason.toStdString();
-        EXPECT_TRUE(reader.context.documentBase().endsWith(QStringLiteral("//h/a/b")))
-            << reader.context.documentBase().toStdString();
+        EXPECT_EQ(reader.context.documentBase(), QString::fromLatin1(c.base));
     }
 }
 
