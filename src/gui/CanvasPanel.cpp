@@ -9,6 +9,7 @@
 #include "stroke/BasicStrokeParam.h"
 #include "stroke/GenericStroke.h"
 #include "util/FontResolver.h"
+#include "util/GraphicUtilities.h"
 #include "util/MathUtil.h"
 #include "xcomponent/XComponent.h"
 
@@ -957,7 +958,8 @@ void CanvasPanel::paintObjects(QPainter &graphics)
         if (!m_onScreen)
             continue;
         object->drawClipOutline(graphics, editingOutlineColor());
-        const QRect bounds = object->getHitBounds();
+        // The labels go by the bounds of the page outline itself.
+        const QRect bounds = GraphicUtilities::integerBounds(object->getTransformedShape().getTightBounds());
         if (bounds.width() > LABEL_MIN_WIDTH && bounds.height() > LABEL_MIN_HEIGHT
             && (m_showLayerLabels || (m_showLockLabels && object->isLocked())))
             paintLabels(graphics, *object, bounds);
