@@ -408,8 +408,10 @@ bool CanvasPanel::addObjectAt(const XComponentPtr &object, int index)
     return true;
 }
 
-bool CanvasPanel::addObjects(const XComponentList &added, bool keepLayer)
+bool CanvasPanel::addObjects(const XComponentList &addedObjects, bool keepLayer)
 {
+    // A copy: the argument may be the page's list itself.
+    const XComponentList added = addedObjects;
     XComponentList &objects = getObjectList();
     bool any = false;
     for (const XComponentPtr &object : added) {
@@ -428,8 +430,9 @@ bool CanvasPanel::addObjects(const XComponentList &added, bool keepLayer)
     return true;
 }
 
-bool CanvasPanel::insertObjects(int index, const XComponentList &inserted)
+bool CanvasPanel::insertObjects(int index, const XComponentList &insertedObjects)
 {
+    const XComponentList inserted = insertedObjects;
     XComponentList &objects = getObjectList();
     qsizetype at = std::clamp<qsizetype>(index, 0, objects.size());
     bool any = false;
@@ -447,8 +450,10 @@ bool CanvasPanel::insertObjects(int index, const XComponentList &inserted)
     return true;
 }
 
-int CanvasPanel::removeObject(const XComponentPtr &object)
+int CanvasPanel::removeObject(const XComponentPtr &removedObject)
 {
+    // Held here: the argument may refer into the list it is removed from.
+    const XComponentPtr object = removedObject;
     XComponentList &objects = getObjectList();
     const qsizetype index = object ? objects.indexOf(object) : -1;
     if (index < 0)
@@ -463,9 +468,10 @@ int CanvasPanel::removeObject(const XComponentPtr &object)
 
 bool CanvasPanel::removeObjects(const XComponentList &removedObjects)
 {
+    const XComponentList candidates = removedObjects;
     XComponentList &objects = getObjectList();
     XComponentList removed;
-    for (const XComponentPtr &object : removedObjects) {
+    for (const XComponentPtr &object : candidates) {
         if (!object)
             continue;
         for (qsizetype n = objects.removeAll(object); n > 0; --n)
@@ -487,8 +493,10 @@ void CanvasPanel::decrementLayerCount(const XComponentPtr &object)
         countOut(object);
 }
 
-bool CanvasPanel::replaceObject(const XComponentPtr &oldObject, const XComponentPtr &replacement)
+bool CanvasPanel::replaceObject(const XComponentPtr &replaced, const XComponentPtr &replacing)
 {
+    const XComponentPtr oldObject = replaced;
+    const XComponentPtr replacement = replacing;
     XComponentList &objects = getObjectList();
     const qsizetype index = oldObject ? objects.indexOf(oldObject) : -1;
     if (index < 0 || !replacement)
@@ -510,10 +518,12 @@ bool CanvasPanel::replaceObject(const XComponentPtr &oldObject, const XComponent
     return true;
 }
 
-bool CanvasPanel::replaceObjects(const XComponentList &oldObjects, const XComponentList &newObjects)
+bool CanvasPanel::replaceObjects(const XComponentList &replaced, const XComponentList &replacing)
 {
-    if (oldObjects.size() != newObjects.size())
+    if (replaced.size() != replacing.size())
         return false;
+    const XComponentList oldObjects = replaced;
+    const XComponentList newObjects = replacing;
     XComponentList &objects = getObjectList();
     for (qsizetype i = 0; i < oldObjects.size(); ++i) {
         const XComponentPtr &oldObject = oldObjects.at(i);

@@ -307,3 +307,28 @@ TEST(CanvasObjects, AnAttachedPageRoutesItsElementOperationsThroughTheCanvas)
     EXPECT_TRUE(f.canvas->getPaintList().isEmpty());
     EXPECT_EQ(f.canvas->getLayer(4)->getCount(), 0);
 }
+
+TEST(CanvasObjects, ArgumentsMayBeThePagesOwnListOrItsEntries)
+{
+    CanvasFixture f;
+    for (int layer : {0, 2, 2, 5})
+        f.canvas->addObject(makeBox(0, 0, 1, 1, layer), true);
+    XComponentList &list = f.canvas->getObjectList();
+
+    EXPECT_EQ(f.canvas->removeObject(list.last()), 3);
+    EXPECT_EQ(f.canvas->getLayer(5)->getCount(), 0);
+
+    const auto replacement = makeBox(0, 0, 1, 1, 7);
+    EXPECT_TRUE(f.canvas->replaceObject(list.first(), replacement));
+    EXPECT_EQ(f.canvas->getLayer(0)->getCount(), 0);
+    EXPECT_EQ(f.canvas->getLayer(7)->getCount(), 1);
+
+    EXPECT_FALSE(f.canvas->insertObjects(0, list));
+    EXPECT_FALSE(f.canvas->addObjects(list));
+    EXPECT_EQ(list.size(), 3);
+
+    EXPECT_TRUE(f.canvas->removeObjects(list));
+    EXPECT_TRUE(list.isEmpty());
+    for (int layer : f.canvas->getLayerNumbers())
+        EXPECT_EQ(f.canvas->getLayer(layer)->getCount(), 0) << layer;
+}
