@@ -1,5 +1,7 @@
 #include "gui/ThumbnailDisplayer.h"
 
+#include "page/PresentationModel.h"
+
 #include <QtGlobal>
 
 ThumbnailDisplayer *ThumbnailDisplayer::getInstance()
@@ -21,7 +23,8 @@ bool ThumbnailDisplayer::isShowing() const
 
 int ThumbnailDisplayer::getSelectedIndex() const
 {
-    return 0;
+    // The strip selects the presentation's current page.
+    return m_presentation ? m_presentation->getCurrentIndex() : 0;
 }
 
 QWidget *ThumbnailDisplayer::findThumb(const SlideModel *page) const

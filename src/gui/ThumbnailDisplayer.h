@@ -9,8 +9,8 @@ class SlideModel;
 // The strip of page thumbnails of the main window, as far as the canvas
 // needs it: the presentation it shows, whether it is on screen, the index of
 // the selected page and the thumbnail of a page. This form shows nothing
-// (never on screen, no thumbnails, page index 0) until the strip itself is
-// built on it.
+// (never on screen, no thumbnails) until the strip itself is built on it;
+// its selected page is the presentation's current one (0 without one).
 class ThumbnailDisplayer
 {
 public:

@@ -2,6 +2,7 @@
 
 #include "gui/CanvasNode.h"
 #include "gui/ThumbnailDisplayer.h"
+#include "page/PresentationModel.h"
 
 #include <QStandardItemModel>
 
@@ -169,4 +170,21 @@ TEST(CanvasView, TheThumbnailStripStandInShowsNothing)
     EXPECT_EQ(strip->findThumb(&page), nullptr);
     strip->setPresentation(nullptr);
     EXPECT_EQ(strip->getPresentation(), nullptr);
+}
+
+TEST(CanvasView, ThePageNodeIsNamedAfterTheSelectedPage)
+{
+    auto first = std::make_shared<SlideModel>(QSize(400, 300));
+    auto presentation = std::make_shared<PresentationModel>(first);
+    presentation->addPage(std::make_shared<SlideModel>(QSize(400, 300)));
+    auto third = std::make_shared<SlideModel>(QSize(400, 300));
+    presentation->addPage(third);
+    presentation->setCurrentIndex(2);
+    ThumbnailDisplayer::getInstance()->setPresentation(presentation);
+    CanvasPanel canvas(third);
+    EXPECT_EQ(canvas.getTreeRoot()->text(), QStringLiteral("Page #3"));
+    EXPECT_EQ(ThumbnailDisplayer::getInstance()->getPresentation(), presentation);
+    ThumbnailDisplayer::getInstance()->setPresentation(nullptr);
+    canvas.rebuildLayers();
+    EXPECT_EQ(canvas.getTreeRoot()->text(), QStringLiteral("Page #1"));
 }
