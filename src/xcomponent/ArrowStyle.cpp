@@ -183,11 +183,14 @@ bool sameSegments(const GeneralPathD &placed, const Path &outline)
     return true;
 }
 
+// r brought into [-pi, pi] (exactly as it is when already there), then
+// snapped: a direction within 0.01 of level either way is exactly level.
 double snappedDirection(double r)
 {
+    r = std::remainder(r, 2 * std::numbers::pi);
     if (std::fabs(r) < kSnap)
         return 0.0;
-    if (std::fabs(r - std::numbers::pi) < kSnap)
+    if (std::numbers::pi - std::fabs(r) < kSnap)
         return std::numbers::pi;
     return r;
 }
