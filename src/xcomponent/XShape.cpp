@@ -237,10 +237,9 @@ void XShape::paintArrowheads(QPainter &graphics, StrokeControl control)
 {
     if (arrowStyles.isEmpty())
         return;
-    graphics.save();
+    // paintOutline restores the painter after this.
     graphics.setOpacity(PaintAgent::effectiveOpacity(strokeOpacity));
     placeArrowheads();
     for (const ArrowStyle &arrow : arrowStyles)
         arrow.paintOn(graphics, strokePaint, fillPaint, lineStyle.get(), control);
-    graphics.restore();
 }
