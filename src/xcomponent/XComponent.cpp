@@ -7,8 +7,10 @@
 #include "util/IdGenerator.h"
 #include "util/TransformUtil.h"
 
+#include <QCoreApplication>
 #include <QPainter>
 #include <QPen>
+#include <QThread>
 #include <QtDebug>
 
 #include <algorithm>
@@ -80,6 +82,15 @@ QTransform aboutPoint(const QTransform &op, double px, double py)
     TransformUtil::concatenate(r, op);
     TransformUtil::concatenate(r, QTransform::fromTranslate(-px, -py));
     return r;
+}
+
+// A drawing position within a millionth of a pixel of a whole number is that
+// number: a rendering moved with its element by whole pixels stays on the
+// pixel grid despite the rounding of its offset.
+double nearWhole(double v)
+{
+    const double whole = std::floor(v + 0.5);
+    return std::abs(v - whole) < 1e-6 ? whole : v;
 }
 
 void restoreRenderHints(QPainter &graphics, QPainter::RenderHints saved)
@@ -259,25 +270,55 @@ void XComponent::updateFilterResult()
 {
     if (!filter)
         return;
-    if (filter->isEmpty()) {
-        filterImage = QImage();
+    filterImage = QImage();
+    if (filter->isEmpty())
+        return;
+    // The canvas paints on the GUI thread; exports and previews evaluate on
+    // workers (deep copies) with the longer deadline.
+    const QCoreApplication *application = QCoreApplication::instance();
+    const bool onGuiThread = application && QThread::currentThread() == application->thread();
+    const FilterRendering rendering = filter->renderFilteredObject(
+        *this, onGuiThread ? FilterContext::canvasDeadlineMs : FilterContext::exportDeadlineMs);
+    if (rendering.isRendered()) {
+        filterImage = rendering.image;
+        filterImageOffset = QPointF(rendering.origin) - getPaintedFilterRegion().topLeft();
+        filterFailure = FilterRendering::Status::Rendered;
         return;
     }
-    const QRectF region = getPaintedFilterRegion();
-    if (!FilterDefinition::renderingSize(region)) {
-        filterImage = QImage();
-        if (!filterRefused) {
-            filterRefused = true;
-            qWarning("The filter of element %s is not rendered: its region of %g x %g pixels is "
-                     "empty or beyond %d pixels a side or %lld pixels in all; the element is "
-                     "painted without it.",
-                     qUtf8Printable(id), region.width(), region.height(),
-                     FilterDefinition::MAX_RENDER_SIDE,
-                     static_cast<long long>(FilterDefinition::MAX_RENDER_PIXELS));
-        }
-        return;
-    }
-    filterImage = filter->renderFilteredObject(*this);
+    filterFailure = rendering.status;
+    filterFailureInputs = currentFilterInputs();
+    if (rendering.status == FilterRendering::Status::Refused)
+        qWarning("The filter of element %s is not rendered: %s; the element is painted without it.",
+                 qUtf8Printable(id), qUtf8Printable(rendering.problem));
+    else if (rendering.status == FilterRendering::Status::Invalid)
+        qWarning("The filter of element %s is not rendered: %s; the element is not painted.", qUtf8Printable(id),
+                 qUtf8Printable(rendering.problem));
+}
+
+XComponent::FilterInputs XComponent::currentFilterInputs()
+{
+    const QTransform linear(transform.m11(), transform.m12(), transform.m21(), transform.m22(), 0.0, 0.0);
+    return {filter,        fillPaint,           strokePaint,
+            lineStyle,     fillOpacity,         strokeOpacity,
+            getLocalBounds2D(), getPaintedFilterRegion().size(), linear};
+}
+
+bool XComponent::filterFailureHolds()
+{
+    if (filterFailure == FilterRendering::Status::Rendered)
+        return false;
+    if (filterFailureInputs == currentFilterInputs())
+        return true;
+    filterFailure = FilterRendering::Status::Rendered;
+    filterFailureInputs = FilterInputs();
+    return false;
+}
+
+QRectF XComponent::getFilterImageBounds()
+{
+    if (filterImage.isNull())
+        return {};
+    return QRectF(getPaintedFilterRegion().topLeft() + filterImageOffset, QSizeF(filterImage.size()));
 }
 
 int XComponent::getStrokeControl() const
@@ -512,8 +553,12 @@ QRect XComponent::getHitBounds()
 
 QRect XComponent::getRepaintBounds()
 {
-    if (hasFilterEffect())
-        return getPaintedFilterRegion().toAlignedRect().adjusted(-10, -10, 10, 10);
+    if (hasFilterEffect()) {
+        // The region and, when it reaches beyond it, the drawn rendering.
+        const QRectF drawn = getFilterImageBounds();
+        const QRectF region = getPaintedFilterRegion();
+        return (drawn.isEmpty() ? region : region.united(drawn)).toAlignedRect().adjusted(-10, -10, 10, 10);
+    }
     return getHitBounds().adjusted(-5, -5, 5, 5);
 }
 
@@ -532,13 +577,15 @@ void XComponent::dispose()
     strokePaint.reset();
     fillPaint.reset();
     lineStyle.reset();
-    filterImage = QImage();
+    XComponent::clearFilterResult();
 }
 
 void XComponent::clearFilterResult()
 {
     filterImage = QImage();
-    filterRefused = false;
+    filterImageOffset = QPointF();
+    filterFailure = FilterRendering::Status::Rendered;
+    filterFailureInputs = FilterInputs();
 }
 
 void XComponent::updateNodes()
@@ -728,16 +775,16 @@ void XComponent::paintWithFilter(XComponent &element, QPainter &graphics)
     try {
         if (element.isPatternDirty())
             element.refreshPattern();
-        if (element.filterImage.isNull() && !element.filterRefused)
+        if (element.filterImage.isNull() && !element.filterFailureHolds())
             element.updateFilterResult();
         if (!element.filterImage.isNull()) {
             const QImage &rendering = element.filterImage;
             if (rendering.width() < SMOOTH_RENDERING_LIMIT
                 && rendering.height() < SMOOTH_RENDERING_LIMIT)
                 graphics.setRenderHint(QPainter::SmoothPixmapTransform, true);
-            const QRectF region = element.getPaintedFilterRegion();
-            graphics.drawImage(QPointF(region.x(), region.y()), rendering);
-        } else if (element.filterRefused) {
+            const QPointF at = element.getPaintedFilterRegion().topLeft() + element.filterImageOffset;
+            graphics.drawImage(QPointF(nearWhole(at.x()), nearWhole(at.y())), rendering);
+        } else if (element.filterFailure == FilterRendering::Status::Refused) {
             element.paintContent(graphics, false);
         }
     } catch (const std::exception &e) {

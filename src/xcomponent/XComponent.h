@@ -180,6 +180,13 @@ public:
     bool hasFilterEffect() const;
     // The cached rendering through the filter (null when none).
     const QImage &getFilterImage() const { return filterImage; }
+    // Where the cached rendering is drawn: this offset from the top left of
+    // getPaintedFilterRegion() (kept with the rendering, so that a move of
+    // the element moves the rendering exactly).
+    QPointF getFilterImageOffset() const { return filterImageOffset; }
+    // The page rectangle the cached rendering covers when drawn; empty
+    // without one.
+    QRectF getFilterImageBounds();
     bool isVisible() const { return visible; }
     void setVisible(bool value) { visible = value; }
     bool isLocked() const { return locked; }
@@ -310,9 +317,32 @@ protected:
     bool flagReserved = false;
 
     bool fillPick = false;
-    // The size limits refused the filter rendering (warned once); cleared
-    // with the cached rendering.
-    bool filterRefused = false;
     bool disposed = false;
     std::vector<std::weak_ptr<XComponent>> changeListeners;
+
+private:
+    // What a filter evaluation depended on: a failed evaluation is not
+    // tried again until one of these changes.
+    struct FilterInputs {
+        FilterDefinitionPtr filter;
+        PaintAgentPtr fillPaint;
+        PaintAgentPtr strokePaint;
+        GenericStrokePtr lineStyle;
+        float fillOpacity = 1.0f;
+        float strokeOpacity = 1.0f;
+        QRectF localBounds;
+        QSizeF regionSize;
+        QTransform linearPart;
+
+        bool operator==(const FilterInputs &) const = default;
+    };
+    FilterInputs currentFilterInputs();
+    // The evaluation failed for the current inputs: it is not tried again.
+    bool filterFailureHolds();
+
+    QPointF filterImageOffset;
+    // The outcome of the last evaluation that gave no image (Rendered when
+    // none failed), and what it was computed from.
+    FilterRendering::Status filterFailure = FilterRendering::Status::Rendered;
+    FilterInputs filterFailureInputs;
 };
