@@ -42,16 +42,18 @@ struct StrokedOutline {
     QPainterPath outline;
 };
 
-StrokedOutline strokeWithArrowheads(XComponent &element, const QPainterPath &outline)
+template <typename Path>
+StrokedOutline strokeWithArrowheads(XComponent &element, const Path &outline)
 {
-    QPainterPath path = outline;
+    QPainterPath path = outline.toPainterPath();
     path.setFillRule(Qt::WindingFill);
-    QList<ArrowStyle> arrows = element.getArrowStyles();
-    for (ArrowStyle &arrow : arrows) {
-        arrow.placeOn(outline);
-        const GeneralPath &head = arrow.getPlacedShape();
-        if (!head.isEmpty())
-            path.addPath(head.toPainterPath());
+    for (const ArrowStyle &arrow : element.getArrowStyles()) {
+        // The element's own styles are usually placed on this outline
+        // already; a copy placed here then costs no measuring.
+        ArrowStyle placed = arrow;
+        placed.placeOn(outline);
+        if (!placed.getPlacedShape().isEmpty())
+            path.addPath(placed.getPlacedPath());
     }
     const GenericStrokePtr &style = element.getLineStyle();
     QPainterPath stroked = style ? style->createStrokedShape(path) : path;
@@ -70,7 +72,7 @@ QTransform outlineTransform(const XComponent &element)
 
 StrokedOutline ownOutlineOnPage(XComponent &element)
 {
-    StrokedOutline result = strokeWithArrowheads(element, element.getShape().toPainterPath());
+    StrokedOutline result = strokeWithArrowheads(element, element.getShape());
     const QTransform t = outlineTransform(element);
     result.stroked = t.map(result.stroked);
     result.outline = t.map(result.outline);
@@ -315,7 +317,7 @@ QRectF GraphicUtilities::getOutlineBounds(XComponent &element)
 {
     const StrokedOutline outline = element.isApplyTransformAll()
         ? ownOutlineOnPage(element)
-        : strokeWithArrowheads(element, element.getTransformedShape().toPainterPath());
+        : strokeWithArrowheads(element, element.getTransformedShape());
     QRectF bounds = boundsOf(outline);
     if (bounds.width() < kMinExtent)
         bounds = QRectF(bounds.x() - kMinExtent / 2, bounds.y(), kMinExtent, bounds.height());

@@ -445,13 +445,17 @@ void XComponent::setArrowStyles(const QList<ArrowStyle> &styles)
     arrowStyles.clear();
     if (styles.isEmpty())
         return;
-    const QPainterPath outline = applyTransformAll ? toPainterPath(getShape())
-                                                   : toPainterPath(getTransformedShape());
     arrowStyles.reserve(styles.size());
-    for (const ArrowStyle &style : styles) {
-        ArrowStyle placed = style.copy();
-        placed.placeOn(outline);
-        arrowStyles.append(placed);
+    for (const ArrowStyle &style : styles)
+        arrowStyles.append(style.copy());
+    if (applyTransformAll) {
+        const GeneralPath outline = getShape();
+        for (ArrowStyle &style : arrowStyles)
+            style.placeOn(outline);
+    } else {
+        const GeneralPathD outline = getTransformedShape();
+        for (ArrowStyle &style : arrowStyles)
+            style.placeOn(outline);
     }
 }
 
