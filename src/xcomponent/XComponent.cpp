@@ -463,6 +463,67 @@ void XComponent::elementChanged(const XComponentPtr &element)
     Q_UNUSED(element);
 }
 
+// --- Change notification ------------------------------------------------------------
+
+void XComponent::addChangeListener(const std::shared_ptr<ElementChangeListener> &listener)
+{
+    if (!listener)
+        return;
+    dropExpiredListeners();
+    for (const auto &held : changeListeners)
+        if (held.lock() == listener)
+            return;
+    changeListeners.push_back(listener);
+}
+
+void XComponent::removeChangeListener(const std::shared_ptr<ElementChangeListener> &listener)
+{
+    if (!listener)
+        return;
+    for (auto &held : changeListeners) {
+        if (held.lock() == listener) {
+            // Emptied rather than erased, so that a notification running
+            // over the list keeps its place.
+            held.reset();
+            break;
+        }
+    }
+    dropExpiredListeners();
+}
+
+void XComponent::fireChanged()
+{
+    // A listener may drop the last owner of the element while it is told.
+    const std::shared_ptr<XComponent> keepAlive = weak_from_this().lock();
+    struct FiringScope
+    {
+        explicit FiringScope(int &depth) : depth(depth) { ++depth; }
+        ~FiringScope() { --depth; }
+        int &depth;
+    };
+    {
+        const FiringScope scope(firingDepth);
+        // By index: a listener may add or remove listeners while it is
+        // told. Listeners added during the call are told too.
+        for (std::size_t i = 0; i < changeListeners.size(); ++i) {
+            const std::shared_ptr<ElementChangeListener> listener = changeListeners[i].lock();
+            if (listener)
+                listener->elementChanged(*this);
+        }
+    }
+    dropExpiredListeners();
+}
+
+void XComponent::dropExpiredListeners()
+{
+    // Only outside every notification, so that the indices of a running
+    // (or nested) call stay valid.
+    if (firingDepth == 0)
+        std::erase_if(changeListeners, [](const std::weak_ptr<ElementChangeListener> &held) {
+            return held.expired();
+        });
+}
+
 void XComponent::setClip(const std::optional<GeneralPath> &newClip)
 {
     clip = newClip;

@@ -6,6 +6,7 @@
 #include "util/GeneralPath.h"
 #include "util/GeneralPathD.h"
 #include "xcomponent/ArrowStyle.h"
+#include "xcomponent/ElementChangeListener.h"
 #include "xcomponent/XComponentPtr.h"
 
 #include <QColor>
@@ -20,6 +21,7 @@
 
 #include <memory>
 #include <optional>
+#include <vector>
 
 class QPainter;
 
@@ -207,6 +209,17 @@ public:
     void removeFilterPrimitive(const FilterParamPtr &primitive);
     bool isDisposed() const { return disposed; }
 
+    // --- Change notification --------------------------------------------------
+
+    // Listeners are held weakly and told in the order they were added; a
+    // listener already present is not added twice. Copies of the element
+    // (clone) start without listeners.
+    void addChangeListener(const std::shared_ptr<ElementChangeListener> &listener);
+    void removeChangeListener(const std::shared_ptr<ElementChangeListener> &listener);
+    // Tells every live listener; one may add or remove listeners (itself
+    // included) while it is told. Listeners that have gone are dropped.
+    void fireChanged();
+
     // The filter region in page coordinates as the filtered rendering is
     // painted: with applyTransformAll the region in own coordinates mapped
     // by the transform (its bounds), otherwise the region of the page
@@ -300,4 +313,10 @@ protected:
     // with the cached rendering.
     bool filterRefused = false;
     bool disposed = false;
+
+private:
+    void dropExpiredListeners();
+
+    std::vector<std::weak_ptr<ElementChangeListener>> changeListeners;
+    int firingDepth = 0;
 };
