@@ -259,12 +259,12 @@ void XComponent::updateFilterResult()
     if (!filter)
         return;
     if (filter->isEmpty()) {
-        filterImage = QImage();
+        filterImage.reset();
         return;
     }
     const QRectF region = getPaintedFilterRegion();
     if (!FilterDefinition::renderingSize(region)) {
-        filterImage = QImage();
+        filterImage.reset();
         if (!filterRefused) {
             filterRefused = true;
             qWarning("The filter of element %s is not rendered: its region of %g x %g pixels is "
@@ -276,7 +276,19 @@ void XComponent::updateFilterResult()
         }
         return;
     }
-    filterImage = filter->renderFilteredObject(*this);
+    QImage rendering = filter->renderFilteredObject(*this);
+    if (rendering.isNull()) {
+        filterImage.reset();
+        return;
+    }
+    const qint64 cost = static_cast<qint64>(rendering.sizeInBytes());
+    filterImage.set(std::make_shared<const QImage>(std::move(rendering)), cost);
+}
+
+QImage XComponent::getFilterImage() const
+{
+    const std::shared_ptr<const QImage> rendering = filterImage.peek();
+    return rendering ? *rendering : QImage();
 }
 
 int XComponent::getStrokeControl() const
@@ -588,12 +600,12 @@ void XComponent::dispose()
     strokePaint.reset();
     fillPaint.reset();
     lineStyle.reset();
-    filterImage = QImage();
+    filterImage.reset();
 }
 
 void XComponent::clearFilterResult()
 {
-    filterImage = QImage();
+    filterImage.reset();
     filterRefused = false;
 }
 
@@ -691,7 +703,7 @@ void XComponent::removeFilterPrimitive(const FilterParamPtr &primitive)
         next->getPrimitives().removeOne(primitive);
         filter = next;
         if (next->isEmpty()) {
-            filterImage = QImage();
+            filterImage.reset();
             filter.reset();
             hasFilter = false;
         }
@@ -748,15 +760,18 @@ void XComponent::paintWithFilter(XComponent &element, QPainter &graphics)
     try {
         if (element.isPatternDirty())
             element.refreshPattern();
-        if (element.filterImage.isNull() && !element.filterRefused)
+        // Held here while it is drawn: the budget may drop it meanwhile.
+        std::shared_ptr<const QImage> rendering = element.filterImage.get();
+        if (!rendering && !element.filterRefused) {
             element.updateFilterResult();
-        if (!element.filterImage.isNull()) {
-            const QImage &rendering = element.filterImage;
-            if (rendering.width() < SMOOTH_RENDERING_LIMIT
-                && rendering.height() < SMOOTH_RENDERING_LIMIT)
+            rendering = element.filterImage.get();
+        }
+        if (rendering) {
+            if (rendering->width() < SMOOTH_RENDERING_LIMIT
+                && rendering->height() < SMOOTH_RENDERING_LIMIT)
                 graphics.setRenderHint(QPainter::SmoothPixmapTransform, true);
             const QRectF region = element.getPaintedFilterRegion();
-            graphics.drawImage(QPointF(region.x(), region.y()), rendering);
+            graphics.drawImage(QPointF(region.x(), region.y()), *rendering);
         } else if (element.filterRefused) {
             element.paintContent(graphics, false);
         }
