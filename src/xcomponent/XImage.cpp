@@ -87,8 +87,10 @@ GeneralPath XImage::getShape() const
     GeneralPath area = ShapeBuilder::rectangle(frame.x(), frame.y(), frame.width(), frame.height());
     if (!clip)
         return area;
+    // Simplified, so that the bounds of the result are those of its area
+    // (a boolean result may keep a removed part as a hole on its edge).
     const QPainterPath clipped = AreaUtil::intersect(area.toPainterPath(), clip->toPainterPath());
-    return GeneralPath::fromPainterPath(clipped);
+    return GeneralPath::fromPainterPath(AreaUtil::withFillRule(clipped.simplified(), Qt::WindingFill));
 }
 
 QString XImage::getTypeName() const
