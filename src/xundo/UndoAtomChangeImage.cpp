@@ -2,6 +2,7 @@
 
 #include "util/GraphicUtilities.h"
 #include "util/ImageRegistry.h"
+#include "xcomponent/XComponent.h"
 #include "xundo/UndoObserver.h"
 
 UndoAtomChangeImage::UndoAtomChangeImage(const std::shared_ptr<UndoObserver> &observer, const ImageHandle &newImage,
@@ -32,6 +33,8 @@ void UndoAtomChangeImage::apply(Step step)
 
 void UndoAtomChangeImage::afterApply(Step)
 {
+    // Paints made of the element's pixels (texture patterns) rebuild.
+    getElement()->fireChanged();
     if (const std::shared_ptr<UndoObserver> observer = getObserver())
         observer->repaintAll();
 }

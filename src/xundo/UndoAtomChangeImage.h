@@ -10,7 +10,7 @@
 // ("synchronise copies"), through the image registry's substitution map.
 // Undo: the new image leaves the map of image files, the new image stands
 // for the old one and the old one for itself; redo the reverse. Then the
-// whole page is repainted.
+// element's change listeners are told and the whole page is repainted.
 class UndoAtomChangeImage : public AbstractUndoAtom
 {
 public:

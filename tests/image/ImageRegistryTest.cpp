@@ -13,6 +13,9 @@
 
 #include <gtest/gtest.h>
 
+#include <thread>
+#include <vector>
+
 #include <zlib.h>
 
 using imagetest::savePng;
@@ -289,4 +292,20 @@ TEST(ImageRegistryTest, TheBudgetBoundsReleasedImagesButKeepsHeldOnesFindable)
     // Dropped by the budget but still held: found without a second decode.
     EXPECT_EQ(ImageRegistry::lookup(paths.first()), shown);
     EXPECT_EQ(ImageRegistry::load(paths.first()), shown);
+}
+
+TEST(ImageRegistryTest, ThreadsLoadingOneFileShareOneHandle)
+{
+    QTemporaryDir dir;
+    const QString path = savePng(dir, QStringLiteral("shared.png"), solid(300, 300, Qt::darkCyan));
+    std::vector<ImageRegistry::ImageHandle> results(8);
+    std::vector<std::thread> threads;
+    for (std::size_t i = 0; i < results.size(); ++i)
+        threads.emplace_back([&, i] { results[i] = ImageRegistry::load(path); });
+    for (std::thread &thread : threads)
+        thread.join();
+    ASSERT_TRUE(results.front());
+    for (const ImageRegistry::ImageHandle &image : results)
+        EXPECT_EQ(image, results.front());
+    EXPECT_EQ(ImageRegistry::lookup(path), results.front());
 }

@@ -69,6 +69,14 @@ TEST(ImageUndoTest, ChangeImageShowsTheCopyOnEveryElementSharingTheImage)
     ImageRegistry::substitute(oldImage, newImage);
     UndoAtomChangeImage record(page, newImage, oldImage, first);
     EXPECT_EQ(record.getPresentationName(), QStringLiteral("change image"));
+    class Listener : public ElementChangeListener
+    {
+    public:
+        int count = 0;
+        void elementChanged(XComponent &) override { ++count; }
+    };
+    auto listener = std::make_shared<Listener>();
+    first->addChangeListener(listener);
 
     for (const auto &element : {first, second})
         EXPECT_EQ(colorAt(paintOnWhite(*element, 20, 20), 3, 3), QColor(Qt::green));
@@ -78,6 +86,7 @@ TEST(ImageUndoTest, ChangeImageShowsTheCopyOnEveryElementSharingTheImage)
         EXPECT_EQ(colorAt(paintOnWhite(*element, 20, 20), 3, 3), QColor(Qt::red));
     EXPECT_FALSE(GraphicUtilities::isImageFile(newImage, made->getImageRef()));
     EXPECT_EQ(page->repaintAllCount, 1);
+    EXPECT_EQ(listener->count, 1);
 
     record.redo();
     for (const auto &element : {first, second})

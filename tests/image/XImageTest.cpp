@@ -135,6 +135,23 @@ TEST(XImageTest, TheSameReferenceKeepsImageAndFilterResultAnotherDropsBoth)
     EXPECT_EQ(image->getImage(), handle); // still cached: the same handle
 }
 
+TEST(XImageTest, AFileWrittenAgainIsShownAnew)
+{
+    QTemporaryDir dir;
+    const QString path = savePng(dir, QStringLiteral("again.png"), solid(10, 10, Qt::red));
+    XImage image(path);
+    const XImage::ImageHandle before = image.getImageData();
+    EXPECT_FALSE(image.isPatternDirty());
+
+    auto after = std::make_shared<const QImage>(solid(12, 12, Qt::blue));
+    GraphicUtilities::writePng(path, after);
+    EXPECT_TRUE(image.isPatternDirty()); // the cache maps the file to other pixels
+    EXPECT_EQ(image.getImage(), after);
+    EXPECT_EQ(image.getFrame(), QRect(0, 0, 12, 12));
+    EXPECT_EQ(colorAt(paintOnWhite(image, 20, 20), 11, 11), QColor(Qt::blue));
+    EXPECT_NE(before, after);
+}
+
 TEST(XImageTest, CloneSharesTheLoadedImage)
 {
     QTemporaryDir dir;
