@@ -5,9 +5,10 @@
 // image, 16 MB of 8-bit pixels read and 64 MB of floats written (or the other
 // way round), which is about 2 ms at the machine's all-core copy bandwidth
 // (48.8 GB/s); the gradient raster of the source is about 3 ms. identity2000
-// (source, to linear, identity chain, back) must take at most 0.1 x the time
-// of rsvg-convert on bench/filters/identity2000.svg measured side by side
-// (271 ms there, so at most 27 ms); bench/filters/compare.sh measures both.
+// (source, to linear, identity chain, back; FilterChainBench.cpp) must take at
+// most 0.1 x the time of rsvg-convert on bench/filters/identity2000.svg
+// measured side by side (271 ms there, so at most 27 ms);
+// bench/filters/compare.sh measures both.
 #include <benchmark/benchmark.h>
 
 #include <QImage>
@@ -69,8 +70,9 @@ void toSrgb2000(benchmark::State &state)
 }
 
 // Source, to linear, the identity chain (the source padded to the region,
-// which is the source itself here), back to sRGB.
-void identity2000(benchmark::State &state)
+// which is the source itself here), back to sRGB, called directly; the case
+// identity2000 runs the same through the element's filter rendering.
+void identityPipeline2000(benchmark::State &state)
 {
     for (auto _ : state) {
         const QImage source = FilterBenchScene::renderSource(sceneSize);
@@ -93,4 +95,4 @@ BENCHMARK(source2000)->Name("filters/source2000")->Unit(benchmark::kMillisecond)
 BENCHMARK(toLinear2000)->Name("filters/toLinear2000")->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(toLinear2000Pooled)->Name("filters/toLinear2000Pooled")->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(toSrgb2000)->Name("filters/toSrgb2000")->Unit(benchmark::kMillisecond)->UseRealTime();
-BENCHMARK(identity2000)->Name("filters/identity2000")->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(identityPipeline2000)->Name("filters/identityPipeline2000")->Unit(benchmark::kMillisecond)->UseRealTime();

@@ -1,5 +1,8 @@
 #include "FilterBenchScene.h"
 
+#include "FilterBenchElement.h"
+#include "filter/FilterDefinition.h"
+
 #include <QLinearGradient>
 #include <QPainter>
 
@@ -17,4 +20,21 @@ QImage FilterBenchScene::renderSource(int n)
     painter.fillRect(QRectF(0, 0, n, n), gradient);
     painter.end();
     return image;
+}
+
+XComponentPtr FilterBenchScene::makeElement(int n, const FilterParamPtr &primitive)
+{
+    auto element = std::make_shared<FilterBenchElement>(n);
+    auto filter = std::make_shared<FilterDefinition>();
+    filter->setFilterRegion(QRectF(0, 0, 1, 1));
+    filter->getPrimitives().append(primitive);
+    element->setFilter(filter);
+    return element;
+}
+
+bool FilterBenchScene::renderFiltered(XComponent &element)
+{
+    const FilterRendering rendering =
+        element.getFilter()->renderFilteredObject(element, FilterContext::exportDeadlineMs);
+    return rendering.isRendered();
 }

@@ -1,5 +1,8 @@
 #pragma once
 
+#include "filter/FilterParam.h"
+#include "xcomponent/XComponentPtr.h"
+
 #include <QImage>
 
 // The scene every filter benchmark case runs on: an n x n rectangle filled
@@ -16,4 +19,12 @@ public:
     // evaluation renders an element: a transparent ARGB32_Premultiplied image
     // and a painter with the three quality hints.
     static QImage renderSource(int n);
+
+    // The scene's element with a filter of the one primitive over the
+    // region (0, 0, 1, 1) in bounding-box units.
+    static XComponentPtr makeElement(int n, const FilterParamPtr &primitive);
+
+    // Runs the element's whole filter rendering once (source, to linear,
+    // chain, back); false when it gave no image.
+    static bool renderFiltered(XComponent &element);
 };

@@ -18,7 +18,20 @@ class FilterContext
 {
 public:
     // Why an evaluation gave no image; the first reason is kept.
-    enum class Failure { None, Cancelled, DeadlineExpired, SizeLimit, BudgetExceeded, OutOfMemory };
+    // InvalidParameters: a primitive's parameters are in error (the element
+    // is then not painted, as SVG viewers show it). PrimitiveFailed: a
+    // primitive could not be evaluated at all (no generator for its kind, a
+    // primitive of the wrong class, no image without a reason).
+    enum class Failure {
+        None,
+        Cancelled,
+        DeadlineExpired,
+        SizeLimit,
+        BudgetExceeded,
+        OutOfMemory,
+        InvalidParameters,
+        PrimitiveFailed,
+    };
 
     // Live buffers of one evaluation.
     static constexpr qint64 defaultBudget = qint64(1) << 30;

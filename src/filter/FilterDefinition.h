@@ -1,16 +1,20 @@
 #pragma once
 
+#include "filter/FilterContext.h"
+#include "filter/FilterImage.h"
 #include "filter/FilterParam.h"
+#include "filter/FilterRendering.h"
 
-#include <QImage>
 #include <QList>
 #include <QRectF>
 #include <QSize>
 #include <QString>
 
+#include <atomic>
 #include <memory>
 #include <optional>
 
+class FilterNode;
 class XComponent;
 
 // The filter effect of an element: an ordered chain of primitives and the
@@ -23,9 +27,10 @@ public:
     FilterDefinition(const FilterDefinition &) = delete;
     FilterDefinition &operator=(const FilterDefinition &) = delete;
 
-    // The limits of a filter rendering (pixels per side, pixels in all).
-    static constexpr int MAX_RENDER_SIDE = 16384;
-    static constexpr qint64 MAX_RENDER_PIXELS = 64 * 1024 * 1024;
+    // The limits of a filter rendering (pixels per side, pixels in all):
+    // those of one filter image.
+    static constexpr int MAX_RENDER_SIDE = FilterImage::maxSide;
+    static constexpr qint64 MAX_RENDER_PIXELS = FilterImage::maxPixels;
 
     // The default region: -10 % to 110 % of the element's bounds.
     static QRectF defaultRegion();
@@ -65,18 +70,34 @@ public:
     // (useLocalBounds) or of its page outline.
     QRectF getFilterRegion(bool useLocalBounds, XComponent &element) const;
 
+    // The primitives in order with every compound replaced by its flattened
+    // inner list, recursively; the given lists are not changed.
+    static QList<FilterParamPtr> flattenPrimitives(const QList<FilterParamPtr> &list);
+
+    // The evaluation set up for element: the source graphic (in the
+    // element's own coordinates when it keeps its transform apart), the
+    // filter region in that space and the flattened chain.
+    std::unique_ptr<FilterNode> buildFilterNode(XComponent &element) const;
+
     // The element rendered through the filter into a transparent
-    // premultiplied ARGB image of the element's painted filter region,
-    // pixel (0, 0) at the region's top left. Null when the region is empty
-    // or beyond the size limits. The chain is not evaluated yet: the image
-    // holds the element (clip and content) unchanged.
-    QImage renderFilteredObject(XComponent &element) const;
+    // ARGB32_Premultiplied image covering the enclosing integer rectangle of
+    // the region on the page, or the outcome that stopped it. An element that
+    // keeps its transform apart is evaluated in its own coordinates on a grid
+    // scaled as its transform scales each axis, then drawn through the
+    // transform. An empty list gives renderToImage. The evaluation ends after
+    // deadlineMs or when cancelToken (when given) is set. Nothing escapes.
+    FilterRendering renderFilteredObject(XComponent &element, qint64 deadlineMs = FilterContext::canvasDeadlineMs,
+                                         const std::shared_ptr<std::atomic<bool>> &cancelToken = {}) const;
+    // The element painted without filter into a transparent image of its hit
+    // bounds (at least 4 x 4).
+    static FilterRendering renderToImage(XComponent &element);
 
     // True when every primitive is translation invariant (an empty list too).
     bool isTranslationInvariant() const;
 
-    // The pixel size of a rendering of region, or nullopt when the region is
-    // empty, not finite or beyond the size limits.
+    // The pixel size of a rendering of region (its enclosing integer
+    // rectangle), or nullopt when the region is empty, not finite or beyond
+    // the size limits.
     static std::optional<QSize> renderingSize(const QRectF &region);
 
 private:

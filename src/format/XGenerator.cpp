@@ -3,6 +3,7 @@
 #include "xcomponent/XCompoundGenerator.h"
 #include "xcomponent/XImageGenerator.h"
 #include "xcomponent/XShapeGenerator.h"
+#include "xcomponent/XTextGenerator.h"
 
 #include <QHash>
 
@@ -20,6 +21,7 @@ struct Registry
         // under the type name it reports.
         for (XGeneratorPtr generator : {XGeneratorPtr(std::make_shared<XShapeGenerator>()),
                                         XGeneratorPtr(std::make_shared<XCompoundGenerator>()),
+                                        XGeneratorPtr(std::make_shared<XTextGenerator>()),
                                         XGeneratorPtr(std::make_shared<XImageGenerator>())})
             generators.insert(generator->getTypeName(), generator);
     }

@@ -7,10 +7,13 @@
 #include "util/IdGenerator.h"
 #include "util/TransformUtil.h"
 
+#include <QCoreApplication>
 #include <QPainter>
 #include <QPen>
+#include <QThread>
 #include <QtDebug>
 
+#include <algorithm>
 #include <cmath>
 #include <exception>
 #include <functional>
@@ -79,6 +82,15 @@ QTransform aboutPoint(const QTransform &op, double px, double py)
     TransformUtil::concatenate(r, op);
     TransformUtil::concatenate(r, QTransform::fromTranslate(-px, -py));
     return r;
+}
+
+// A drawing position within a millionth of a pixel of a whole number is that
+// number: a rendering moved with its element by whole pixels stays on the
+// pixel grid despite the rounding of its offset.
+double nearWhole(double v)
+{
+    const double whole = std::floor(v + 0.5);
+    return std::abs(v - whole) < 1e-6 ? whole : v;
 }
 
 void restoreRenderHints(QPainter &graphics, QPainter::RenderHints saved)
@@ -258,31 +270,57 @@ void XComponent::updateFilterResult()
 {
     if (!filter)
         return;
-    if (filter->isEmpty()) {
-        filterImage.reset();
+    filterImage.reset();
+    if (filter->isEmpty())
+        return;
+    // The canvas paints on the GUI thread; exports and previews evaluate on
+    // workers (deep copies) with the longer deadline.
+    const QCoreApplication *application = QCoreApplication::instance();
+    const bool onGuiThread = application && QThread::currentThread() == application->thread();
+    const FilterRendering rendering = filter->renderFilteredObject(
+        *this, onGuiThread ? FilterContext::canvasDeadlineMs : FilterContext::exportDeadlineMs);
+    if (rendering.isRendered()) {
+        filterImage.set(std::make_shared<const QImage>(rendering.image),
+                        static_cast<qint64>(rendering.image.sizeInBytes()));
+        filterImageOffset = QPointF(rendering.origin) - getPaintedFilterRegion().topLeft();
+        filterFailure = FilterRendering::Status::Rendered;
         return;
     }
-    const QRectF region = getPaintedFilterRegion();
-    if (!FilterDefinition::renderingSize(region)) {
-        filterImage.reset();
-        if (!filterRefused) {
-            filterRefused = true;
-            qWarning("The filter of element %s is not rendered: its region of %g x %g pixels is "
-                     "empty or beyond %d pixels a side or %lld pixels in all; the element is "
-                     "painted without it.",
-                     qUtf8Printable(id), region.width(), region.height(),
-                     FilterDefinition::MAX_RENDER_SIDE,
-                     static_cast<long long>(FilterDefinition::MAX_RENDER_PIXELS));
-        }
-        return;
-    }
-    QImage rendering = filter->renderFilteredObject(*this);
-    if (rendering.isNull()) {
-        filterImage.reset();
-        return;
-    }
-    const qint64 cost = static_cast<qint64>(rendering.sizeInBytes());
-    filterImage.set(std::make_shared<const QImage>(std::move(rendering)), cost);
+    filterFailure = rendering.status;
+    filterFailureInputs = currentFilterInputs();
+    if (rendering.status == FilterRendering::Status::Refused)
+        qWarning("The filter of element %s is not rendered: %s; the element is painted without it.",
+                 qUtf8Printable(id), qUtf8Printable(rendering.problem));
+    else if (rendering.status == FilterRendering::Status::Invalid)
+        qWarning("The filter of element %s is not rendered: %s; the element is not painted.", qUtf8Printable(id),
+                 qUtf8Printable(rendering.problem));
+}
+
+XComponent::FilterInputs XComponent::currentFilterInputs()
+{
+    const QTransform linear(transform.m11(), transform.m12(), transform.m21(), transform.m22(), 0.0, 0.0);
+    return {filter,        fillPaint,           strokePaint,
+            lineStyle,     fillOpacity,         strokeOpacity,
+            getLocalBounds2D(), getPaintedFilterRegion().size(), linear};
+}
+
+bool XComponent::filterFailureHolds()
+{
+    if (filterFailure == FilterRendering::Status::Rendered)
+        return false;
+    if (filterFailureInputs == currentFilterInputs())
+        return true;
+    filterFailure = FilterRendering::Status::Rendered;
+    filterFailureInputs = FilterInputs();
+    return false;
+}
+
+QRectF XComponent::getFilterImageBounds()
+{
+    const std::shared_ptr<const QImage> rendering = filterImage.peek();
+    if (!rendering || rendering->isNull())
+        return {};
+    return QRectF(getPaintedFilterRegion().topLeft() + filterImageOffset, QSizeF(rendering->size()));
 }
 
 QImage XComponent::getFilterImage() const
@@ -475,67 +513,6 @@ void XComponent::elementChanged(const XComponentPtr &element)
     Q_UNUSED(element);
 }
 
-// --- Change notification ------------------------------------------------------------
-
-void XComponent::addChangeListener(const std::shared_ptr<ElementChangeListener> &listener)
-{
-    if (!listener)
-        return;
-    dropExpiredListeners();
-    for (const auto &held : changeListeners)
-        if (held.lock() == listener)
-            return;
-    changeListeners.push_back(listener);
-}
-
-void XComponent::removeChangeListener(const std::shared_ptr<ElementChangeListener> &listener)
-{
-    if (!listener)
-        return;
-    for (auto &held : changeListeners) {
-        if (held.lock() == listener) {
-            // Emptied rather than erased, so that a notification running
-            // over the list keeps its place.
-            held.reset();
-            break;
-        }
-    }
-    dropExpiredListeners();
-}
-
-void XComponent::fireChanged()
-{
-    // A listener may drop the last owner of the element while it is told.
-    const std::shared_ptr<XComponent> keepAlive = weak_from_this().lock();
-    struct FiringScope
-    {
-        explicit FiringScope(int &depth) : depth(depth) { ++depth; }
-        ~FiringScope() { --depth; }
-        int &depth;
-    };
-    {
-        const FiringScope scope(firingDepth);
-        // By index: a listener may add or remove listeners while it is
-        // told. Listeners added during the call are told too.
-        for (std::size_t i = 0; i < changeListeners.size(); ++i) {
-            const std::shared_ptr<ElementChangeListener> listener = changeListeners[i].lock();
-            if (listener)
-                listener->elementChanged(*this);
-        }
-    }
-    dropExpiredListeners();
-}
-
-void XComponent::dropExpiredListeners()
-{
-    // Only outside every notification, so that the indices of a running
-    // (or nested) call stay valid.
-    if (firingDepth == 0)
-        std::erase_if(changeListeners, [](const std::weak_ptr<ElementChangeListener> &held) {
-            return held.expired();
-        });
-}
-
 void XComponent::setClip(const std::optional<GeneralPath> &newClip)
 {
     clip = newClip;
@@ -580,8 +557,12 @@ QRect XComponent::getHitBounds()
 
 QRect XComponent::getRepaintBounds()
 {
-    if (hasFilterEffect())
-        return getPaintedFilterRegion().toAlignedRect().adjusted(-10, -10, 10, 10);
+    if (hasFilterEffect()) {
+        // The region and, when it reaches beyond it, the drawn rendering.
+        const QRectF drawn = getFilterImageBounds();
+        const QRectF region = getPaintedFilterRegion();
+        return (drawn.isEmpty() ? region : region.united(drawn)).toAlignedRect().adjusted(-10, -10, 10, 10);
+    }
     return getHitBounds().adjusted(-5, -5, 5, 5);
 }
 
@@ -600,13 +581,15 @@ void XComponent::dispose()
     strokePaint.reset();
     fillPaint.reset();
     lineStyle.reset();
-    filterImage.reset();
+    XComponent::clearFilterResult();
 }
 
 void XComponent::clearFilterResult()
 {
     filterImage.reset();
-    filterRefused = false;
+    filterImageOffset = QPointF();
+    filterFailure = FilterRendering::Status::Rendered;
+    filterFailureInputs = FilterInputs();
 }
 
 void XComponent::updateNodes()
@@ -726,6 +709,42 @@ void XComponent::applyAfterTransform(const QTransform &r)
     updateShape();
 }
 
+// --- Change notification ------------------------------------------------------------
+
+void XComponent::addChangeListener(const XComponentPtr &listener)
+{
+    if (listener)
+        changeListeners.push_back(listener);
+}
+
+void XComponent::removeChangeListener(const XComponentPtr &listener)
+{
+    std::erase_if(changeListeners, [&](const std::weak_ptr<XComponent> &held) {
+        const XComponentPtr live = held.lock();
+        return !live || live == listener;
+    });
+}
+
+bool XComponent::hasChangeListeners() const
+{
+    return std::any_of(changeListeners.begin(), changeListeners.end(),
+                       [](const std::weak_ptr<XComponent> &held) { return !held.expired(); });
+}
+
+void XComponent::fireChanged()
+{
+    if (changeListeners.empty())
+        return;
+    const XComponentPtr self = weak_from_this().lock();
+    // The listeners as they stand now: one may change the list while it is told.
+    const std::vector<std::weak_ptr<XComponent>> listeners = changeListeners;
+    for (auto it = listeners.rbegin(); it != listeners.rend(); ++it) {
+        if (const XComponentPtr listener = it->lock())
+            listener->elementChanged(self);
+    }
+    std::erase_if(changeListeners, [](const std::weak_ptr<XComponent> &held) { return held.expired(); });
+}
+
 // --- Painting ----------------------------------------------------------------------
 
 void XComponent::paintElement(XComponent &element, QPainter &graphics, bool flag)
@@ -762,7 +781,7 @@ void XComponent::paintWithFilter(XComponent &element, QPainter &graphics)
             element.refreshPattern();
         // Held here while it is drawn: the budget may drop it meanwhile.
         std::shared_ptr<const QImage> rendering = element.filterImage.get();
-        if (!rendering && !element.filterRefused) {
+        if (!rendering && !element.filterFailureHolds()) {
             element.updateFilterResult();
             rendering = element.filterImage.get();
         }
@@ -770,9 +789,9 @@ void XComponent::paintWithFilter(XComponent &element, QPainter &graphics)
             if (rendering->width() < SMOOTH_RENDERING_LIMIT
                 && rendering->height() < SMOOTH_RENDERING_LIMIT)
                 graphics.setRenderHint(QPainter::SmoothPixmapTransform, true);
-            const QRectF region = element.getPaintedFilterRegion();
-            graphics.drawImage(QPointF(region.x(), region.y()), *rendering);
-        } else if (element.filterRefused) {
+            const QPointF at = element.getPaintedFilterRegion().topLeft() + element.filterImageOffset;
+            graphics.drawImage(QPointF(nearWhole(at.x()), nearWhole(at.y())), *rendering);
+        } else if (element.filterFailure == FilterRendering::Status::Refused) {
             element.paintContent(graphics, false);
         }
     } catch (const std::exception &e) {

@@ -7,7 +7,6 @@
 #include "util/GeneralPathD.h"
 #include "util/SoftCleanupReference.h"
 #include "xcomponent/ArrowStyle.h"
-#include "xcomponent/ElementChangeListener.h"
 #include "xcomponent/XComponentPtr.h"
 
 #include <QColor>
@@ -186,6 +185,13 @@ public:
     QImage getFilterImage() const;
     // The same as a handle, null when none (identity of the cached result).
     std::shared_ptr<const QImage> getFilterResult() const { return filterImage.peek(); }
+    // Where the cached rendering is drawn: this offset from the top left of
+    // getPaintedFilterRegion() (kept with the rendering, so that a move of
+    // the element moves the rendering exactly).
+    QPointF getFilterImageOffset() const { return filterImageOffset; }
+    // The page rectangle the cached rendering covers when drawn; empty
+    // without one.
+    QRectF getFilterImageBounds();
     bool isVisible() const { return visible; }
     void setVisible(bool value) { visible = value; }
     bool isLocked() const { return locked; }
@@ -216,14 +222,14 @@ public:
 
     // --- Change notification --------------------------------------------------
 
-    // Listeners are held weakly and told in the order they were added; a
-    // listener already present is not added twice. Copies of the element
-    // (clone) start without listeners.
-    void addChangeListener(const std::shared_ptr<ElementChangeListener> &listener);
-    void removeChangeListener(const std::shared_ptr<ElementChangeListener> &listener);
-    // Tells every live listener; one may add or remove listeners (itself
-    // included) while it is told. Listeners that have gone are dropped.
-    void fireChanged();
+    // Elements that want to hear when this one changes (a group of its
+    // members); each is told through its elementChanged with this element.
+    // Listeners are held weakly and told last registered first; a listener
+    // may register or unregister during a notification (the ones registered
+    // when it began are told).
+    void addChangeListener(const XComponentPtr &listener);
+    void removeChangeListener(const XComponentPtr &listener);
+    bool hasChangeListeners() const;
 
     // The filter region in page coordinates as the filtered rendering is
     // painted: with applyTransformAll the region in own coordinates mapped
@@ -282,6 +288,8 @@ protected:
 
     // Applies R after the element transform, then updateShape().
     void applyAfterTransform(const QTransform &r);
+    // Tells the listeners that this element changed.
+    void fireChanged();
 
     // Fields, in storage order.
     QString id;
@@ -315,14 +323,32 @@ protected:
     bool flagReserved = false;
 
     bool fillPick = false;
-    // The size limits refused the filter rendering (warned once); cleared
-    // with the cached rendering.
-    bool filterRefused = false;
     bool disposed = false;
+    std::vector<std::weak_ptr<XComponent>> changeListeners;
 
 private:
-    void dropExpiredListeners();
+    // What a filter evaluation depended on: a failed evaluation is not
+    // tried again until one of these changes.
+    struct FilterInputs {
+        FilterDefinitionPtr filter;
+        PaintAgentPtr fillPaint;
+        PaintAgentPtr strokePaint;
+        GenericStrokePtr lineStyle;
+        float fillOpacity = 1.0f;
+        float strokeOpacity = 1.0f;
+        QRectF localBounds;
+        QSizeF regionSize;
+        QTransform linearPart;
 
-    std::vector<std::weak_ptr<ElementChangeListener>> changeListeners;
-    int firingDepth = 0;
+        bool operator==(const FilterInputs &) const = default;
+    };
+    FilterInputs currentFilterInputs();
+    // The evaluation failed for the current inputs: it is not tried again.
+    bool filterFailureHolds();
+
+    QPointF filterImageOffset;
+    // The outcome of the last evaluation that gave no image (Rendered when
+    // none failed), and what it was computed from.
+    FilterRendering::Status filterFailure = FilterRendering::Status::Rendered;
+    FilterInputs filterFailureInputs;
 };

@@ -259,6 +259,15 @@ bool XImage::setImageData(const ImageHandle &data)
     return written;
 }
 
+void XImage::substitutionChanged()
+{
+    if (disposed)
+        return;
+    loadQuietly();
+    clearFilterResult();
+    fireChanged();
+}
+
 void XImage::loadQuietly()
 {
     if (disposed)

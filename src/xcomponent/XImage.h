@@ -99,6 +99,10 @@ public:
     // the frame and tells the change listeners. False when the pixels could
     // not be written to a file (the element shows them all the same).
     bool setImageData(const ImageHandle &image);
+    // Called when the image shown through the substitution map changed (a
+    // synchronised copy, its undo): sets the frame, drops the filter
+    // rendering and tells the change listeners.
+    void substitutionChanged();
 
 private:
     // getImage() with every failure swallowed (bounds and shape queries).

@@ -2,7 +2,7 @@
 
 #include "util/GraphicUtilities.h"
 #include "util/ImageRegistry.h"
-#include "xcomponent/XComponent.h"
+#include "xcomponent/XImage.h"
 #include "xundo/UndoObserver.h"
 
 UndoAtomChangeImage::UndoAtomChangeImage(const std::shared_ptr<UndoObserver> &observer, const ImageHandle &newImage,
@@ -33,8 +33,10 @@ void UndoAtomChangeImage::apply(Step step)
 
 void UndoAtomChangeImage::afterApply(Step)
 {
-    // Paints made of the element's pixels (texture patterns) rebuild.
-    getElement()->fireChanged();
+    // The element shows the other pixels: its frame, its filter rendering
+    // and what is made of it (texture patterns) follow.
+    if (const auto image = std::dynamic_pointer_cast<XImage>(getElement()))
+        image->substitutionChanged();
     if (const std::shared_ptr<UndoObserver> observer = getObserver())
         observer->repaintAll();
 }

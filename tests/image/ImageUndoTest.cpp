@@ -1,9 +1,10 @@
 #include "ImageTestSupport.h"
 
-#include "filter/FilterParam.h"
+#include "filter/OffsetParam.h"
 #include "util/GraphicUtilities.h"
 #include "util/ImageRegistry.h"
 #include "xcomponent/XImage.h"
+#include "xcomponent/XShape.h"
 #include "xundo/UndoAtomChangeImage.h"
 #include "xundo/UndoAtomReRegisterImage.h"
 
@@ -69,11 +70,11 @@ TEST(ImageUndoTest, ChangeImageShowsTheCopyOnEveryElementSharingTheImage)
     ImageRegistry::substitute(oldImage, newImage);
     UndoAtomChangeImage record(page, newImage, oldImage, first);
     EXPECT_EQ(record.getPresentationName(), QStringLiteral("change image"));
-    class Listener : public ElementChangeListener
+    class Listener : public XShape
     {
     public:
         int count = 0;
-        void elementChanged(XComponent &) override { ++count; }
+        void elementChanged(const XComponentPtr &) override { ++count; }
     };
     auto listener = std::make_shared<Listener>();
     first->addChangeListener(listener);
@@ -104,13 +105,7 @@ TEST(ImageUndoTest, AFilteredImageRendersTheSynchronisedCopy)
     QTemporaryDir dir;
     const QString path = savePng(dir, QStringLiteral("filtered.png"), solid(10, 10, Qt::red));
     auto image = std::make_shared<XImage>(path);
-    class Primitive : public FilterParam
-    {
-    public:
-        QString getKind() const override { return QStringLiteral("offset"); }
-        bool isTranslationInvariant() const override { return true; }
-    };
-    image->addFilterPrimitive(std::make_shared<Primitive>());
+    image->addFilterPrimitive(std::make_shared<OffsetParam>());
     EXPECT_EQ(colorAt(paintOnWhite(*image, 20, 20), 3, 3), QColor(Qt::red));
 
     const XImage::ImageHandle oldImage = image->getImageData();

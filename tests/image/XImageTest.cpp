@@ -1,7 +1,7 @@
 #include "ImageTestSupport.h"
 #include "support/ImageCompare.h"
 
-#include "filter/FilterParam.h"
+#include "filter/OffsetParam.h"
 #include "format/XGenerator.h"
 #include "paint/ColorPaintAgent.h"
 #include "paint/ImagePaintParam.h"
@@ -12,6 +12,7 @@
 #include "util/ShapeBuilder.h"
 #include "util/StellarcException.h"
 #include "xcomponent/XImage.h"
+#include "xcomponent/XShape.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -29,18 +30,17 @@ using imagetest::stripes;
 
 namespace {
 
-class StandInPrimitive : public FilterParam
+// An offset by nothing: it passes its input through.
+class StandInPrimitive : public OffsetParam
 {
-public:
-    QString getKind() const override { return QStringLiteral("offset"); }
-    bool isTranslationInvariant() const override { return true; }
 };
 
-class CountingListener : public ElementChangeListener
+// An element that counts the changes it hears of.
+class CountingListener : public XShape
 {
 public:
     int count = 0;
-    void elementChanged(XComponent &) override { ++count; }
+    void elementChanged(const XComponentPtr &) override { ++count; }
 };
 
 } // namespace

@@ -2,6 +2,7 @@
 // opacities in both painting variants, stroke control, background fills,
 // winding rules and filters.
 #include "filter/FilterDefinition.h"
+#include "filter/OffsetParam.h"
 #include "paint/PaintAgentFactory.h"
 #include "stroke/BasicStrokeParam.h"
 #include "stroke/StrokeFactory.h"
@@ -71,11 +72,9 @@ const struct {
     {"paintContent(true)", [](XShape &s, QPainter &g) { s.paintContent(g, true); }},
 };
 
-class AnyPrimitive : public FilterParam
+// An offset by nothing: it passes its input through.
+class AnyPrimitive : public OffsetParam
 {
-public:
-    QString getKind() const override { return QStringLiteral("offset"); }
-    bool isTranslationInvariant() const override { return true; }
 };
 
 bool isGrey(QRgb c, int low, int high)

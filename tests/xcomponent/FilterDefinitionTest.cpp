@@ -104,8 +104,9 @@ TEST(FilterDefinition, RenderingSizeLimits)
     } cases[] = {
         {QRectF(-10, -5, 120, 60), QSize(120, 60)},
         {QRectF(0.5, 0, 10.2, 0.1), QSize(11, 1)},
-        {QRectF(0, 0, 16384, 4096), QSize(16384, 4096)}, // 64 Mpixel exactly
-        {QRectF(0, 0, 16384, 4097), std::nullopt},
+        {QRectF(0, 0, 16384, 1024), QSize(16384, 1024)}, // 16 Mpixel exactly
+        {QRectF(0, 0, 16384, 1025), std::nullopt},
+        {QRectF(-0.5, 0, 16384, 1), std::nullopt},        // 16385 pixels enclose it
         {QRectF(0, 0, 16385, 1), std::nullopt},
         {QRectF(0, 0, 1, 1e12), std::nullopt},
         {QRectF(0, 0, 0, 10), std::nullopt},

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "filter/OffsetParam.h"
 #include "format/XGenerator.h"
 #include "xcomponent/XComponent.h"
 
@@ -74,12 +75,12 @@ public:
     void clearFilterResult() override;
 };
 
-// A primitive that stands for any filter primitive.
-class TestPrimitive : public FilterParam
+// A primitive that stands for any filter primitive: an offset by nothing,
+// which passes its input through.
+class TestPrimitive : public OffsetParam
 {
 public:
     explicit TestPrimitive(bool invariant = true) : invariant(invariant) {}
-    QString getKind() const override { return QStringLiteral("offset"); }
     bool isTranslationInvariant() const override { return invariant; }
 
 private:

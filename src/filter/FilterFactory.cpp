@@ -1,0 +1,81 @@
+#include "filter/FilterFactory.h"
+
+#include "filter/FloodGen.h"
+#include "filter/OffsetGen.h"
+
+#include <QHash>
+
+#include <algorithm>
+#include <mutex>
+#include <shared_mutex>
+
+namespace {
+
+struct Table {
+    Table();
+
+    std::shared_mutex mutex;
+    QHash<QString, FilterGeneratorPtr> generators;
+
+    void put(const FilterGeneratorPtr &generator)
+    {
+        generators.insert(generator->getKind(), generator);
+        generators.insert(generator->getElementName(), generator);
+    }
+};
+
+// The built-in kinds, in the set-up order of the element names: feColorMatrix,
+// feGaussianBlur, feConvolveMatrix, feMorphology, feComponentTransfer,
+// feTurbulence, feComposite, feBlend, feDisplacementMap, feSpecularLighting,
+// extFeCompound, feFlood, feDiffuseLighting, feImage, feOffset, feMerge. Each
+// kind's issue adds its generator at its place.
+Table::Table()
+{
+    put(std::make_shared<FloodGen>());
+    put(std::make_shared<OffsetGen>());
+}
+
+Table &table()
+{
+    static Table instance;
+    return instance;
+}
+
+} // namespace
+
+void FilterFactory::registerGenerator(const FilterGeneratorPtr &generator)
+{
+    if (!generator)
+        return;
+    Table &t = table();
+    const std::unique_lock lock(t.mutex);
+    t.put(generator);
+}
+
+FilterGeneratorPtr FilterFactory::getGeneratorFor(const FilterParam &primitive)
+{
+    return getGenerator(primitive.getKind());
+}
+
+FilterGeneratorPtr FilterFactory::getGenerator(const QString &name)
+{
+    Table &t = table();
+    const std::shared_lock lock(t.mutex);
+    return t.generators.value(name);
+}
+
+bool FilterFactory::isFilterElement(const QString &name)
+{
+    Table &t = table();
+    const std::shared_lock lock(t.mutex);
+    return t.generators.contains(name);
+}
+
+QStringList FilterFactory::getNames()
+{
+    Table &t = table();
+    const std::shared_lock lock(t.mutex);
+    QStringList names = t.generators.keys();
+    std::sort(names.begin(), names.end());
+    return names;
+}

@@ -1,0 +1,3 @@
+#include "filter/FilterGenerator.h"
+
+FilterGenerator::~FilterGenerator() = default;

@@ -1,0 +1,6 @@
+#include "filter/OffsetParam.h"
+
+OffsetParam::OffsetParam(double dx, double dy)
+    : dx(dx), dy(dy)
+{
+}

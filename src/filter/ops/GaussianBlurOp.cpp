@@ -1,0 +1,310 @@
+#include "filter/ops/GaussianBlurOp.h"
+
+#include "filter/FilterContext.h"
+#include "filter/FilterImageBuilder.h"
+#include "filter/ParallelRows.h"
+#include "util/MathUtil.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+#include <memory>
+#include <new>
+#include <numbers>
+#include <vector>
+
+namespace {
+
+constexpr int pixelFloats = FilterImage::channels;
+
+// Pixels to read: a finished image or one still being built.
+struct Plane {
+    const float *bits;
+    QRect rect;
+
+    explicit Plane(const FilterImage &image) : bits(image.bits()), rect(image.rect()) {}
+    Plane(FilterImageBuilder &builder) : bits(builder.bits()), rect(builder.rect()) {}
+
+    int x() const { return rect.x(); }
+    int y() const { return rect.y(); }
+    int width() const { return rect.width(); }
+    int height() const { return rect.height(); }
+    const float *row(int y) const { return bits + qsizetype(y) * rect.width() * pixelFloats; }
+};
+
+// How one axis is blurred.
+struct AxisPlan {
+    enum class Kind { Unchanged, Boxes, Gaussian };
+    // Output i of a box is the sum of inputs i + lo .. i + hi over divisor.
+    struct Box {
+        qint64 lo = 0;
+        qint64 hi = 0;
+        double divisor = 1.0;
+    };
+
+    Kind kind = Kind::Unchanged;
+    Box boxes[3];
+    // Weights of the offsets -radius .. radius.
+    int radius = 0;
+    std::vector<float> weights;
+};
+
+// The plan for a deviation of sigma grid pixels along a line of `length`
+// pixels. Window ends beyond the line are clamped to one line length: such a
+// window covers the whole line either way, and the divisor stays the box's
+// true width, so a huge deviation costs what a deviation of the line's size
+// does and gives the exact box result.
+AxisPlan planAxis(double sigma, int length)
+{
+    AxisPlan plan;
+    if (!(sigma > 0.0))
+        return plan;
+    if (sigma < 2.0) {
+        plan.kind = AxisPlan::Kind::Gaussian;
+        plan.radius = MathUtil::toInt(std::ceil(3.0 * sigma));
+        std::vector<double> exact;
+        double sum = 0.0;
+        for (int k = -plan.radius; k <= plan.radius; ++k) {
+            // k / sigma first: a tiny sigma then gives weights 0, 1, 0.
+            const double t = k / sigma;
+            const double w = std::exp(-0.5 * t * t);
+            exact.push_back(w);
+            sum += w;
+        }
+        for (double w : exact)
+            plan.weights.push_back(float(w / sum));
+        return plan;
+    }
+    plan.kind = AxisPlan::Kind::Boxes;
+    const qint64 d = MathUtil::roundToLong(sigma * 3.0 * std::sqrt(2.0 * std::numbers::pi) / 4.0);
+    const qint64 half = d / 2;
+    const double width = double(d);
+    if (d % 2 != 0) {
+        for (AxisPlan::Box &box : plan.boxes)
+            box = {-half, half, width};
+    } else {
+        // Two boxes of d, the first reaching one pixel further left, the
+        // second one further right, then one of d + 1 centred.
+        plan.boxes[0] = {-half, half - 1, width};
+        plan.boxes[1] = {-half + 1, half, width};
+        plan.boxes[2] = {-half, half, width + 1.0};
+    }
+    for (AxisPlan::Box &box : plan.boxes) {
+        box.lo = std::clamp<qint64>(box.lo, -qint64(length), length);
+        box.hi = std::clamp<qint64>(box.hi, -qint64(length), length);
+    }
+    return plan;
+}
+
+// One box along a line of n elements of L floats: dst[i] = sum of src over
+// i + lo .. i + hi (within the line) / divisor. The running sums are kept in
+// double, so that long lines do not drift.
+template <int L>
+void boxLine(const float *src, float *dst, int n, const AxisPlan::Box &box)
+{
+    double acc[L] = {};
+    const double scale = 1.0 / box.divisor;
+    const qint64 first = std::max<qint64>(0, box.lo);
+    const qint64 last = std::min<qint64>(n - 1, box.hi);
+    for (qint64 k = first; k <= last; ++k) {
+        const float *p = src + k * L;
+        for (int c = 0; c < L; ++c)
+            acc[c] += p[c];
+    }
+    for (int i = 0; i < n; ++i) {
+        float *out = dst + qsizetype(i) * L;
+        for (int c = 0; c < L; ++c)
+            out[c] = float(acc[c] * scale);
+        const qint64 enter = i + 1 + box.hi;
+        if (enter >= 0 && enter < n) {
+            const float *p = src + enter * L;
+            for (int c = 0; c < L; ++c)
+                acc[c] += p[c];
+        }
+        const qint64 leave = i + box.lo;
+        if (leave >= 0 && leave < n) {
+            const float *p = src + leave * L;
+            for (int c = 0; c < L; ++c)
+                acc[c] -= p[c];
+        }
+    }
+}
+
+// The sampled Gaussian along a line of n elements of L floats.
+template <int L>
+void gaussianLine(const float *src, float *dst, int n, const AxisPlan &plan)
+{
+    const int r = plan.radius;
+    const float *weights = plan.weights.data() + r;
+    for (int i = 0; i < n; ++i) {
+        float acc[L] = {};
+        const int from = std::max(-r, -i);
+        const int to = std::min(r, n - 1 - i);
+        for (int k = from; k <= to; ++k) {
+            const float w = weights[k];
+            const float *p = src + qsizetype(i + k) * L;
+            for (int c = 0; c < L; ++c)
+                acc[c] += w * p[c];
+        }
+        float *out = dst + qsizetype(i) * L;
+        for (int c = 0; c < L; ++c)
+            out[c] = acc[c];
+    }
+}
+
+// Blurs the line in a (which it may overwrite) into b.
+template <int L>
+void blurLine(const AxisPlan &plan, float *a, float *b, int n)
+{
+    if (plan.kind == AxisPlan::Kind::Gaussian) {
+        gaussianLine<L>(a, b, n, plan);
+        return;
+    }
+    boxLine<L>(a, b, n, plan.boxes[0]);
+    boxLine<L>(b, a, n, plan.boxes[1]);
+    boxLine<L>(a, b, n, plan.boxes[2]);
+}
+
+// Row y of the region read from the image: transparent where it does not reach.
+void readRow(const Plane &image, const QRect &region, int y, float *out)
+{
+    const int width = region.width();
+    const int gridY = region.y() + y;
+    const int from = std::clamp(image.x(), region.x(), region.x() + width);
+    const int to = std::clamp(image.x() + image.width(), from, region.x() + width);
+    if (gridY < image.y() || gridY >= image.y() + image.height() || from == to) {
+        std::memset(out, 0, std::size_t(width) * FilterImage::bytesPerPixel);
+        return;
+    }
+    const int left = from - region.x();
+    const int count = to - from;
+    std::memset(out, 0, std::size_t(left) * FilterImage::bytesPerPixel);
+    std::memcpy(out + qsizetype(left) * pixelFloats,
+                image.row(gridY - image.y()) + qsizetype(from - image.x()) * pixelFloats,
+                std::size_t(count) * FilterImage::bytesPerPixel);
+    std::memset(out + qsizetype(left + count) * pixelFloats, 0,
+                std::size_t(width - left - count) * FilterImage::bytesPerPixel);
+}
+
+// Columns x0 .. x0 + pixels - 1 of the region read from the image into a
+// strip of `height` lines of L floats (the lanes past the columns are 0).
+template <int L>
+void readStrip(const Plane &image, const QRect &region, int x0, int pixels, float *strip)
+{
+    const int gridX0 = region.x() + x0;
+    const int from = std::clamp(image.x(), gridX0, gridX0 + pixels);
+    const int to = std::clamp(image.x() + image.width(), from, gridX0 + pixels);
+    for (int y = 0; y < region.height(); ++y) {
+        float *line = strip + qsizetype(y) * L;
+        std::memset(line, 0, sizeof(float) * L);
+        const int gridY = region.y() + y;
+        if (from == to || gridY < image.y() || gridY >= image.y() + image.height())
+            continue;
+        std::memcpy(line + qsizetype(from - gridX0) * pixelFloats,
+                    image.row(gridY - image.y()) + qsizetype(from - image.x()) * pixelFloats,
+                    std::size_t(to - from) * FilterImage::bytesPerPixel);
+    }
+}
+
+std::unique_ptr<float[]> scratch(qsizetype floats)
+{
+    return std::make_unique_for_overwrite<float[]>(std::size_t(floats));
+}
+
+// Fills the builder (over the region) with the input's rows blurred by the
+// plan, or copied.
+bool rowPass(const FilterImage &input, const AxisPlan &plan, FilterImageBuilder &builder, FilterContext &context)
+{
+    const QRect region = builder.rect();
+    const Plane source(input);
+    return parallelRows(region.height(), context, [&](int first, int end) {
+        if (plan.kind == AxisPlan::Kind::Unchanged) {
+            for (int y = first; y < end; ++y)
+                readRow(source, region, y, builder.row(y));
+            return;
+        }
+        std::unique_ptr<float[]> line = scratch(builder.floatsPerRow());
+        for (int y = first; y < end; ++y) {
+            readRow(source, region, y, line.get());
+            blurLine<pixelFloats>(plan, line.get(), builder.row(y), region.width());
+        }
+    });
+}
+
+// Fills the builder with the source's columns over the region blurred, in
+// strips of L / 4 columns that stay in cache while their three boxes run.
+// The source may be the builder itself: a strip is read whole before it is
+// written back.
+template <int L>
+bool columnPass(const Plane &source, const AxisPlan &plan, FilterImageBuilder &builder, FilterContext &context)
+{
+    const QRect region = builder.rect();
+    constexpr int stripPixels = L / pixelFloats;
+    const int height = region.height();
+    const int stripCount = (region.width() + stripPixels - 1) / stripPixels;
+    // parallelRows hands out bands of at least 16 rows; counting a strip as
+    // 16 rows gives every thread a band of a few strips.
+    constexpr int unit = parallelRowsMinBand;
+    return parallelRows(stripCount * unit, context, [&](int first, int end) {
+        std::unique_ptr<float[]> a = scratch(qsizetype(height) * L);
+        std::unique_ptr<float[]> b = scratch(qsizetype(height) * L);
+        for (int strip = (first + unit - 1) / unit; strip * unit < end; ++strip) {
+            const int x0 = strip * stripPixels;
+            const int pixels = std::min(stripPixels, region.width() - x0);
+            readStrip<L>(source, region, x0, pixels, a.get());
+            blurLine<L>(plan, a.get(), b.get(), height);
+            for (int y = 0; y < height; ++y) {
+                std::memcpy(builder.row(y) + qsizetype(x0) * pixelFloats, b.get() + qsizetype(y) * L,
+                            std::size_t(pixels) * FilterImage::bytesPerPixel);
+            }
+        }
+    });
+}
+
+bool columnPass(const Plane &source, const AxisPlan &plan, FilterImageBuilder &builder, FilterContext &context)
+{
+    // Tall strips take fewer columns, so that a strip stays within a
+    // megabyte.
+    if (builder.height() <= 4096)
+        return columnPass<64>(source, plan, builder, context);
+    return columnPass<16>(source, plan, builder, context);
+}
+
+} // namespace
+
+bool GaussianBlurOp::passesThrough(double sigmaX, double sigmaY)
+{
+    return !(sigmaX >= 0.0) || !(sigmaY >= 0.0) || (sigmaX == 0.0 && sigmaY == 0.0);
+}
+
+FilterImagePtr GaussianBlurOp::apply(const FilterImage &input, double sigmaX, double sigmaY, const QRect &region,
+                                     FilterContext &context)
+{
+    if (!FilterImage::fitsLimits(region)) {
+        context.fail(FilterContext::Failure::SizeLimit);
+        return {};
+    }
+    try {
+        FilterImageBuilder builder(region, context);
+        if (!builder.isValid())
+            return {};
+        bool done = true;
+        if (passesThrough(sigmaX, sigmaY)) {
+            done = rowPass(input, AxisPlan(), builder, context);
+        } else {
+            const AxisPlan across = planAxis(sigmaX, region.width());
+            const AxisPlan down = planAxis(sigmaY, region.height());
+            if (across.kind == AxisPlan::Kind::Unchanged) {
+                done = columnPass(Plane(input), down, builder, context);
+            } else {
+                done = rowPass(input, across, builder, context);
+                if (done && down.kind != AxisPlan::Kind::Unchanged)
+                    done = columnPass(Plane(builder), down, builder, context);
+            }
+        }
+        return done ? builder.freeze() : FilterImagePtr();
+    } catch (const std::bad_alloc &) {
+        context.fail(FilterContext::Failure::OutOfMemory);
+        return {};
+    }
+}

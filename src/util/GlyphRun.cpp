@@ -1,0 +1,84 @@
+#include "util/GlyphRun.h"
+
+#include <QGlyphRun>
+#include <QPainter>
+#include <QPainterPath>
+#include <QTransform>
+
+std::pair<const GlyphRun::Segment *, qsizetype> GlyphRun::locate(int glyph) const
+{
+    qsizetype index = glyph;
+    for (const Segment &segment : m_segments) {
+        if (index < segment.glyphs.size())
+            return {&segment, index};
+        index -= segment.glyphs.size();
+    }
+    return {nullptr, 0};
+}
+
+qreal GlyphRun::scale() const
+{
+    return qreal(m_font.size()) / TextMeasuringSurface::ReferencePixelSize;
+}
+
+QPointF GlyphRun::glyphPosition(int glyph) const
+{
+    const auto [segment, index] = locate(glyph);
+    return segment ? segment->positions.at(index) : QPointF();
+}
+
+qreal GlyphRun::glyphAdvance(int glyph) const
+{
+    const auto [segment, index] = locate(glyph);
+    return segment ? segment->advances.at(index) : 0.0;
+}
+
+GeneralPath GlyphRun::glyphOutline(int glyph) const
+{
+    const auto [segment, index] = locate(glyph);
+    if (!segment)
+        return GeneralPath(GeneralPath::WIND_NON_ZERO);
+    const QRawFont raw = TextMeasuringSurface::current().referenceRawFont(segment->face);
+    const qreal s = scale();
+    GeneralPath path = GeneralPath::fromPainterPath(raw.pathForGlyph(segment->glyphs.at(index)));
+    path.transform(QTransform::fromScale(s, s));
+    path.setWindingRule(GeneralPath::WIND_NON_ZERO);
+    return path;
+}
+
+void GlyphRun::draw(QPainter &painter, const QPointF &origin) const
+{
+    if (m_glyphCount == 0)
+        return;
+    const bool antiAliased = painter.testRenderHint(QPainter::TextAntialiasing);
+    TextMeasuringSurface &surface = TextMeasuringSurface::current();
+    for (const Segment &segment : m_segments) {
+        QGlyphRun run;
+        run.setRawFont(surface.drawingFont(segment.face, antiAliased, m_font.size()));
+        run.setGlyphIndexes(segment.glyphs);
+        run.setPositions(segment.positions);
+        painter.drawGlyphRun(origin, run);
+    }
+}
+
+GeneralPath GlyphRun::outline(const QPointF &origin) const
+{
+    // Setting a fill rule on an empty QPainterPath would add a move to the
+    // origin: the rule is set on the result.
+    QPainterPath path;
+    TextMeasuringSurface &surface = TextMeasuringSurface::current();
+    const qreal s = scale();
+    for (const Segment &segment : m_segments) {
+        const QRawFont raw = surface.referenceRawFont(segment.face);
+        for (qsizetype i = 0; i < segment.glyphs.size(); ++i) {
+            const QPointF at = origin + segment.positions.at(i);
+            QTransform place;
+            place.translate(at.x(), at.y());
+            place.scale(s, s);
+            path.addPath(place.map(raw.pathForGlyph(segment.glyphs.at(i))));
+        }
+    }
+    GeneralPath outline = GeneralPath::fromPainterPath(path);
+    outline.setWindingRule(GeneralPath::WIND_NON_ZERO);
+    return outline;
+}

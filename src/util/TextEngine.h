@@ -1,0 +1,44 @@
+#pragma once
+
+#include "util/GeneralPath.h"
+#include "util/GlyphRun.h"
+#include "util/TextFont.h"
+#include "util/TextMetrics.h"
+
+#include <QPointF>
+#include <QRectF>
+#include <QString>
+
+class QPainter;
+
+// The text services of the model, in document units and proportional to the
+// font size, the same on every thread and under every zoom: fonts are
+// measured unhinted on the calling thread's measuring surface, never on the
+// device being drawn on. A size that is not a positive finite number
+// measures as nothing and draws nothing.
+class TextEngine
+{
+public:
+    TextEngine() = delete;
+
+    // The font's line metrics; the height is the pitch between two lines.
+    static TextMetrics lineMetrics(const TextFont &font);
+    // The advance of the text, trailing blanks included.
+    static qreal advance(const TextFont &font, const QString &text);
+    // The logical bounds: x 0, y -ascent, the advance, the line height.
+    static QRectF stringBounds(const TextFont &font, const QString &text);
+
+    // Lays out one line of text (line terminators in it take no part in the
+    // layout) for drawing it or taking its outlines any number of times.
+    static GlyphRun layoutLine(const TextFont &font, const QString &text);
+    // Lays out and draws in one go; keep the GlyphRun where text is drawn
+    // again and again.
+    static void drawString(QPainter &painter, const TextFont &font, const QString &text, const QPointF &baseline);
+    // The glyph outlines of the text starting on the baseline at `origin`,
+    // filling non-zero.
+    static GeneralPath glyphOutline(const TextFont &font, const QString &text, const QPointF &origin);
+
+    // Reference pixels per document unit for the font; 0 when it has no
+    // usable size.
+    static qreal referenceScale(const TextFont &font);
+};

@@ -1,0 +1,86 @@
+#include "util/TextMeasuringSurface.h"
+
+#include "util/FontResolver.h"
+
+#include <QFontMetricsF>
+#include <QThreadStorage>
+
+namespace {
+
+// Sizes far beyond any page are not kept apart; a surface that has drawn at
+// this many sizes starts its cache afresh.
+constexpr qsizetype MaxDrawingFonts = 512;
+
+QFont unhinted(const QString &family, bool bold, bool italic)
+{
+    QFont font(family);
+    font.setPixelSize(TextMeasuringSurface::ReferencePixelSize);
+    font.setBold(bold);
+    font.setItalic(italic);
+    font.setHintingPreference(QFont::PreferNoHinting);
+    return font;
+}
+
+} // namespace
+
+TextMeasuringSurface &TextMeasuringSurface::current()
+{
+    static QThreadStorage<TextMeasuringSurface *> surfaces;
+    if (!surfaces.hasLocalData())
+        surfaces.setLocalData(new TextMeasuringSurface);
+    return *surfaces.localData();
+}
+
+const TextMeasuringSurface::Reference &TextMeasuringSurface::reference(const TextFont &font)
+{
+    const TextFont key(font.family(), font.isBold(), font.isItalic(), 0.0f);
+    auto it = m_references.constFind(key);
+    if (it == m_references.constEnd()) {
+        Reference made;
+        made.font = unhinted(FontResolver::resolveFamily(font.family()), font.isBold(), font.isItalic());
+        const QFontMetricsF metrics(made.font);
+        made.metrics = TextMetrics{metrics.ascent(), metrics.descent(), metrics.leading()};
+        it = m_references.insert(key, made);
+    }
+    return *it;
+}
+
+const QFont &TextMeasuringSurface::referenceFont(const TextFont &font)
+{
+    return reference(font).font;
+}
+
+TextMetrics TextMeasuringSurface::referenceMetrics(const TextFont &font)
+{
+    return reference(font).metrics;
+}
+
+QFont TextMeasuringSurface::faceFont(const Face &face)
+{
+    return unhinted(face.family, face.bold, face.italic);
+}
+
+QRawFont TextMeasuringSurface::referenceRawFont(const Face &face)
+{
+    auto it = m_referenceRawFonts.constFind(face);
+    if (it == m_referenceRawFonts.constEnd())
+        it = m_referenceRawFonts.insert(face, QRawFont::fromFont(faceFont(face)));
+    return *it;
+}
+
+QRawFont TextMeasuringSurface::drawingFont(const Face &face, bool antiAliased, qreal pixelSize)
+{
+    const DrawingKey key{face, antiAliased, pixelSize};
+    auto it = m_drawingFonts.constFind(key);
+    if (it == m_drawingFonts.constEnd()) {
+        if (m_drawingFonts.size() >= MaxDrawingFonts)
+            m_drawingFonts.clear();
+        QFont font = faceFont(face);
+        if (!antiAliased)
+            font.setStyleStrategy(QFont::NoAntialias);
+        QRawFont raw = QRawFont::fromFont(font);
+        raw.setPixelSize(pixelSize);
+        it = m_drawingFonts.insert(key, raw);
+    }
+    return *it;
+}

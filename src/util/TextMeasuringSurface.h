@@ -1,0 +1,79 @@
+#pragma once
+
+#include "util/TextFont.h"
+#include "util/TextMetrics.h"
+
+#include <QFont>
+#include <QHash>
+#include <QHashFunctions>
+#include <QRawFont>
+#include <QString>
+
+// The fonts one thread measures and draws text with. Qt's font engines belong
+// to the thread that made them, so every thread has a surface of its own;
+// what text layout keeps (glyph indexes, positions, family names) is plain
+// data that any thread can draw through its own surface.
+//
+// Measuring happens at one fixed reference pixel size, unhinted, and the
+// results are scaled to the document size: QFont only takes whole pixel sizes
+// and quantises small metrics, a reference size large enough makes both
+// harmless. Drawing uses raw fonts at the exact fractional size.
+class TextMeasuringSurface
+{
+public:
+    // Large enough for 1/64-pixel metrics to vanish, small enough that a line
+    // of a quarter million glyphs stays inside Qt's fixed-point range.
+    static constexpr int ReferencePixelSize = 256;
+
+    // The surface of the calling thread, made on first use and released when
+    // the thread ends (for the GUI thread: with the application object).
+    static TextMeasuringSurface &current();
+
+    // The reference font for a document font: resolved family, style, the
+    // reference size, no hinting.
+    const QFont &referenceFont(const TextFont &font);
+    // The metrics of the reference font (not scaled).
+    TextMetrics referenceMetrics(const TextFont &font);
+
+    // An installed family with a style, as glyph runs record it.
+    struct Face
+    {
+        QString family;
+        bool bold = false;
+        bool italic = false;
+        friend bool operator==(const Face &, const Face &) = default;
+        friend size_t qHash(const Face &face, size_t seed = 0) { return qHashMulti(seed, face.family, face.bold, face.italic); }
+    };
+
+    // The face's raw font at the reference size (glyph outlines).
+    QRawFont referenceRawFont(const Face &face);
+    // The face's raw font at a document pixel size, with or without
+    // anti-aliased glyphs (Qt only switches that off through the font).
+    QRawFont drawingFont(const Face &face, bool antiAliased, qreal pixelSize);
+
+private:
+    struct DrawingKey
+    {
+        Face face;
+        bool antiAliased;
+        qreal pixelSize;
+        friend bool operator==(const DrawingKey &, const DrawingKey &) = default;
+        friend size_t qHash(const DrawingKey &key, size_t seed = 0)
+        {
+            return qHashMulti(seed, key.face, key.antiAliased, key.pixelSize);
+        }
+    };
+
+    struct Reference
+    {
+        QFont font;
+        TextMetrics metrics;
+    };
+
+    const Reference &reference(const TextFont &font);
+    static QFont faceFont(const Face &face);
+
+    QHash<TextFont, Reference> m_references;
+    QHash<Face, QRawFont> m_referenceRawFonts;
+    QHash<DrawingKey, QRawFont> m_drawingFonts;
+};
