@@ -1,10 +1,13 @@
 #include "util/GraphicUtilities.h"
 
 #include "util/IdGenerator.h"
+#include "util/ImageRegistry.h"
 #include "util/MathUtil.h"
 #include "util/PrivateTempDir.h"
+#include "util/StellarcException.h"
 #include "util/TransformUtil.h"
 #include "xcomponent/XComponent.h"
+#include "xcomponent/XImage.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -173,6 +176,12 @@ public:
                 entry.second = newPath;
         }
     }
+    void forgetImage(const std::shared_ptr<const QImage> &image)
+    {
+        QMutexLocker lock(&m_mutex);
+        m_files.erase(std::weak_ptr<const QImage>(image));
+        purge();
+    }
     void forget(const QString &path)
     {
         QMutexLocker lock(&m_mutex);
@@ -226,7 +235,7 @@ QImage pngReady(const QImage &image)
     }
 }
 
-bool writePng(QIODevice *device, const QImage &image)
+bool writePngTo(QIODevice *device, const QImage &image)
 {
     if (image.isNull())
         return false;
@@ -427,7 +436,7 @@ QString GraphicUtilities::writeTempPngFile(const std::shared_ptr<const QImage> &
         return QString();
     }
     const QString path = cleanAbsolute(file->fileName());
-    const bool ok = writePng(file.get(), *image) && file->flush();
+    const bool ok = writePngTo(file.get(), *image) && file->flush();
     file->close();
     if (!ok) {
         QFile::remove(path);
@@ -447,12 +456,40 @@ bool GraphicUtilities::writePngFile(const QString &file, const std::shared_ptr<c
         qWarning("Cannot write %s: %s", qPrintable(QDir::toNativeSeparators(path)), qPrintable(out.errorString()));
         return false;
     }
-    if (!writePng(&out, *image) || !out.commit()) {
+    if (!writePngTo(&out, *image) || !out.commit()) {
         out.cancelWriting();
         return false;
     }
     ImageFileMap::instance().rememberUnlessHeld(image, path);
     return true;
+}
+
+namespace {
+
+// The element for an image just written to path: the image enters the cache
+// under the path first, so the element finds it there without decoding.
+std::shared_ptr<XImage> elementForWrittenImage(const QString &path, const std::shared_ptr<const QImage> &image)
+{
+    ImageRegistry::enter(path, image);
+    return std::make_shared<XImage>(path);
+}
+
+} // namespace
+
+std::shared_ptr<XImage> GraphicUtilities::writeTempPng(const std::shared_ptr<const QImage> &image)
+{
+    const QString path = writeTempPngFile(image);
+    if (path.isEmpty())
+        throw StellarcException(QStringLiteral("The image could not be written to a temporary file."));
+    return elementForWrittenImage(path, image);
+}
+
+std::shared_ptr<XImage> GraphicUtilities::writePng(const QString &file, const std::shared_ptr<const QImage> &image)
+{
+    if (!writePngFile(file, image))
+        throw StellarcException(QStringLiteral("The image could not be written to %1.")
+                                    .arg(QDir::toNativeSeparators(file)));
+    return elementForWrittenImage(cleanAbsolute(file), image);
 }
 
 void GraphicUtilities::rememberImageFile(const std::shared_ptr<const QImage> &image, const QString &path)
@@ -487,6 +524,12 @@ void GraphicUtilities::forgetImageFile(const QString &path)
     const QString clean = cleanAbsolute(path);
     if (!clean.isEmpty())
         ImageFileMap::instance().forget(clean);
+}
+
+void GraphicUtilities::forgetImage(const std::shared_ptr<const QImage> &image)
+{
+    if (image)
+        ImageFileMap::instance().forgetImage(image);
 }
 
 QString GraphicUtilities::getTempCopy(const QString &path)
