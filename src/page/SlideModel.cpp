@@ -1,6 +1,7 @@
 #include "page/SlideModel.h"
 
 #include "page/LayerComparator.h"
+#include "page/PageBackground.h"
 #include "page/PageCanvas.h"
 #include "page/StateChangeNotifier.h"
 #include "stroke/BasicStrokeParam.h"
@@ -56,7 +57,7 @@ SlideModel::SlideModel(const QSize &dimension, const PageBackgroundPainterPtr &b
     m_dimension = dimension;
     m_xGuides->setLength(dimension.height());
     m_yGuides->setLength(dimension.width());
-    m_background = background;
+    takeBackground(background);
     m_id = QStringLiteral("Slide_") + IdGenerator::newId();
 }
 
@@ -302,8 +303,28 @@ QRect SlideModel::toView(const QRectF &area) const
 
 void SlideModel::setBackground(const PageBackgroundPainterPtr &background)
 {
-    m_background = background;
+    takeBackground(background);
     refreshViews();
+}
+
+void SlideModel::takeBackground(const PageBackgroundPainterPtr &background)
+{
+    m_background = background;
+    // Only a real PageBackground carries a colour; other painters have none.
+    if (const auto pageBackground = std::dynamic_pointer_cast<PageBackground>(background)) {
+        if (pageBackground->hasColor())
+            m_backgroundColor = pageBackground->getColor();
+    }
+}
+
+void SlideModel::setBackgroundPositionByName(const QString &name)
+{
+    m_backgroundPosition = PageBackground::getPositionCode(name);
+}
+
+QString SlideModel::getBackgroundPositionName() const
+{
+    return PageBackground::getPositionName(m_backgroundPosition);
 }
 
 void SlideModel::setBackgroundColor(const QColor &color)

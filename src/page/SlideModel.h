@@ -110,13 +110,18 @@ public:
     // --- Background and colour -------------------------------------------------
 
     const PageBackgroundPainterPtr &getBackground() const { return m_background; }
-    // Stores the reference, then repaints the canvas and the thumbnail.
+    // Stores the reference (null clears it); a PageBackground with a colour
+    // gives the page that colour. Then repaints the canvas and the thumbnail.
     void setBackground(const PageBackgroundPainterPtr &background);
     const QColor &getBackgroundColor() const { return m_backgroundColor; }
     // An invalid colour stores transparent black.
     void setBackgroundColor(const QColor &color);
     int getBackgroundPosition() const { return m_backgroundPosition; }
     void setBackgroundPosition(int position) { m_backgroundPosition = position; }
+    // The position by its name (see PageBackground), in any case; unknown
+    // names give 0 ("stretch").
+    void setBackgroundPositionByName(const QString &name);
+    QString getBackgroundPositionName() const;
 
     // --- Size, margins and guides ----------------------------------------------
 
@@ -194,6 +199,8 @@ public:
     bool removeObjects(const XComponentList &objects) override;
 
 private:
+    // Stores the background and takes its colour when it has one.
+    void takeBackground(const PageBackgroundPainterPtr &background);
     void refreshThumbnail();
     // Enables the canvas's notifier, marks it and notifies with the canvas.
     static void notifyCanvas(PageCanvas &canvas);
