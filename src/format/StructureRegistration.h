@@ -1,0 +1,16 @@
+#pragma once
+
+class ElementRegistry;
+
+// The entries of the document structure in the standard tables: the root
+// handlers "zdq" and "svg"; pages, templates, background themes, the
+// presentation settings, transitions and metadata; groups, links,
+// definitions, references to elements, clip paths and text content; and the
+// value parsers of references, guides, view boxes and file references.
+class StructureRegistration
+{
+public:
+    StructureRegistration() = delete;
+
+    static void registerEntries(ElementRegistry &registry);
+};
