@@ -4,6 +4,7 @@
 #include "util/NumberParser.h"
 
 #include <cmath>
+#include <limits>
 
 namespace {
 
@@ -17,7 +18,7 @@ namespace {
 double ValueNumbers::toDouble(QStringView text)
 {
     const std::optional<double> number = NumberParser::parseFiniteDouble(text);
-    if (!number)
+    if (!number || std::abs(*number) > double(std::numeric_limits<float>::max()))
         refuse(text, "a finite number");
     return *number;
 }

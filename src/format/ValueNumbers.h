@@ -12,7 +12,7 @@ class ValueNumbers
 public:
     ValueNumbers() = delete;
 
-    // A finite decimal number.
+    // A finite decimal number within the float range.
     static double toDouble(QStringView text);
     // A finite decimal number within the float range, read to the nearest
     // float.
