@@ -1,7 +1,7 @@
 #include "format/BackgroundThemeReferenceParser.h"
 
 #include "format/ReadContext.h"
-#include "format/ReferenceParser.h"
+#include "format/ReferenceText.h"
 #include "page/PageBackground.h"
 #include "page/SlideModel.h"
 
@@ -25,7 +25,7 @@ PageBackgroundPtr themeFromPage(const SlideModel &page)
 
 ReadValue BackgroundThemeReferenceParser::parse(ReadContext &context, const QString &text) const
 {
-    const QString id = ReferenceParser::referenceId(text);
+    const QString id = ReferenceText::idOf(text);
     if (id.isEmpty())
         return ReadValue();
     if (!context.contains(id)) {

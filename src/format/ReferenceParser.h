@@ -11,10 +11,6 @@ class ReferenceParser : public AttributeParser
 public:
     ReadValue parse(ReadContext &context, const QString &text) const override;
 
-    // The id of a reference: the text from the sixth character up to, not
-    // including, the last one, for a text that starts with "url(#"; a null
-    // text otherwise.
-    static QString referenceId(const QString &text);
     // "Reference to id '" id "' is not rendered. ..."
     static QString notRenderedWarning(const QString &id);
 };

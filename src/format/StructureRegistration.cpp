@@ -1,17 +1,54 @@
 #include "format/StructureRegistration.h"
 
+#include "format/BackgroundThemeHandler.h"
 #include "format/BackgroundThemeReferenceParser.h"
+#include "format/ClipPathHandler.h"
+#include "format/DefineHandler.h"
 #include "format/ElementRegistry.h"
 #include "format/FileReferenceParser.h"
+#include "format/GroupHandler.h"
 #include "format/GuideListParser.h"
+#include "format/LinkHandler.h"
 #include "format/MetaDataHandler.h"
+#include "format/NestedSvgHandler.h"
+#include "format/PageHandler.h"
 #include "format/ReferenceParser.h"
+#include "format/RootLayoutHandler.h"
+#include "format/SvgRootHandler.h"
+#include "format/SymbolHandler.h"
 #include "format/TextContentHandler.h"
 #include "format/TransitionHandler.h"
+#include "format/UseHandler.h"
 #include "format/ViewBoxParser.h"
+#include "format/ZdqRootHandler.h"
+
+namespace {
+
+void registerFor(ElementRegistry &registry, std::initializer_list<const char16_t *> names,
+                 const std::shared_ptr<const TagHandler> &handler)
+{
+    for (const char16_t *name : names)
+        registry.registerHandler(QString::fromUtf16(name), handler);
+}
+
+} // namespace
 
 void StructureRegistration::registerEntries(ElementRegistry &registry)
 {
+    registry.registerRootHandler(QStringLiteral("zdq"), std::make_shared<ZdqRootHandler>());
+    registry.registerRootHandler(QStringLiteral("svg"), std::make_shared<SvgRootHandler>());
+    registry.registerHandler(QStringLiteral("svg"), std::make_shared<NestedSvgHandler>());
+    registerFor(registry, {u"page", u"page-template"}, std::make_shared<PageHandler>());
+    registry.registerHandler(QStringLiteral("bgtheme"), std::make_shared<BackgroundThemeHandler>());
+    registry.registerHandler(QStringLiteral("root-layout"), std::make_shared<RootLayoutHandler>());
+    registry.registerHandler(QStringLiteral("symbol"), std::make_shared<SymbolHandler>());
+
+    registerFor(registry, {u"define", u"defs"}, std::make_shared<DefineHandler>());
+    registerFor(registry, {u"xgroup", u"switch"}, std::make_shared<GroupHandler>());
+    registry.registerHandler(QStringLiteral("g"), std::make_shared<GroupHandler>());
+    registry.registerHandler(QStringLiteral("a"), std::make_shared<LinkHandler>());
+    registerFor(registry, {u"useObj", u"cloneObj", u"use"}, std::make_shared<UseHandler>());
+    registry.registerHandler(QStringLiteral("clipPath"), std::make_shared<ClipPathHandler>());
     const auto tooltip = std::make_shared<TextContentHandler>();
     registry.registerHandler(QStringLiteral("tooltip"), tooltip);
     registry.registerHandler(QStringLiteral("desc"), tooltip);

@@ -95,8 +95,7 @@ TEST_F(ValueParserTest, ReferencesFindWhatTheReadHolds)
     EXPECT_EQ(warnings.getText(),
               QStringLiteral("Warning> Reference to id 't1' is not rendered. You may need to put "
                              "the defination before where it is referred.\n"));
-    EXPECT_EQ(ReferenceParser::referenceId(QStringLiteral("url(#abc)")), QStringLiteral("abc"));
-    EXPECT_TRUE(ReferenceParser::referenceId(QStringLiteral("url(#")).isEmpty());
+    EXPECT_TRUE(parser.parse(context, QStringLiteral("url(#")).isNull());
 }
 
 TEST_F(ValueParserTest, BackgroundThemeReferencesMakeThemes)

@@ -269,14 +269,15 @@ TEST_F(DocumentInputTest, CallersEntriesStayInTheContext)
 TEST_F(DocumentInputTest, StandardEntryPointsClearTheirCollector)
 {
     writeFile(path(QStringLiteral("a.zdq")), DOCUMENT.toUtf8());
-    writeFile(path(QStringLiteral("a.zdqz")), gzip(DOCUMENT.toUtf8()));
+    // Malformed, so that both entry points fail over the standard tables.
+    writeFile(path(QStringLiteral("broken.zdq")), QByteArrayLiteral("<zdq><page></zdq>"));
     using Read = PresentationModelPtr (*)(const QString &, QString *, WarningCollector *);
     for (const Read read : {Read(&DocumentReader::readPresentation),
                             Read(&DocumentReader::readCompressedPresentation)}) {
         ErrorReporter::clear();
         ErrorReporter::warn(QStringLiteral("from the previous file"));
         QString reason;
-        read(path(QStringLiteral("a.zdqz")), &reason, nullptr);
+        read(path(QStringLiteral("broken.zdq")), &reason, nullptr);
         EXPECT_FALSE(reason.isEmpty());
         EXPECT_TRUE(ErrorReporter::getText().isEmpty());
 
