@@ -6,6 +6,7 @@
 #include "util/AreaUtil.h"
 #include "util/IdGenerator.h"
 #include "util/TransformUtil.h"
+#include "xcomponent/XorOverlay.h"
 
 #include <QCoreApplication>
 #include <QPainter>
@@ -981,4 +982,16 @@ void XComponent::stretchElement(const XComponentPtr &element, const QRectF &from
     // Then back into the element's own coordinates.
     TransformUtil::preConcatenate(stretch, inverse);
     element->setShape(GeneralPath::transformedFrom(element->getTransformedShape(), stretch));
+}
+
+// --- Feedback -------------------------------------------------------------------
+
+void XComponent::drawOutlineXor(XorOverlay &overlay, XComponent &element)
+{
+    const QColor colour = overlay.getXorColor();
+    QPen pen = element.lineStyle ? element.lineStyle->createPen(colour)
+                                 : QPen(QBrush(colour), 1.0, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin);
+    if (!element.lineStyle)
+        pen.setMiterLimit(10.0);
+    overlay.toggleShape(element.getTransformedShape().toPainterPath(), colour, pen);
 }

@@ -23,6 +23,7 @@
 #include <vector>
 
 class QPainter;
+class XorOverlay;
 
 // The base of every drawable element of a document: shapes, groups, text,
 // text art and images. It holds what all elements share (identity,
@@ -277,6 +278,14 @@ public:
     // coordinates); groups stretch each member.
     static void stretchElement(const XComponentPtr &element, const QRectF &fromBounds,
                                const QRectF &toBounds);
+
+    // --- Feedback -------------------------------------------------------------
+
+    // Toggles the element's page outline on the view's overlay, in the
+    // overlay's XOR colour and with the element's own line width, cap and
+    // join (width 1.0 without a line style): the first call shows it, a
+    // second one with the element unchanged removes it.
+    static void drawOutlineXor(XorOverlay &overlay, XComponent &element);
 
 protected:
     XComponent();

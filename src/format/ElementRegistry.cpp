@@ -1,0 +1,61 @@
+#include "format/ElementRegistry.h"
+
+#include "format/AttributeParser.h"
+#include "format/FrameworkRegistration.h"
+#include "format/TagHandler.h"
+
+namespace {
+
+// The one place the standard tables are filled: each area of the format
+// adds its names through its registration function.
+void buildStandardTables(ElementRegistry &registry)
+{
+    FrameworkRegistration::registerEntries(registry);
+}
+
+} // namespace
+
+const ElementRegistry &ElementRegistry::standard()
+{
+    static const ElementRegistry *const instance = [] {
+        auto *registry = new ElementRegistry;
+        buildStandardTables(*registry);
+        return registry;
+    }();
+    return *instance;
+}
+
+const TagHandler *ElementRegistry::getHandler(const QString &name) const
+{
+    return m_handlers.value(name).get();
+}
+
+const TagHandler *ElementRegistry::getRootHandler(const QString &name) const
+{
+    return m_rootHandlers.value(name).get();
+}
+
+const AttributeParser *ElementRegistry::getAttributeParser(const QString &name) const
+{
+    return m_parsers.value(name).get();
+}
+
+void ElementRegistry::registerHandler(const QString &name, std::shared_ptr<const TagHandler> handler)
+{
+    if (handler)
+        m_handlers.insert(name, std::move(handler));
+}
+
+void ElementRegistry::registerRootHandler(const QString &name,
+                                          std::shared_ptr<const TagHandler> handler)
+{
+    if (handler)
+        m_rootHandlers.insert(name, std::move(handler));
+}
+
+void ElementRegistry::registerAttributeParser(const QString &name,
+                                              std::shared_ptr<const AttributeParser> parser)
+{
+    if (parser)
+        m_parsers.insert(name, std::move(parser));
+}

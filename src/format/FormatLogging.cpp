@@ -1,0 +1,3 @@
+#include "format/FormatLogging.h"
+
+Q_LOGGING_CATEGORY(lcFormat, "stellarc.format")

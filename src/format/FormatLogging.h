@@ -1,0 +1,6 @@
+#pragma once
+
+#include <QLoggingCategory>
+
+// Debug output of the document reader and writer ("stellarc.format").
+Q_DECLARE_LOGGING_CATEGORY(lcFormat)
