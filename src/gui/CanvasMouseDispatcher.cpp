@@ -253,6 +253,9 @@ void CanvasMouseDispatcher::moved(const QMouseEvent &event)
 void CanvasMouseDispatcher::entered(const QEnterEvent &event)
 {
     m_lastTimestamp = qint64(event.timestamp());
+    if (m_inside)
+        return;
+    m_inside = true;
     const int mask = CMouseEvent::modifiersFrom(QGuiApplication::keyboardModifiers(), QGuiApplication::mouseButtons());
     dispatch(toCanvasEvent(CMouseEvent::Kind::Entered, event.position(), m_lastTimestamp, mask, 0,
                            CMouseEvent::NOBUTTON));
@@ -261,6 +264,9 @@ void CanvasMouseDispatcher::entered(const QEnterEvent &event)
 void CanvasMouseDispatcher::left(const QEvent &event)
 {
     Q_UNUSED(event);
+    if (!m_inside)
+        return;
+    m_inside = false;
     const QPointF position = m_canvas.mapFromGlobal(QCursor::pos());
     const int mask = CMouseEvent::modifiersFrom(QGuiApplication::keyboardModifiers(), QGuiApplication::mouseButtons());
     dispatch(toCanvasEvent(CMouseEvent::Kind::Exited, position, m_lastTimestamp, mask, 0, CMouseEvent::NOBUTTON));

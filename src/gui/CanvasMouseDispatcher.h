@@ -24,6 +24,9 @@ class QMouseEvent;
 // a press, release or click holds its button, that of a move or drag the
 // buttons that are down. A move with a button down is a drag.
 //
+// Enter and exit alternate: an enter while the pointer is already over the
+// canvas (or a leave while it is not) is not passed on.
+//
 // Listeners are held weakly, in registration order, without duplicates.
 // Each event goes to the listeners registered when its dispatch began that
 // are still registered when their turn comes, so a listener may remove
@@ -85,4 +88,7 @@ private:
     bool m_dragged = false;
     int m_clickCount = 1;
     qint64 m_lastTimestamp = 0;
+    // Whether the pointer is over the canvas: Qt may repeat an enter (after a
+    // release, for one) without a leave in between.
+    bool m_inside = false;
 };
