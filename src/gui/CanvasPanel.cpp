@@ -14,7 +14,9 @@
 #include "util/MathUtil.h"
 #include "xcomponent/XComponent.h"
 
+#include <QEnterEvent>
 #include <QImage>
+#include <QMouseEvent>
 #include <QPaintEvent>
 #include <QPainter>
 #include <QStandardItemModel>
@@ -1149,23 +1151,28 @@ void CanvasPanel::mousePressEvent(QMouseEvent *event)
 {
     QWidget::mousePressEvent(event);
     m_mouseDispatcher->pressed(*event);
+    event->accept();
 }
 
 void CanvasPanel::mouseDoubleClickEvent(QMouseEvent *event)
 {
+    // Not the base handler, which would make a second press of it.
     m_mouseDispatcher->doubleClicked(*event);
+    event->accept();
 }
 
 void CanvasPanel::mouseReleaseEvent(QMouseEvent *event)
 {
     QWidget::mouseReleaseEvent(event);
     m_mouseDispatcher->released(*event);
+    event->accept();
 }
 
 void CanvasPanel::mouseMoveEvent(QMouseEvent *event)
 {
     QWidget::mouseMoveEvent(event);
     m_mouseDispatcher->moved(*event);
+    event->accept();
 }
 
 void CanvasPanel::enterEvent(QEnterEvent *event)

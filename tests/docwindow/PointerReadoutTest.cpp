@@ -5,6 +5,7 @@
 #include "gui/CanvasMouseMotionListener.h"
 #include "gui/HorizontalRuler.h"
 #include "gui/LayerBrowser.h"
+#include "gui/ThumbnailDisplayer.h"
 #include "gui/VerticalRuler.h"
 #include "util/UnitFormatter.h"
 
@@ -26,6 +27,7 @@ protected:
     {
         UnitFormatter::getInstance().setUnit(0);
         LayerBrowser::setCoordinateLabel(nullptr);
+        ThumbnailDisplayer::getInstance()->setPresentation(nullptr);
     }
     Ruler *horizontal() { return frame->getHorizontalRuler(); }
     Ruler *vertical() { return frame->getVerticalRuler(); }
@@ -35,6 +37,8 @@ protected:
 
 TEST_F(PointerReadoutTest, MoveShowsThePositionInTheUnitAndMarksBothRulers)
 {
+    EXPECT_EQ(ThumbnailDisplayer::getInstance()->getPresentation(), frame->getPresentation())
+        << "the thumbnail strip shows the active window's presentation";
     EXPECT_TRUE(canvas().hasCanvasMouseListener(frame->getPointerListener().get()));
     EXPECT_TRUE(canvas().hasCanvasMouseMotionListener(frame->getPointerListener().get()));
 
