@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QMouseEvent>
 #include <QTest>
+#include <QToolButton>
 #include <QVBoxLayout>
 
 QString RecordingListener::kinds() const
@@ -71,6 +72,8 @@ CanvasInternalFrame &DocWindowTest::openWindow(const QSize &pageSize, const QSiz
     layout->addWidget(frame);
     top->show();
     EXPECT_TRUE(QTest::qWaitForWindowExposed(top.get()));
+    // Qt drops a move to where the pointer is already: start off the canvas.
+    QTest::mouseMove(frame->getCloseButton());
     return *frame;
 }
 
