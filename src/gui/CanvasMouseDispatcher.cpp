@@ -245,7 +245,9 @@ void CanvasMouseDispatcher::moved(const QMouseEvent &event)
 {
     m_lastTimestamp = qint64(event.timestamp());
     const bool drag = event.buttons() != Qt::NoButton;
-    if (drag)
+    // A move Qt makes up without motion (after a layout change, say) does
+    // not spoil the click.
+    if (drag && event.position() != m_pressPosition)
         m_dragged = true;
     dispatch(toCanvasEvent(event, drag ? CMouseEvent::Kind::Dragged : CMouseEvent::Kind::Moved, 0));
 }
