@@ -4,9 +4,11 @@
 #include "format/BackgroundThemeReferenceParser.h"
 #include "format/ClipPathHandler.h"
 #include "format/DefineHandler.h"
+#include "format/DefineWriter.h"
 #include "format/ElementRegistry.h"
 #include "format/FileReferenceParser.h"
 #include "format/GroupHandler.h"
+#include "format/GroupWriter.h"
 #include "format/GuideListParser.h"
 #include "format/LinkHandler.h"
 #include "format/MetaDataHandler.h"
@@ -21,6 +23,7 @@
 #include "format/UseHandler.h"
 #include "format/ViewBoxParser.h"
 #include "format/ZdqRootHandler.h"
+#include "xcomponent/XCompound.h"
 
 namespace {
 
@@ -68,4 +71,9 @@ void StructureRegistration::registerEntries(ElementRegistry &registry)
     registry.registerAttributeParser(QStringLiteral("viewBox"), std::make_shared<ViewBoxParser>());
     registry.registerAttributeParser(QStringLiteral("source-file"),
                                      std::make_shared<FileReferenceParser>());
+}
+
+void StructureRegistration::registerElementWriters(DefineWriter &writers)
+{
+    writers.registerWriter(XCompound::typeName(), std::make_shared<GroupWriter>());
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+class DefineWriter;
 class ElementRegistry;
 
 // The entries of the document structure in the standard tables: the root
@@ -13,4 +14,6 @@ public:
     StructureRegistration() = delete;
 
     static void registerEntries(ElementRegistry &registry);
+    // The writer of groups ("Group").
+    static void registerElementWriters(DefineWriter &writers);
 };

@@ -1,5 +1,6 @@
 #include "format/XmlSerializer.h"
 
+#include "format/XmlText.h"
 #include "util/NumberText.h"
 
 #include <charconv>
@@ -50,14 +51,16 @@ void XmlSerializer::endTag()
     m_stream.writeEndElement();
 }
 
+// Characters XML does not allow are left out of texts and attribute values:
+// the stream would drop them and mark itself failed.
 void XmlSerializer::attribute(const QString &name, const QString &value)
 {
-    m_stream.writeAttribute(name, value);
+    m_stream.writeAttribute(name, XmlText::withoutForbidden(value));
 }
 
 void XmlSerializer::attribute(const QString &namespaceUri, const QString &name, const QString &value)
 {
-    m_stream.writeAttribute(namespaceUri, name, value);
+    m_stream.writeAttribute(namespaceUri, name, XmlText::withoutForbidden(value));
 }
 
 void XmlSerializer::numberAttribute(const QString &name, float value)
@@ -77,7 +80,7 @@ void XmlSerializer::integerAttribute(const QString &name, qint64 value)
 
 void XmlSerializer::text(const QString &text)
 {
-    m_stream.writeCharacters(text);
+    m_stream.writeCharacters(XmlText::withoutForbidden(text));
 }
 
 void XmlSerializer::lineBreak()

@@ -1,0 +1,39 @@
+#pragma once
+
+#include <QString>
+
+class PresentationModel;
+class QIODevice;
+
+// Writes a presentation as a zdq document, UTF-8, indented by two blanks:
+// the declaration, the comment "Created by Stellarc " and the version, and
+// the root "zdq" in the zdq namespace (the default namespace) with the
+// format version and language; then the metadata, a "define" section of
+// the page template's definitions, the "root-layout" with the slide-show
+// settings and the page template, and for each page a "define" section of
+// what the page refers to followed by the page.
+//
+// The writer never changes the presentation. Writing fails with a
+// DocumentWriteException whose message is the reason: an element of a kind
+// without a writer, a device that refused the bytes. The caller writes
+// through a QSaveFile (or the like) and keeps the old file on failure.
+class ZdqDocumentWriter
+{
+public:
+    static inline const QString FORMAT_VERSION = QStringLiteral("1.1");
+    static inline const QString LANGUAGE = QStringLiteral("EN_US");
+    // The version of the program that writes the document.
+    static inline const QString PROGRAM_VERSION = QStringLiteral("0.1");
+
+    // Writes to device, which must be open for writing and stay so.
+    explicit ZdqDocumentWriter(QIODevice *device);
+
+    // Writes the whole presentation and flushes the device.
+    void writePresentation(const PresentationModel &presentation);
+
+    // "Stellarc " and the version.
+    static QString generatorName();
+
+private:
+    QIODevice *m_device;
+};
