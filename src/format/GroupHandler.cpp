@@ -94,7 +94,8 @@ void GroupHandler::applyOwnAttributes(ReadContext &context, PropertyMap &propert
 
     // The transform first: the clip is in the coordinates it maps from.
     QTransform transform;
-    if (const QTransform *given = ownValue(properties, style, TRANSFORM, &found).get<QTransform>())
+    const ReadValue transformValue = ownValue(properties, style, TRANSFORM, &found);
+    if (const QTransform *given = transformValue.get<QTransform>())
         transform = *given;
     const QTransform leafBefore = target->getTransform();
     LeafTransforms::preConcatenate(target, transform);

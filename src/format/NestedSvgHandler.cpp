@@ -7,6 +7,11 @@
 #include "format/ViewBoxTracking.h"
 #include "util/MathUtil.h"
 
+const TagHandler *NestedSvgHandler::getSameNameChildHandler() const
+{
+    return this;
+}
+
 ReadValue NestedSvgHandler::createResult(ReadContext &context, XmlPullParser &,
                                          PropertyMap &properties) const
 {

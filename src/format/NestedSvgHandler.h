@@ -12,6 +12,8 @@
 class NestedSvgHandler : public PageHandler
 {
 public:
+    // An "svg" inside a nested "svg" is read by the same handler.
+    const TagHandler *getSameNameChildHandler() const override;
     ReadValue createResult(ReadContext &context, XmlPullParser &parser,
                            PropertyMap &properties) const override;
 };

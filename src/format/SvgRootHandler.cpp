@@ -48,6 +48,11 @@ bool SvgRootHandler::keepsParentProperties() const
     return true;
 }
 
+const TagHandler *SvgRootHandler::getSameNameChildHandler() const
+{
+    return &m_nested;
+}
+
 void SvgRootHandler::readAttributes(ReadContext &context, XmlPullParser &parser,
                                     PropertyMap &properties) const
 {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "format/ContainerHandler.h"
+#include "format/NestedSvgHandler.h"
 
 // The root of an SVG document: its "width" and "height" (both from 1 to
 // DimensionParser::MAX_SIDE), else its view box, give the default page
@@ -12,8 +13,13 @@ class SvgRootHandler : public ContainerHandler
 {
 public:
     bool keepsParentProperties() const override;
+    // An "svg" inside the root is a nested one.
+    const TagHandler *getSameNameChildHandler() const override;
     void readAttributes(ReadContext &context, XmlPullParser &parser,
                         PropertyMap &properties) const override;
     ReadValue createResult(ReadContext &context, XmlPullParser &parser,
                            PropertyMap &properties) const override;
+
+private:
+    NestedSvgHandler m_nested;
 };
