@@ -2,6 +2,7 @@
 
 #include "format/LeafTransforms.h"
 #include "format/ReadContext.h"
+#include "format/ReferenceExpansion.h"
 #include "format/ReferenceParser.h"
 #include "util/TransformUtil.h"
 
@@ -28,6 +29,12 @@ void UsePlaceholder::resolve(ReadContext &context)
         return;
     m_resolving = true;
     try {
+        // Copies beyond the read's element limit fail before any is made.
+        ReadBudget &budget = context.budget();
+        const qint64 room = context.limits().maxElements - budget.elementCount();
+        const qint64 expected = ReferenceExpansion::elementCount(context, getReferenceId(), room + 1);
+        if (expected > room)
+            budget.addElements(expected);
         DelayedObject::resolve(context);
     } catch (...) {
         m_resolving = false;
