@@ -1,5 +1,6 @@
 #include "format/UseHandler.h"
 
+#include "format/DocumentBaseResolver.h"
 #include "format/ReadContext.h"
 #include "format/ReferenceText.h"
 #include "format/UsePlaceholder.h"
@@ -61,9 +62,19 @@ ReadValue UseHandler::createResult(ReadContext &context, XmlPullParser &parser,
 {
     const QString elementName = parser.getName();
     const QString id = referencedId(elementName, properties);
-    if (id.isEmpty())
+    if (id.isEmpty()) {
+        // Elements of other documents are not read; a network reference is
+        // reported as such.
+        const QString href = properties.text(HREF);
+        if (elementName == USE && !href.isEmpty())
+            DocumentBaseResolver::resolve(context, href);
         return ReadValue();
+    }
     const std::shared_ptr<UsePlaceholder> placeholder = UsePlaceholder::create(id);
+    // A page keeps its elements by layer: the placeholder stands on the
+    // layer of an element read before (its own "depth" may change it).
+    if (const XComponentPtr target = context.element(id))
+        placeholder->setDepth(target->getDepth());
     properties.insert(ReadContext::CURRENT_OBJECT_KEY, XComponentPtr(placeholder));
     applyCommonAttributes(context, properties, placeholder);
     if (elementName == USE) {

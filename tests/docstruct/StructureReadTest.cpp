@@ -356,6 +356,22 @@ TEST(StructureReadTest, ReferencesToElementsAreReplacedByCopies)
                              "the defination before where it is referred.\n"));
 }
 
+TEST(StructureReadTest, AReferenceStandsOnTheLayerOfWhatItCopies)
+{
+    DocumentText document;
+    const PresentationModelPtr deck = document.read(zdq(QStringLiteral(
+        "<page><xrect id=\"top\" depth=\"20\"/></page>"
+        "<page><xrect id=\"a\"/><xrect id=\"b\" depth=\"10\"/><useObj src=\"url(#top)\"/>"
+        "<use href=\"http://example.org/other.svg#x\"/></page>")));
+    ASSERT_TRUE(deck) << document.reason.toStdString();
+    const XComponentList &elements = elementsOf(deck, 1);
+    ASSERT_EQ(elements.size(), 3);
+    EXPECT_EQ(elements[0]->getId(), QStringLiteral("a"));
+    EXPECT_EQ(elements[1]->getId(), QStringLiteral("b"));
+    EXPECT_EQ(elements[2]->getDepth(), 20);
+    EXPECT_TRUE(document.warnings.getText().contains(QStringLiteral("http://example.org/other.svg#x")));
+}
+
 TEST(StructureReadTest, HostileReferencesEndInBoundedTime)
 {
     // Ten levels of ten references each would make 10^10 elements.
