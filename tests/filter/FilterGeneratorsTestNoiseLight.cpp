@@ -450,4 +450,42 @@ TEST(FilterGeneratorsNoiseLight, PointLightOnAScaledGrid)
     EXPECT_LT(fine.at(36, 40).red(), 205);
 }
 
+TEST(FilterGeneratorsNoiseLight, HugeValuesGiveAnImage)
+{
+    using P = DisplacementMapParam;
+    const auto displaced = [](double scale) {
+        auto displacement = std::make_shared<P>(P::R, P::A, scale);
+        displacement->setIn(QStringLiteral("SourceGraphic"));
+        displacement->setIn2(QStringLiteral("map"));
+        return QList<FilterParamPtr>{named(std::make_shared<FloodParam>(QColor(255, 128, 0, 200)), QString(),
+                                           QStringLiteral("map")),
+                                     displacement};
+    };
+    const auto farLight = std::make_shared<PointLight>(1e300, -1e300, 1e300);
+    const auto spot = std::make_shared<SpotLight>(50, 50, 1e300, 50, 50, -1e300, 1e300, 1e-300);
+    const struct
+    {
+        const char *name;
+        QList<FilterParamPtr> chain;
+    } cases[] = {
+        {"noise of frequency 1e30", {fractal(1e30, 100000, 2147483647)}},
+        {"turbulence of frequency -1e30", {std::make_shared<TurbulenceParam>(-1e30, 1e-300, 100000, -2147483647 - 1,
+                                                                             true, false)}},
+        {"displacement by 1e308", displaced(1e308)},
+        {"displacement by -1e308", displaced(-1e308)},
+        {"diffuse", {std::make_shared<DiffuseLightingParam>(1e30, 1e300, farLight)}},
+        {"specular", {std::make_shared<SpecularLightingParam>(-1e30, 1e300, 1e6, farLight)}},
+        {"specular spot", {std::make_shared<SpecularLightingParam>(1e30, 1e300, -1e6, spot)}},
+    };
+    for (const auto &c : cases) {
+        // Drawn at twice its size: the grid's scale pushes user-unit values
+        // beyond the double range.
+        auto element = FilterTestShape::rectangle(10, 10, 30, 30, Qt::white);
+        element->separate = true;
+        element->setTransform(QTransform::fromScale(2, 2));
+        const Filtered out = filtered(element, c.chain);
+        EXPECT_TRUE(out.isRendered()) << c.name;
+    }
+}
+
 } // namespace
