@@ -1,6 +1,7 @@
 #include "format/DelayedPaintAgent.h"
 
 #include "format/ReadContext.h"
+#include "format/XObjectHandler.h"
 #include "xcomponent/XComponent.h"
 
 QString DelayedPaintAgent::kind()
@@ -50,20 +51,13 @@ void DelayedPaintAgent::resolve(ReadContext &context)
         return;
     m_resolved = true;
     const PaintAgentPtr paint = context.paint(m_referenceId);
-    if (!paint) {
+    // Another placeholder stands for nothing that could be given.
+    if (!paint || std::dynamic_pointer_cast<PaintPlaceholder>(paint)) {
         context.warn(QStringLiteral("Defination for id  \"") + m_referenceId + QStringLiteral("\" is missing."));
         return;
     }
     for (qsizetype i = 0; i < m_targets.size(); ++i) {
         if (const XComponentPtr element = m_targets[i].lock())
-            apply(element, m_kinds[i], paint);
+            XObjectHandler::applyPaint(context, element, m_kinds[i], paint);
     }
-}
-
-void DelayedPaintAgent::apply(const XComponentPtr &element, int kind, const PaintAgentPtr &paint) const
-{
-    if (kind == FILL)
-        element->setFillPaint(paint);
-    else
-        element->setStrokePaint(paint);
 }

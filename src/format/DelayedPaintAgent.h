@@ -1,6 +1,6 @@
 #pragma once
 
-#include "format/Delayable.h"
+#include "format/PaintPlaceholder.h"
 #include "paint/ColorPaintAgent.h"
 #include "xcomponent/XComponentPtr.h"
 
@@ -17,13 +17,9 @@
 // The elements are held weakly: an element dropped during the read needs no
 // paint, and an element that keeps the placeholder as its paint does not
 // keep itself alive through it.
-class DelayedPaintAgent : public ColorPaintAgent, public Delayable
+class DelayedPaintAgent : public ColorPaintAgent, public PaintPlaceholder
 {
 public:
-    // The kind of target: the element's stroke paint or its fill paint.
-    static constexpr int STROKE = 0;
-    static constexpr int FILL = 1;
-
     // The kind name, "DM".
     static QString kind();
     // The colour shown until the paint is resolved.
@@ -38,11 +34,14 @@ public:
 
     // Remembers element as a target of kind (FILL or STROKE); an element
     // already a target of the same kind is not added again.
-    void addTarget(int kind, const XComponentPtr &element);
+    void addTarget(int kind, const XComponentPtr &element) override;
     qsizetype targetCount() const { return m_targets.size(); }
 
     // Looks the id up in the read's context. A paint found there is given to
-    // every target that still exists, in order, as its fill or stroke paint.
+    // every target that still exists, in order, as its fill or stroke paint,
+    // as the common attributes give a paint (a group's members each get
+    // their own fitted copy of a paint fitted to each element, and are bound
+    // to it when it asks for that).
     // Nothing found (or not a paint): the warning
     // "Defination for id  "<id>" is missing." and the targets keep this
     // placeholder. Calling it again does nothing.
@@ -50,8 +49,6 @@ public:
     bool isResolved() const { return m_resolved; }
 
 private:
-    void apply(const XComponentPtr &element, int kind, const PaintAgentPtr &paint) const;
-
     QList<std::weak_ptr<XComponent>> m_targets;
     QList<int> m_kinds;
     QString m_referenceId;

@@ -1,14 +1,15 @@
 #include "format/GradientStopHandler.h"
 
 #include "format/ColorValueParser.h"
+#include "format/FractionParser.h"
 #include "format/PropertyMap.h"
 #include "format/ReadContext.h"
 #include "format/SkipElementHandler.h"
 #include "format/StyleDeclarationParser.h"
+#include "format/ValueNumbers.h"
 #include "format/XmlPullParser.h"
 #include "util/FormatException.h"
 #include "util/MathUtil.h"
-#include "util/NumberParser.h"
 
 #include <QColor>
 
@@ -18,22 +19,6 @@
 namespace {
 
 const QString STYLE_KEY = QStringLiteral("style");
-
-double finiteNumber(const QString &text)
-{
-    if (const std::optional<double> number = NumberParser::parseFiniteDouble(text))
-        return *number;
-    throw FormatException(QStringLiteral("\"%1\" is not a finite number").arg(text));
-}
-
-// A number, or a percentage as a fraction ("50%" is 0.5).
-double fraction(const QString &text)
-{
-    const qsizetype percent = text.indexOf(u'%');
-    if (percent < 0)
-        return finiteNumber(text);
-    return finiteNumber(text.left(percent)) / 100.0;
-}
 
 // A number the attribute table may have parsed already.
 std::optional<double> parsedNumber(const ReadValue &value)
@@ -110,7 +95,7 @@ void GradientStopHandler::readValue(ReadContext &context, PropertyMap &stop, con
         if (number)
             number = checkedFinite(*number);
         else if (value.isText())
-            number = name == OFFSET_KEY ? fraction(value.text()) : finiteNumber(value.text());
+            number = name == OFFSET_KEY ? FractionParser::fraction(value.text()) : ValueNumbers::toDouble(value.text());
         if (number)
             stop.insert(name, ReadValue::of(*number));
         else

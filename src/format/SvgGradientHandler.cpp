@@ -2,14 +2,12 @@
 
 #include "format/PropertyMap.h"
 #include "format/ReadContext.h"
+#include "format/ViewBox.h"
 #include "paint/GradientPaintAgent.h"
-#include "util/NumberParser.h"
 
 #include <QRectF>
 
 namespace {
-
-const QString VIEW_BOX_KEY = QStringLiteral("_reserve.cur.viewdim");
 
 // Puts the unit view box in place for the lifetime of the object and the
 // enclosing one back afterwards.
@@ -18,16 +16,16 @@ class UnitViewBox
 public:
     explicit UnitViewBox(ReadContext &context)
         : m_context(context)
-        , m_saved(context.value(VIEW_BOX_KEY))
+        , m_saved(context.value(ViewBox::KEY))
     {
-        context.insert(VIEW_BOX_KEY, ReadValue::of(QRectF(0, 0, 1, 1)));
+        ViewBox::setCurrent(context, QRectF(0, 0, 1, 1));
     }
     ~UnitViewBox()
     {
         if (m_saved.isNull())
-            m_context.remove(VIEW_BOX_KEY);
+            m_context.remove(ViewBox::KEY);
         else
-            m_context.insert(VIEW_BOX_KEY, m_saved);
+            m_context.insert(ViewBox::KEY, m_saved);
     }
     UnitViewBox(const UnitViewBox &) = delete;
     UnitViewBox &operator=(const UnitViewBox &) = delete;
@@ -97,7 +95,5 @@ std::optional<float> SvgGradientHandler::number(const PropertyMap &properties, c
         return *parsed;
     if (const double *parsed = value.get<double>())
         return float(*parsed);
-    if (value.isText())
-        return NumberParser::parseFiniteFloat(value.text());
     return std::nullopt;
 }

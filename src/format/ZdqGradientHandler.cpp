@@ -1,42 +1,18 @@
 #include "format/ZdqGradientHandler.h"
 
-#include "format/AttributeParser.h"
 #include "format/GradientStopList.h"
+#include "format/PointParser.h"
 #include "format/PropertyMap.h"
 #include "format/ReadContext.h"
 #include "paint/LinearGradientPaintParam.h"
 #include "paint/PaintAgentFactory.h"
 #include "paint/RadialGradientPaintParam.h"
-#include "util/FormatException.h"
-#include "util/NumberParser.h"
 
 #include <QPointF>
-#include <QRegularExpression>
 
 namespace {
-
-// Two finite numbers separated by blanks, tabs, line breaks, commas or
-// semicolons.
-class PointValueParser : public AttributeParser
-{
-public:
-    ReadValue parse(ReadContext &, const QString &text) const override
-    {
-        static const QRegularExpression separators(QStringLiteral("[ \\t\\r\\n,;]+"));
-        const QStringList parts = text.split(separators, Qt::SkipEmptyParts);
-        if (parts.size() >= 2) {
-            const std::optional<double> x = NumberParser::parseFiniteDouble(parts[0]);
-            const std::optional<double> y = NumberParser::parseFiniteDouble(parts[1]);
-            if (x && y)
-                return ReadValue::of(QPointF(*x, *y));
-        }
-        throw FormatException(QStringLiteral("\"%1\" is not a point").arg(text));
-    }
-};
-
-const PointValueParser POINT_PARSER;
-
-} // namespace
+const PointParser POINT_PARSER;
+}
 
 const AttributeParser *ZdqGradientHandler::getAttributeParser(const ReadContext &context, const QString &name) const
 {

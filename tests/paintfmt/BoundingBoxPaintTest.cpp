@@ -39,7 +39,7 @@ TEST(BoundingBoxPaintTest, EachElementRunsBlackToWhiteAcrossItsOwnWidth)
     EXPECT_GT(redAt(wide, 308, 25), 247);
 }
 
-TEST(BoundingBoxPaintTest, DISABLED_ForwardReferenceToABoundingBoxGradient)
+TEST(BoundingBoxPaintTest, ForwardReferenceToABoundingBoxGradient)
 {
     PaintReader reader;
     const XComponentList elements = reader.readContent(QStringLiteral(

@@ -5,11 +5,11 @@
 //   zdq     root: the elements it holds (also inside "define" and "g") in
 //           reading order, as one page of a presentation
 //   define  a container whose elements are not drawn
-//   g       a group
+//   g       a group with the common attributes
 //   rect    a shape (XShape) of "x", "y", "width", "height" (10 x 10 by
-//           default) that takes "fill", "stroke" and "id" as the common
-//           attributes do; it has no stroke unless one is given
-// and lengths for the coordinates of shapes and SVG gradients.
+//           default) with the common attributes; it has no stroke unless
+//           one is given
+// with the common attributes and value syntax of the format.
 
 #include "fileIO/WarningCollector.h"
 #include "format/ElementRegistry.h"
