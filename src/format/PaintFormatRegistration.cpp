@@ -1,8 +1,10 @@
 #include "format/PaintFormatRegistration.h"
 
 #include "format/ColorValueParser.h"
+#include "format/DefinitionWriters.h"
 #include "format/ElementRegistry.h"
 #include "format/LinearGradientHandler.h"
+#include "format/PaintDefinitionWriter.h"
 #include "format/PaintValueParser.h"
 #include "format/RadialGradientHandler.h"
 #include "format/SolidColorHandler.h"
@@ -32,4 +34,9 @@ void PaintFormatRegistration::registerEntries(ElementRegistry &registry)
     const auto paint = shared(PaintValueParser::getInstance());
     for (const char16_t *name : {u"fill", u"stroke", u"page-border-paint"})
         registry.registerAttributeParser(QString::fromUtf16(name), paint);
+}
+
+void PaintFormatRegistration::registerWriters(DefinitionWriters &writers)
+{
+    writers.registerPaintWriter(&PaintDefinitionWriter::writePaint);
 }
