@@ -105,7 +105,9 @@ const ElementRegistry &paintTestRegistry()
         FrameworkRegistration::registerEntries(*table);
         CommonAttributeRegistration::registerEntries(*table);
         PaintFormatRegistration::registerEntries(*table);
-        table->registerRootHandler(QStringLiteral("zdq"), std::make_shared<RootHandler>());
+        const auto root = std::make_shared<RootHandler>();
+        table->registerRootHandler(QStringLiteral("zdq"), root);
+        table->registerRootHandler(QStringLiteral("svg"), root);
         const auto define = std::make_shared<DefineHandler>();
         table->registerHandler(QStringLiteral("define"), define);
         table->registerHandler(QStringLiteral("defs"), define);

@@ -2,7 +2,8 @@
 
 // A small document vocabulary for reading paints, over a table of the
 // tests' own that holds the paint entries of the format:
-//   zdq     root: the elements it holds (also inside "define" and "g") in
+//   zdq, svg
+//           root: the elements it holds (also inside "define" and "g") in
 //           reading order, as one page of a presentation
 //   define  a container whose elements are not drawn
 //   g       a group with the common attributes
