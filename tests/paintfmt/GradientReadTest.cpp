@@ -143,3 +143,35 @@ TEST(GradientReadTest, ZdqGradientDefinitions)
         EXPECT_FALSE(reader.context.contains(QString::fromUtf8(missing))) << missing;
     EXPECT_TRUE(reader.warnings.getText().contains(QStringLiteral("\"end-point\" of element \"gradient\"")));
 }
+
+TEST(GradientReadTest, ValuesThatAreNotFiniteAndOffsetsThatGoBack)
+{
+    PaintReader reader;
+    reader.readContent(QStringLiteral(
+        "<gradient id=\"back\" type=\"linear\" start-point=\"0 0\" end-point=\"100 0\">"
+        "<stop offset=\"0.8\" stop-color=\"red\"/><stop offset=\"0.2\" stop-color=\"blue\"/></gradient>"
+        "<gradient id=\"opacity\" type=\"linear\" start-point=\"0 0\" end-point=\"1 0\">"
+        "<stop stop-color=\"red\" stop-opacity=\"Infinity\"/><stop/></gradient>"
+        "<radialGradient id=\"radius\" r=\"NaN\" cx=\"0.25\">"
+        "<stop stop-color=\"red\"/><stop stop-color=\"blue\"/></radialGradient>"));
+    ASSERT_TRUE(reader.reason.isEmpty()) << reader.reason.toStdString();
+
+    // Offsets that go back make a hard edge instead of no paint.
+    const auto back = gradient(reader, QStringLiteral("back"));
+    ASSERT_TRUE(back);
+    EXPECT_NE(back->getPaint().style(), Qt::NoBrush);
+
+    const auto opacity = gradient(reader, QStringLiteral("opacity"));
+    ASSERT_TRUE(opacity);
+    EXPECT_EQ(opacity->getColors().first().rgba(), QColor(Qt::red).rgba());
+
+    // The radius is left out with a warning and takes its default.
+    const auto radius = std::dynamic_pointer_cast<RadialGradientPaintAgent>(reader.context.paint(QStringLiteral("radius")));
+    ASSERT_TRUE(radius);
+    EXPECT_FLOAT_EQ(radius->getStartX(), 0.25f);
+    EXPECT_FLOAT_EQ(radius->getEndX() - radius->getStartX(), 0.5f);
+    const QString warnings = reader.warnings.getText();
+    EXPECT_TRUE(warnings.contains(QStringLiteral("Something is not right at line #1. Message: stop...")))
+        << warnings.toStdString();
+    EXPECT_TRUE(warnings.contains(QStringLiteral("\"r\" of element \"radialGradient\""))) << warnings.toStdString();
+}
