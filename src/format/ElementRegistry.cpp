@@ -3,6 +3,7 @@
 #include "format/AttributeParser.h"
 #include "format/CommonAttributeRegistration.h"
 #include "format/FrameworkRegistration.h"
+#include "format/PaintFormatRegistration.h"
 #include "format/StrokeAttributeReader.h"
 #include "format/TagHandler.h"
 
@@ -14,6 +15,7 @@ void buildStandardTables(ElementRegistry &registry)
 {
     FrameworkRegistration::registerEntries(registry);
     CommonAttributeRegistration::registerEntries(registry);
+    PaintFormatRegistration::registerEntries(registry);
 }
 
 } // namespace
