@@ -3,6 +3,7 @@
 #include "action/DrawAction.h"
 #include "action/configurer/ActionEditor.h"
 
+#include <QImage>
 #include <QString>
 #include <QStringList>
 
@@ -54,3 +55,12 @@ public:
     int suspensions = 0;
     int resumptions = 0;
 };
+
+class CanvasPanel;
+class XShape;
+
+// A filled rectangle without outline on `layer`.
+std::shared_ptr<XShape> makeBox(double x, double y, double w, double h, int layer = 0);
+
+// The canvas as painted, as RGB32.
+QImage grabCanvas(CanvasPanel &canvas);
