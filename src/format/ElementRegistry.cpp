@@ -1,7 +1,9 @@
 #include "format/ElementRegistry.h"
 
 #include "format/AttributeParser.h"
+#include "format/CommonAttributeRegistration.h"
 #include "format/FrameworkRegistration.h"
+#include "format/StrokeAttributeReader.h"
 #include "format/TagHandler.h"
 
 namespace {
@@ -11,6 +13,7 @@ namespace {
 void buildStandardTables(ElementRegistry &registry)
 {
     FrameworkRegistration::registerEntries(registry);
+    CommonAttributeRegistration::registerEntries(registry);
 }
 
 } // namespace
@@ -58,4 +61,9 @@ void ElementRegistry::registerAttributeParser(const QString &name,
 {
     if (parser)
         m_parsers.insert(name, std::move(parser));
+}
+
+void ElementRegistry::registerStrokeAttributeReader(std::shared_ptr<const StrokeAttributeReader> reader)
+{
+    m_strokeAttributeReader = std::move(reader);
 }
