@@ -2,31 +2,26 @@
 
 #include "action/DrawAction.h"
 #include "action/DrawingConstraints.h"
+#include "gui/ApplicationOwner.h"
 
 namespace {
 
 constexpr std::size_t initialCapacity = 80;
-
-ActionRegistry *s_instance = nullptr;
 
 } // namespace
 
 ActionRegistry::ActionRegistry()
 {
     m_tools.reserve(initialCapacity);
-    s_instance = this;
     registerTools();
 }
 
-ActionRegistry::~ActionRegistry()
-{
-    if (s_instance == this)
-        s_instance = nullptr;
-}
+ActionRegistry::~ActionRegistry() = default;
 
 ActionRegistry *ActionRegistry::getInstance()
 {
-    return s_instance;
+    ApplicationOwner *owner = ApplicationOwner::instance();
+    return owner ? owner->actionRegistry() : nullptr;
 }
 
 void ActionRegistry::registerTools()
@@ -40,8 +35,14 @@ void ActionRegistry::registerTools()
     // "ExtrudeTool", "DeleteTool", "UngroupTool", "WeldTool", "TrimTool",
     // "SelectTool", "EditTool", "SubEditTool", "NodeEditTool",
     // "GradientPaintTool", "BucketFill", "ObjectPaint", "Eraser_Simple",
-    // "PickPaint", "StretchTool", "PanCanvas". Each tool adds its row as it
-    // is written.
+    // "PickPaint", "StretchTool", "PanCanvas"; each added with
+    // add(std::make_shared<Tool>(), key) as the tool is written.
+}
+
+void ActionRegistry::add(const std::shared_ptr<DrawAction> &tool, const QString &key)
+{
+    if (tool)
+        m_tools.insert_or_assign(key, tool);
 }
 
 DrawAction *ActionRegistry::activateTool(const QString &key, CanvasPanel *canvas, UndoManager *undoManager)
@@ -56,20 +57,21 @@ DrawAction *ActionRegistry::activateTool(const QString &key, CanvasPanel *canvas
 
 DrawAction *ActionRegistry::getTool(const QString &key)
 {
-    if (!s_instance)
+    ActionRegistry *registry = getInstance();
+    if (!registry)
         return nullptr;
-    const auto found = s_instance->m_tools.find(key);
-    return found == s_instance->m_tools.end() ? nullptr : found->second.get();
+    const auto found = registry->m_tools.find(key);
+    return found == registry->m_tools.end() ? nullptr : found->second.get();
 }
 
-void ActionRegistry::registerTool(std::unique_ptr<DrawAction> tool, const QString &key)
+void ActionRegistry::registerTool(const std::shared_ptr<DrawAction> &tool, const QString &key)
 {
-    if (!s_instance || !tool)
-        return;
-    s_instance->m_tools.insert_or_assign(key, std::move(tool));
+    if (ActionRegistry *registry = getInstance())
+        registry->add(tool, key);
 }
 
 int ActionRegistry::toolCount()
 {
-    return s_instance ? int(s_instance->m_tools.size()) : 0;
+    ActionRegistry *registry = getInstance();
+    return registry ? int(registry->m_tools.size()) : 0;
 }

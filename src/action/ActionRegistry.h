@@ -14,19 +14,20 @@ class UndoManager;
 // registry is made, with every tool the program has, and a key that names no
 // tool activates nothing.
 //
-// One registry for the program, owned by the application and reached
-// through the static operations (which do nothing while there is none). It
-// owns its tools. GUI thread only.
+// One registry for the program, owned by the ApplicationOwner, made on first
+// use and reached through the static operations (which do nothing while
+// there is no owner). It holds its tools; the canvases they listen to keep
+// them weakly. GUI thread only.
 class ActionRegistry
 {
 public:
-    // Fills the table and becomes the program's registry until destroyed.
+    // Fills the table.
     ActionRegistry();
     ~ActionRegistry();
     ActionRegistry(const ActionRegistry &) = delete;
     ActionRegistry &operator=(const ActionRegistry &) = delete;
 
-    // Null while there is none.
+    // The owner's registry; null without an owner.
     static ActionRegistry *getInstance();
 
     // The tool under the key activated on the canvas with the undo manager,
@@ -35,13 +36,14 @@ public:
     static DrawAction *activateTool(const QString &key, CanvasPanel *canvas, UndoManager *undoManager);
     // The tool under the key; null when none.
     static DrawAction *getTool(const QString &key);
-    // The registry takes the tool; a later tool for the same key replaces
-    // the earlier one. Null is ignored.
-    static void registerTool(std::unique_ptr<DrawAction> tool, const QString &key);
+    // Puts the tool under the key; a later tool for the same key replaces the
+    // earlier one. Null is ignored.
+    static void registerTool(const std::shared_ptr<DrawAction> &tool, const QString &key);
     static int toolCount();
 
 private:
     void registerTools();
+    void add(const std::shared_ptr<DrawAction> &tool, const QString &key);
 
-    std::unordered_map<QString, std::unique_ptr<DrawAction>> m_tools;
+    std::unordered_map<QString, std::shared_ptr<DrawAction>> m_tools;
 };

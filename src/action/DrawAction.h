@@ -1,30 +1,41 @@
 #pragma once
 
+#include "gui/CMouseListener.h"
+#include "gui/CMouseMotionListener.h"
 #include "page/SlideModel.h"
 #include "stroke/GenericStroke.h"
 #include "xcomponent/XComponentPtr.h"
 #include "xundo/UndoAtom.h"
 
+#include <QColor>
 #include <QObject>
 #include <QPointer>
 #include <QString>
 #include <QVariant>
 
+#include <memory>
+
 class CanvasPanel;
+class CMouseEvent;
 class DrawingConstraints;
+class OrderPopupMenu;
 class UndoManager;
 class XorOverlay;
 
 // The base of every canvas tool. A tool is made once and lives for the whole
-// run (the ActionRegistry holds it). Activated on a canvas with the undo
-// manager of the canvas's document window, it receives the canvas's mouse
-// events until another tool takes over; it shows its quick tip on the
-// message line and its option panel in the tool-option bar meanwhile.
+// run (the ActionRegistry holds it, the canvases it listens to keep it
+// weakly). Activated on a canvas with the undo manager of the canvas's
+// document window, it receives the canvas's mouse events until another tool
+// takes over; meanwhile the message line shows its quick tip and the
+// tool-option bar its option panel.
 //
 // The canvas is held weakly: a closed window's canvas goes away while the
 // tool lives on, and the tool then has neither canvas nor undo manager.
 // GUI thread only.
-class DrawAction : public QObject
+class DrawAction : public QObject,
+                   public CMouseListener,
+                   public CMouseMotionListener,
+                   public std::enable_shared_from_this<DrawAction>
 {
     Q_OBJECT
 
@@ -33,7 +44,7 @@ public:
     // handles after the release; when false it finishes at once.
     static bool autoEditMode;
 
-    ~DrawAction() override = default;
+    ~DrawAction() override;
 
     // The tool's key in the registry and in the tool bundles.
     virtual QString getActionName() const = 0;
@@ -52,6 +63,9 @@ public:
     // used. Default: nothing.
     virtual void updateObject(const XComponentPtr &element, const GenericStrokePtr &stroke, const QVariant &extra,
                               const UndoAtomPtr &undoAtom);
+    // Opens the context menu of the element next to the event's point,
+    // upwards when it would come too close to the bottom of the screen.
+    virtual void showContextMenu(const XComponentPtr &element, const CMouseEvent &event);
     // Replaces one element of the current page by the replacements, in the
     // old element's place: an "Edit XML" record over the change, which the
     // caller pushes. Null, and nothing changed, without replacements, without
@@ -66,11 +80,24 @@ public:
     // Completes the operation in progress. Default: resetAction().
     virtual void finishAction();
 
+    // The canvas events. Default: nothing.
+    void mouseClicked(const CMouseEvent &event) override;
+    void mouseDragged(const CMouseEvent &event) override;
+    void mouseMoved(const CMouseEvent &event) override;
+    void mousePressed(const CMouseEvent &event) override;
+    void mouseReleased(const CMouseEvent &event) override;
+    void mouseEntered(const CMouseEvent &event) override;
+    void mouseExited(const CMouseEvent &event) override;
+
     // Records a change: the record goes on the undo list (the oldest beyond
     // the limit dropped), the redo list is cleared, the undo listeners are
     // told, then the canvas's state notifier is marked changed and notifies.
     // A null record is ignored.
     void recordEdit(const UndoAtomPtr &undoAtom);
+    // The context menu of `element` when one is given; otherwise of the
+    // topmost painted element under the event's point, locked elements
+    // skipped unless includeLocked. False when no menu was opened.
+    bool pickTopmost(const CMouseEvent &event, bool includeLocked, const XComponentPtr &element = nullptr);
     // Toggles a 6 x 6 handle square centred on (x, y) on the overlay: the
     // second call with the same point removes it.
     static void drawHandle(int x, int y, XorOverlay &graphics);
@@ -84,21 +111,20 @@ public:
     DrawingConstraints &getConstraints() const { return m_constraints; }
     bool isConstraintActive() const { return m_constraintActive; }
     void setConstraintActive(bool active) { m_constraintActive = active; }
+    // The context menu last opened, while it is open.
+    OrderPopupMenu *getContextMenu() const;
 
-    // The canvas shows another page: the operation in progress ends.
+    // The canvas is about to show another page: the operation in progress
+    // ends.
     void pageSwitched();
 
 protected:
     DrawAction();
 
-    // Stores what activate() works on.
-    void attach(CanvasPanel *canvas, UndoManager *undoManager);
-
 private:
-    static void showMessage(const QString &text);
-
     UndoManager *m_undoManager = nullptr;
     QPointer<CanvasPanel> m_canvas;
     DrawingConstraints &m_constraints;
     bool m_constraintActive = false;
+    QPointer<OrderPopupMenu> m_contextMenu;
 };

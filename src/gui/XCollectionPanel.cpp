@@ -1,5 +1,6 @@
 #include "gui/XCollectionPanel.h"
 
+#include "gui/ApplicationOwner.h"
 #include "gui/ToolPaletteListener.h"
 
 #include <QBoxLayout>
@@ -144,6 +145,12 @@ const QStringList &XCollectionPanel::editingToolKeys()
         QStringLiteral("BucketFill"),       QStringLiteral("ObjectPaint"),
     };
     return keys;
+}
+
+XCollectionPanel *XCollectionPanel::getInstance(ToolPaletteListener *listener)
+{
+    ApplicationOwner *owner = ApplicationOwner::instance();
+    return owner ? owner->toolPalette(listener) : nullptr;
 }
 
 XCollectionPanel::XCollectionPanel(ToolPaletteListener *listener, QWidget *parent)

@@ -18,7 +18,8 @@ class ToolPaletteListener;
 // tool key, also a click on the button already checked, so that the tool is
 // activated afresh. The palette itself activates nothing.
 //
-// A button's key follows from its position in its grid.
+// A button's key follows from its position in its grid. One palette for
+// the program (getInstance); the main window places it.
 class XCollectionPanel : public QWidget
 {
     Q_OBJECT
@@ -31,6 +32,11 @@ public:
     // The keys of the two grids, in button order.
     static const QStringList &drawingToolKeys();
     static const QStringList &editingToolKeys();
+
+    // The program's palette, owned by the ApplicationOwner: the first call
+    // makes it with the listener, later calls ignore theirs. Null without an
+    // owner.
+    static XCollectionPanel *getInstance(ToolPaletteListener *listener = nullptr);
 
     // Keeps the listener (not owned; may be null).
     explicit XCollectionPanel(ToolPaletteListener *listener, QWidget *parent = nullptr);

@@ -1,6 +1,7 @@
 #include "ToolTestSupport.h"
 
 #include "action/configurer/ToolEditorRegistry.h"
+#include "gui/ApplicationOwner.h"
 #include "gui/CanvasPanel.h"
 #include "page/StateObserver.h"
 #include "xcomponent/XShape.h"
@@ -64,7 +65,7 @@ protected:
         tool.activate(canvas.get(), &undoManager);
     }
 
-    ToolEditorRegistry editors;
+    ApplicationOwner owner;
     SlideModelPtr page = std::make_shared<SlideModel>(QSize(400, 300));
     std::unique_ptr<CanvasPanel> canvas = std::make_unique<CanvasPanel>(page);
     UndoManager undoManager;

@@ -1,3 +1,4 @@
+#include "gui/ApplicationOwner.h"
 #include "gui/ToolPaletteListener.h"
 #include "gui/XCollectionPanel.h"
 
@@ -6,6 +7,7 @@
 #include <QIcon>
 #include <QImage>
 #include <QPixmap>
+#include <QPointer>
 #include <QSet>
 #include <QTest>
 
@@ -231,4 +233,38 @@ TEST(ToolPaletteWithoutListener, ClicksStillSelect)
     XCollectionPanel palette(nullptr);
     QTest::mouseClick(palette.getButton(QStringLiteral("LineTool")), Qt::LeftButton);
     EXPECT_TRUE(palette.getButton(QStringLiteral("LineTool"))->isChecked());
+}
+
+TEST(ToolPaletteInstance, TheFirstListenerIsKept)
+{
+    RecordingListener first;
+    RecordingListener second;
+    QPointer<XCollectionPanel> palette;
+    {
+        ApplicationOwner owner;
+        palette = XCollectionPanel::getInstance(&first);
+        ASSERT_NE(palette, nullptr);
+        EXPECT_EQ(XCollectionPanel::getInstance(&second), palette);
+        EXPECT_EQ(XCollectionPanel::getInstance(), palette);
+        EXPECT_EQ(palette->getListener(), &first);
+        QTest::mouseClick(palette->getButton(QStringLiteral("TextTool")), Qt::LeftButton);
+        EXPECT_EQ(first.keys, QStringList{QStringLiteral("TextTool")});
+        EXPECT_TRUE(second.keys.isEmpty());
+    }
+    // The owner takes it along.
+    EXPECT_TRUE(palette.isNull());
+    EXPECT_EQ(XCollectionPanel::getInstance(&first), nullptr);
+}
+
+TEST(ToolPaletteInstance, APaletteItsParentDestroyedIsMadeAgain)
+{
+    ApplicationOwner owner;
+    RecordingListener listener;
+    {
+        QWidget mainWindow;
+        XCollectionPanel::getInstance(&listener)->setParent(&mainWindow);
+    }
+    XCollectionPanel *again = XCollectionPanel::getInstance(&listener);
+    ASSERT_NE(again, nullptr);
+    EXPECT_EQ(again->getButtons().size(), 38);
 }

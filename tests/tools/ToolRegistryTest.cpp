@@ -3,7 +3,9 @@
 #include "action/ActionRegistry.h"
 #include "action/DrawingConstraints.h"
 #include "action/configurer/ToolEditorRegistry.h"
+#include "gui/ApplicationOwner.h"
 #include "gui/CanvasPanel.h"
+#include "gui/LayerBrowser.h"
 #include "gui/ToolOptionBar.h"
 #include "xundo/UndoManager.h"
 
@@ -23,6 +25,7 @@ class ToolRegistryTest : public ::testing::Test
 protected:
     ToolRegistryTest()
     {
+        LayerBrowser::setMessageLabel(&messageLine);
         ToolEditorRegistry::setToolOptionBar(&bar);
         rectangle = addTool(QStringLiteral("RectangleTool"));
         arc = addTool(QStringLiteral("3PArcTool"));
@@ -32,19 +35,19 @@ protected:
     ~ToolRegistryTest() override
     {
         ToolEditorRegistry::setToolOptionBar(nullptr);
+        LayerBrowser::setMessageLabel(nullptr);
         DrawingConstraints::getInstance().setEnabled(false);
     }
 
     RecordingTool *addTool(const QString &key)
     {
-        auto tool = std::make_unique<RecordingTool>(key);
-        RecordingTool *raw = tool.get();
-        ActionRegistry::registerTool(std::move(tool), key);
-        return raw;
+        auto tool = std::make_shared<RecordingTool>(key);
+        ActionRegistry::registerTool(tool, key);
+        return tool.get();
     }
 
-    ToolEditorRegistry editors;
-    ActionRegistry tools;
+    ApplicationOwner owner;
+    QLabel messageLine;
     ToolOptionBar bar;
     CanvasPanel canvas;
     UndoManager undoManager;
@@ -57,6 +60,7 @@ protected:
 
 TEST_F(ToolRegistryTest, AnUnknownKeyActivatesNothing)
 {
+    messageLine.setText(QStringLiteral("left over"));
     for (const bool tracer : {false, true}) {
         DrawingConstraints::getInstance().setEnabled(tracer);
         EXPECT_EQ(ActionRegistry::activateTool(QStringLiteral("NoSuchTool"), &canvas, &undoManager), nullptr);
@@ -66,6 +70,7 @@ TEST_F(ToolRegistryTest, AnUnknownKeyActivatesNothing)
     EXPECT_TRUE(rectangle->log.isEmpty());
     EXPECT_EQ(ToolEditorRegistry::getCurrentTool(), nullptr);
     EXPECT_TRUE(bar.getComponents().isEmpty());
+    EXPECT_EQ(messageLine.text(), QStringLiteral("left over"));
 }
 
 TEST_F(ToolRegistryTest, AKnownKeyActivatesItsToolOnTheCanvas)
@@ -90,9 +95,11 @@ TEST_F(ToolRegistryTest, DeactivatingEmptiesTheBar)
 {
     ActionRegistry::activateTool(QStringLiteral("RectangleTool"), &canvas, &undoManager);
     rectangle->log.clear();
+    ASSERT_FALSE(messageLine.text().isEmpty());
     rectangle->deactivate();
     EXPECT_EQ(rectangle->log, QStringList{QStringLiteral("reset")});
     EXPECT_TRUE(bar.getComponents().isEmpty());
+    EXPECT_EQ(messageLine.text(), QString());
     EXPECT_TRUE(panel->isHidden());
     // The panel stays the registry's and is shown again next time.
     ActionRegistry::activateTool(QStringLiteral("RectangleTool"), &canvas, &undoManager);
@@ -193,11 +200,11 @@ TEST_F(ToolRegistryTest, ReplacingAToolKeepsTheTableClosedOverKeys)
     EXPECT_EQ(ActionRegistry::activateTool(QStringLiteral("RectangleTool"), &canvas, &undoManager), replacement);
 }
 
-TEST(ToolEditorRegistryLifetime, PanelsOutliveTheBarAndDieWithTheRegistry)
+TEST(ToolEditorRegistryLifetime, PanelsOutliveTheBarAndDieWithTheOwner)
 {
     QPointer<RecordingPanel> panel;
     {
-        ToolEditorRegistry registry;
+        ApplicationOwner owner;
         panel = new RecordingPanel;
         ToolEditorRegistry::registerEditor(panel, QStringLiteral("RectangleTool"));
         RecordingTool tool(QStringLiteral("RectangleTool"));
@@ -217,8 +224,10 @@ TEST(ToolEditorRegistryLifetime, PanelsOutliveTheBarAndDieWithTheRegistry)
         EXPECT_EQ(ToolEditorRegistry::getCurrentTool(), &tool);
     }
     EXPECT_TRUE(panel.isNull());
-    // Without a registry everything is a no-op.
+    // Without an owner everything is a no-op.
     EXPECT_EQ(ToolEditorRegistry::getInstance(), nullptr);
+    EXPECT_EQ(ActionRegistry::getInstance(), nullptr);
+    EXPECT_EQ(ActionRegistry::activateTool(QStringLiteral("RectangleTool"), nullptr, nullptr), nullptr);
     EXPECT_EQ(ToolEditorRegistry::getCurrentTool(), nullptr);
     ToolEditorRegistry::removeEditor();
 }
@@ -237,4 +246,44 @@ TEST(ToolOptionBar, AComponentAddedAgainMovesToTheEnd)
     EXPECT_TRUE(bar.getComponents().isEmpty());
     EXPECT_EQ(first.parentWidget(), nullptr);
     EXPECT_TRUE(first.isHidden());
+}
+
+TEST_F(ToolRegistryTest, TheMessageLineShowsTheQuickTipOfTheActiveTool)
+{
+    addTool(QStringLiteral("PanCanvas"));
+    addTool(QStringLiteral("FreehandTool"));
+    addTool(QStringLiteral("GroupTool"));
+    const struct
+    {
+        const char *key;
+        const char *message;
+    } cases[] = {
+        {"RectangleTool", "Click and drag on canvas to draw a rectangle."},
+        // No quick tip: empty, not the previous tool's.
+        {"3PArcTool", ""},
+        {"PanCanvas", "Click and drag on any location on canvas to pan the whole canvas. "},
+        {"FreehandTool", "click and drag the mouse for a freehand drawing."},
+        {"GroupTool", "Click and drag mouse to define a region to include the objects you would like to group together. "},
+    };
+    DrawAction *previous = nullptr;
+    for (const auto &c : cases) {
+        if (previous)
+            previous->deactivate();
+        EXPECT_EQ(messageLine.text(), QString()) << c.key;
+        messageLine.setText(QStringLiteral("left over"));
+        previous = ActionRegistry::activateTool(QString::fromLatin1(c.key), &canvas, &undoManager);
+        ASSERT_NE(previous, nullptr) << c.key;
+        EXPECT_EQ(messageLine.text(), QString::fromLatin1(c.message)) << c.key;
+    }
+    // An unknown key leaves the message line alone.
+    ActionRegistry::activateTool(QStringLiteral("NoSuchTool"), &canvas, &undoManager);
+    EXPECT_EQ(messageLine.text(), QString::fromLatin1(cases[4].message));
+}
+
+TEST_F(ToolRegistryTest, AToolWithoutKeyShowsNoTip)
+{
+    RecordingTool *unnamed = addTool(QString());
+    messageLine.setText(QStringLiteral("left over"));
+    EXPECT_EQ(ActionRegistry::activateTool(QString(), &canvas, &undoManager), unnamed);
+    EXPECT_EQ(messageLine.text(), QString());
 }

@@ -2,13 +2,13 @@
 
 #include "action/DrawAction.h"
 #include "action/configurer/ActionEditor.h"
+#include "gui/ApplicationOwner.h"
 #include "gui/ToolOptionBar.h"
 
 namespace {
 
 constexpr qsizetype initialCapacity = 20;
 
-ToolEditorRegistry *s_instance = nullptr;
 QPointer<ToolOptionBar> s_toolOptionBar;
 
 } // namespace
@@ -16,20 +16,18 @@ QPointer<ToolOptionBar> s_toolOptionBar;
 ToolEditorRegistry::ToolEditorRegistry()
 {
     m_editorMap.reserve(initialCapacity);
-    s_instance = this;
 }
 
 ToolEditorRegistry::~ToolEditorRegistry()
 {
-    if (s_instance == this)
-        s_instance = nullptr;
     for (const QPointer<ActionEditor> &panel : std::as_const(m_panels))
         delete panel.data();
 }
 
 ToolEditorRegistry *ToolEditorRegistry::getInstance()
 {
-    return s_instance;
+    ApplicationOwner *owner = ApplicationOwner::instance();
+    return owner ? owner->toolEditorRegistry() : nullptr;
 }
 
 void ToolEditorRegistry::registerEditor(ActionEditor *panel, const QString &toolKey)

@@ -12,8 +12,9 @@ class ToolOptionBar;
 // Maps each tool key to the tool's option panel and shows the panel of the
 // active tool in the tool-option bar.
 //
-// One registry for the program, owned by the application and reached
-// through the static operations (which do nothing while there is none). It
+// One registry for the program, owned by the ApplicationOwner, made on
+// first use and reached through the static operations (which do nothing
+// while there is no owner). It
 // owns the panels registered with it; a panel may stand under several keys,
 // and is then shared by those tools and bound anew to each.
 //
@@ -24,14 +25,13 @@ class ToolOptionBar;
 class ToolEditorRegistry
 {
 public:
-    // Becomes the program's registry until it is destroyed.
     ToolEditorRegistry();
     // Deletes the panels it holds.
     ~ToolEditorRegistry();
     ToolEditorRegistry(const ToolEditorRegistry &) = delete;
     ToolEditorRegistry &operator=(const ToolEditorRegistry &) = delete;
 
-    // Null while there is none.
+    // The owner's registry; null without an owner.
     static ToolEditorRegistry *getInstance();
 
     // The registry takes the panel (a later one for the same key replaces
