@@ -2,6 +2,7 @@
 
 #include "format/AttributeParser.h"
 #include "format/FrameworkRegistration.h"
+#include "format/ShapeFormatRegistration.h"
 #include "format/TagHandler.h"
 
 namespace {
@@ -11,6 +12,7 @@ namespace {
 void buildStandardTables(ElementRegistry &registry)
 {
     FrameworkRegistration::registerEntries(registry);
+    ShapeFormatRegistration::registerEntries(registry);
 }
 
 } // namespace
