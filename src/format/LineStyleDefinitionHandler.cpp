@@ -21,6 +21,8 @@ ReadValue LineStyleDefinitionHandler::handle(ReadContext &context, XmlPullParser
     float offset = 0.0f;
     QString unreadable;
     auto number = [&](const QString &name, const QString &text, float &target) {
+        if (NumberParser::trim(text).isEmpty())
+            return;
         if (const std::optional<float> value = NumberParser::parseFiniteFloat(text))
             target = *value;
         else if (unreadable.isEmpty())

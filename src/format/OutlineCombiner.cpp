@@ -17,7 +17,10 @@ QPainterPath areaOf(const QPainterPath &path)
 
 QPainterPath applied(const QPainterPath &area, const SubOutline &record)
 {
-    const QPainterPath outline = record.getOutline().toPainterPath();
+    const QPainterPath path = record.getOutline().toPainterPath();
+    // Qt answers an operation with an empty operand by the other operand as
+    // it stands: both are made areas first.
+    const QPainterPath outline = record.getOperator() == SubOutline::APPEND ? path : areaOf(path);
     switch (record.getOperator()) {
     case SubOutline::AREA_ADD:
         return areaOf(AreaUtil::unite(area, outline, Qt::OddEvenFill));
@@ -33,7 +36,7 @@ QPainterPath applied(const QPainterPath &area, const SubOutline &record)
         // area by its direction: wind the area's contours first, outer ones
         // as the rectangle builder runs and holes the other way.
         QPainterPath joined = area.isEmpty() ? QPainterPath() : AreaUtil::withFillRule(area, Qt::WindingFill);
-        joined.addPath(outline);
+        joined.addPath(path);
         joined.setFillRule(Qt::WindingFill);
         return areaOf(joined);
     }
