@@ -1,6 +1,14 @@
 #include "filter/FilterFactory.h"
 
+#include "filter/BlendGen.h"
+#include "filter/ColorMatrixGen.h"
+#include "filter/ComponentTransferGen.h"
+#include "filter/CompositeGen.h"
+#include "filter/ConvolveMatrixGen.h"
 #include "filter/FloodGen.h"
+#include "filter/GaussianBlurGen.h"
+#include "filter/MergeGen.h"
+#include "filter/MorphologyGen.h"
 #include "filter/OffsetGen.h"
 
 #include <QHash>
@@ -31,8 +39,16 @@ struct Table {
 // kind's issue adds its generator at its place.
 Table::Table()
 {
+    put(std::make_shared<ColorMatrixGen>());
+    put(std::make_shared<GaussianBlurGen>());
+    put(std::make_shared<ConvolveMatrixGen>());
+    put(std::make_shared<MorphologyGen>());
+    put(std::make_shared<ComponentTransferGen>());
+    put(std::make_shared<CompositeGen>());
+    put(std::make_shared<BlendGen>());
     put(std::make_shared<FloodGen>());
     put(std::make_shared<OffsetGen>());
+    put(std::make_shared<MergeGen>());
 }
 
 Table &table()

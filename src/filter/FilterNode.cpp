@@ -5,6 +5,8 @@
 #include "filter/FilterFactory.h"
 #include "filter/FilterImageBuilder.h"
 #include "filter/FilterImageOps.h"
+#include "filter/MergeParam.h"
+#include "filter/ops/MergeOp.h"
 #include "xcomponent/XComponent.h"
 
 #include <QBrush>
@@ -115,31 +117,7 @@ FilterImagePtr FilterNode::runChain(Run &run)
         if (context.shouldStop())
             return {};
         const FilterParam &primitive = *m_chain.at(step);
-        const FilterGenerator &generator = *run.generators.at(step);
-        const int inputs = generator.getInputCount();
-        FilterImagePtr in;
-        FilterImagePtr in2;
-        if (inputs >= 1) {
-            in = resolveInput(run, primitive.getIn());
-            if (!in && context.failure() == FilterContext::Failure::None)
-                in = run.current ? run.current : sourceGraphic(run);
-            if (!in)
-                return {};
-        }
-        if (inputs >= 2) {
-            in2 = resolveInput(run, primitive.getIn2());
-            if (!in2 && context.failure() != FilterContext::Failure::None)
-                return {};
-        }
-
-        FilterImagePtr out;
-        try {
-            out = generator.createNode(context, run.chainRect, primitive, in2, in);
-        } catch (const std::exception &e) {
-            return fail(run, FilterContext::Failure::PrimitiveFailed,
-                        QStringLiteral("its primitive %1 failed: %2")
-                            .arg(primitive.toString(), QString::fromLocal8Bit(e.what())));
-        }
+        FilterImagePtr out = evaluate(run, step);
         if (!out) {
             switch (context.failure()) {
             case FilterContext::Failure::InvalidParameters:
@@ -163,6 +141,63 @@ FilterImagePtr FilterNode::runChain(Run &run)
         releaseResults(run, step);
     }
     return run.current ? run.current : sourceGraphic(run);
+}
+
+FilterImagePtr FilterNode::evaluate(Run &run, int step)
+{
+    FilterContext &context = run.context;
+    const FilterParam &primitive = *m_chain.at(step);
+    // Exceptions of the primitive's own work end the evaluation here; those
+    // of painting the source graphic (resolving the inputs) go on up.
+    const auto guarded = [&](const auto &work) -> FilterImagePtr {
+        try {
+            return work();
+        } catch (const std::exception &e) {
+            return fail(run, FilterContext::Failure::PrimitiveFailed,
+                        QStringLiteral("its primitive %1 failed: %2")
+                            .arg(primitive.toString(), QString::fromLocal8Bit(e.what())));
+        }
+    };
+    // A merge reads its own list of inputs; one without a list is left to
+    // its generator.
+    if (const auto *merge = dynamic_cast<const MergeParam *>(&primitive)) {
+        if (const std::optional<QStringList> names = merge->getInputs()) {
+            QList<FilterImagePtr> layers;
+            if (!mergeLayers(run, *names, layers))
+                return {};
+            return guarded([&] { return MergeOp::apply(layers, run.chainRect, context); });
+        }
+    }
+    const FilterGenerator &generator = *run.generators.at(step);
+    const int inputs = generator.getInputCount();
+    FilterImagePtr in;
+    FilterImagePtr in2;
+    if (inputs >= 1) {
+        in = resolveInput(run, primitive.getIn());
+        if (!in && context.failure() == FilterContext::Failure::None)
+            in = run.current ? run.current : sourceGraphic(run);
+        if (!in)
+            return {};
+    }
+    if (inputs >= 2) {
+        in2 = resolveInput(run, primitive.getIn2());
+        if (!in2 && context.failure() != FilterContext::Failure::None)
+            return {};
+    }
+    return guarded([&] { return generator.createNode(context, run.chainRect, primitive, in2, in); });
+}
+
+bool FilterNode::mergeLayers(Run &run, const QStringList &names, QList<FilterImagePtr> &layers)
+{
+    layers.reserve(names.size());
+    for (const QString &name : names) {
+        FilterImagePtr layer = resolveInput(run, name);
+        if (layer)
+            layers.append(std::move(layer));
+        else if (run.context.failure() != FilterContext::Failure::None)
+            return false;
+    }
+    return true;
 }
 
 FilterImagePtr FilterNode::resolveInput(Run &run, const QString &name)
@@ -238,16 +273,25 @@ void FilterNode::releaseResults(Run &run, int step)
     for (const QString &name : names) {
         bool readLater = false;
         for (int k = step + 1; k < m_chain.size(); ++k) {
-            const FilterParam &later = *m_chain.at(k);
-            const int inputs = run.generators.at(k)->getInputCount();
-            if ((inputs >= 1 && later.getIn() == name) || (inputs >= 2 && later.getIn2() == name)) {
+            if (readsInput(run, k, name)) {
                 readLater = true;
                 break;
             }
-            if (later.getResult() == name)
+            if (m_chain.at(k)->getResult() == name)
                 break;
         }
         if (!readLater)
             run.results.remove(name);
     }
+}
+
+bool FilterNode::readsInput(const Run &run, int step, const QString &name) const
+{
+    const FilterParam &primitive = *m_chain.at(step);
+    if (const auto *merge = dynamic_cast<const MergeParam *>(&primitive)) {
+        if (const std::optional<QStringList> names = merge->getInputs())
+            return names->contains(name);
+    }
+    const int inputs = run.generators.at(step)->getInputCount();
+    return (inputs >= 1 && primitive.getIn() == name) || (inputs >= 2 && primitive.getIn2() == name);
 }

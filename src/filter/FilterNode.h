@@ -9,6 +9,7 @@
 #include <QList>
 #include <QRectF>
 #include <QString>
+#include <QStringList>
 #include <QTransform>
 
 #include <optional>
@@ -56,6 +57,11 @@ private:
     struct Run;
 
     FilterImagePtr runChain(Run &run);
+    // The output of chain entry `step` from its inputs.
+    FilterImagePtr evaluate(Run &run, int step);
+    // A merge's inputs resolved in order into layers, those that name
+    // nothing skipped; false when the evaluation stopped.
+    bool mergeLayers(Run &run, const QStringList &names, QList<FilterImagePtr> &layers);
     // An input name: a result of the map, a standard input (made on first
     // use and kept in the map) or none.
     FilterImagePtr resolveInput(Run &run, const QString &name);
@@ -63,6 +69,8 @@ private:
     FilterImagePtr paintFlood(Run &run, const QBrush &brush);
     // Drops the results no primitive after `step` reads.
     void releaseResults(Run &run, int step);
+    // True when chain entry `step` reads the result called name.
+    bool readsInput(const Run &run, int step, const QString &name) const;
     FilterImagePtr fail(Run &run, FilterContext::Failure failure, const QString &problem);
 
     XComponentRable8Bit m_source;

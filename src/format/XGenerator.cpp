@@ -1,6 +1,7 @@
 #include "format/XGenerator.h"
 
 #include "xcomponent/XCompoundGenerator.h"
+#include "xcomponent/XImageGenerator.h"
 #include "xcomponent/XShapeGenerator.h"
 #include "xcomponent/XTextGenerator.h"
 
@@ -20,7 +21,8 @@ struct Registry
         // under the type name it reports.
         for (XGeneratorPtr generator : {XGeneratorPtr(std::make_shared<XShapeGenerator>()),
                                         XGeneratorPtr(std::make_shared<XCompoundGenerator>()),
-                                        XGeneratorPtr(std::make_shared<XTextGenerator>())})
+                                        XGeneratorPtr(std::make_shared<XTextGenerator>()),
+                                        XGeneratorPtr(std::make_shared<XImageGenerator>())})
             generators.insert(generator->getTypeName(), generator);
     }
 

@@ -1,10 +1,13 @@
 #include "util/GraphicUtilities.h"
 
 #include "util/IdGenerator.h"
+#include "util/ImageRegistry.h"
 #include "util/MathUtil.h"
 #include "util/PrivateTempDir.h"
+#include "util/StellarcException.h"
 #include "util/TransformUtil.h"
 #include "xcomponent/XComponent.h"
+#include "xcomponent/XImage.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -42,16 +45,18 @@ struct StrokedOutline {
     QPainterPath outline;
 };
 
-StrokedOutline strokeWithArrowheads(XComponent &element, const QPainterPath &outline)
+template <typename Path>
+StrokedOutline strokeWithArrowheads(XComponent &element, const Path &outline)
 {
-    QPainterPath path = outline;
+    QPainterPath path = outline.toPainterPath();
     path.setFillRule(Qt::WindingFill);
-    QList<ArrowStyle> arrows = element.getArrowStyles();
-    for (ArrowStyle &arrow : arrows) {
-        arrow.placeOn(outline);
-        const GeneralPath &head = arrow.getPlacedShape();
-        if (!head.isEmpty())
-            path.addPath(head.toPainterPath());
+    for (const ArrowStyle &arrow : element.getArrowStyles()) {
+        // The element's own styles are usually placed on this outline
+        // already; a copy placed here then costs no measuring.
+        ArrowStyle placed = arrow;
+        placed.placeOn(outline);
+        if (!placed.getPlacedShape().isEmpty())
+            path.addPath(placed.getPlacedPath());
     }
     const GenericStrokePtr &style = element.getLineStyle();
     QPainterPath stroked = style ? style->createStrokedShape(path) : path;
@@ -70,7 +75,7 @@ QTransform outlineTransform(const XComponent &element)
 
 StrokedOutline ownOutlineOnPage(XComponent &element)
 {
-    StrokedOutline result = strokeWithArrowheads(element, element.getShape().toPainterPath());
+    StrokedOutline result = strokeWithArrowheads(element, element.getShape());
     const QTransform t = outlineTransform(element);
     result.stroked = t.map(result.stroked);
     result.outline = t.map(result.outline);
@@ -171,6 +176,12 @@ public:
                 entry.second = newPath;
         }
     }
+    void forgetImage(const std::shared_ptr<const QImage> &image)
+    {
+        QMutexLocker lock(&m_mutex);
+        m_files.erase(std::weak_ptr<const QImage>(image));
+        purge();
+    }
     void forget(const QString &path)
     {
         QMutexLocker lock(&m_mutex);
@@ -224,7 +235,7 @@ QImage pngReady(const QImage &image)
     }
 }
 
-bool writePng(QIODevice *device, const QImage &image)
+bool writePngTo(QIODevice *device, const QImage &image)
 {
     if (image.isNull())
         return false;
@@ -315,7 +326,7 @@ QRectF GraphicUtilities::getOutlineBounds(XComponent &element)
 {
     const StrokedOutline outline = element.isApplyTransformAll()
         ? ownOutlineOnPage(element)
-        : strokeWithArrowheads(element, element.getTransformedShape().toPainterPath());
+        : strokeWithArrowheads(element, element.getTransformedShape());
     QRectF bounds = boundsOf(outline);
     if (bounds.width() < kMinExtent)
         bounds = QRectF(bounds.x() - kMinExtent / 2, bounds.y(), kMinExtent, bounds.height());
@@ -425,7 +436,7 @@ QString GraphicUtilities::writeTempPngFile(const std::shared_ptr<const QImage> &
         return QString();
     }
     const QString path = cleanAbsolute(file->fileName());
-    const bool ok = writePng(file.get(), *image) && file->flush();
+    const bool ok = writePngTo(file.get(), *image) && file->flush();
     file->close();
     if (!ok) {
         QFile::remove(path);
@@ -445,12 +456,40 @@ bool GraphicUtilities::writePngFile(const QString &file, const std::shared_ptr<c
         qWarning("Cannot write %s: %s", qPrintable(QDir::toNativeSeparators(path)), qPrintable(out.errorString()));
         return false;
     }
-    if (!writePng(&out, *image) || !out.commit()) {
+    if (!writePngTo(&out, *image) || !out.commit()) {
         out.cancelWriting();
         return false;
     }
     ImageFileMap::instance().rememberUnlessHeld(image, path);
     return true;
+}
+
+namespace {
+
+// The element for an image just written to path: the image enters the cache
+// under the path first, so the element finds it there without decoding.
+std::shared_ptr<XImage> elementForWrittenImage(const QString &path, const std::shared_ptr<const QImage> &image)
+{
+    ImageRegistry::enter(path, image);
+    return std::make_shared<XImage>(path);
+}
+
+} // namespace
+
+std::shared_ptr<XImage> GraphicUtilities::writeTempPng(const std::shared_ptr<const QImage> &image)
+{
+    const QString path = writeTempPngFile(image);
+    if (path.isEmpty())
+        throw StellarcException(QStringLiteral("The image could not be written to a temporary file."));
+    return elementForWrittenImage(path, image);
+}
+
+std::shared_ptr<XImage> GraphicUtilities::writePng(const QString &file, const std::shared_ptr<const QImage> &image)
+{
+    if (!writePngFile(file, image))
+        throw StellarcException(QStringLiteral("The image could not be written to %1.")
+                                    .arg(QDir::toNativeSeparators(file)));
+    return elementForWrittenImage(cleanAbsolute(file), image);
 }
 
 void GraphicUtilities::rememberImageFile(const std::shared_ptr<const QImage> &image, const QString &path)
@@ -485,6 +524,12 @@ void GraphicUtilities::forgetImageFile(const QString &path)
     const QString clean = cleanAbsolute(path);
     if (!clean.isEmpty())
         ImageFileMap::instance().forget(clean);
+}
+
+void GraphicUtilities::forgetImage(const std::shared_ptr<const QImage> &image)
+{
+    if (image)
+        ImageFileMap::instance().forgetImage(image);
 }
 
 QString GraphicUtilities::getTempCopy(const QString &path)

@@ -15,6 +15,7 @@
 #include <memory>
 
 class XComponent;
+class XImage;
 
 // Shared geometry and file helpers of the element classes and the shell:
 // the stroked outline of an element and its bounds, node lists of outlines and paths rebuilt from them, the smoothing of
@@ -101,6 +102,14 @@ public:
     // complete; false when it could not be written.
     static bool writePngFile(const QString &file, const std::shared_ptr<const QImage> &image);
 
+    // writeTempPngFile, then the image enters the image cache under the
+    // file's path, and a new image element for that file is answered; it
+    // shows the given handle (the file is not decoded). Throws
+    // StellarcException when the file cannot be written.
+    static std::shared_ptr<XImage> writeTempPng(const std::shared_ptr<const QImage> &image);
+    // The same with the given file (writePngFile).
+    static std::shared_ptr<XImage> writePng(const QString &file, const std::shared_ptr<const QImage> &image);
+
     // The map of images and the files that hold them. Images are held
     // weakly: an image drops out of the map when its last handle goes. Paths
     // are compared in their cleaned absolute form.
@@ -115,6 +124,8 @@ public:
     static void renameImageFile(const QString &oldPath, const QString &newPath);
     // Forgets every image remembered with path.
     static void forgetImageFile(const QString &path);
+    // Forgets the file remembered with image.
+    static void forgetImage(const std::shared_ptr<const QImage> &image);
 
     // A private temporary copy "Tmp…" + ".tmp" of the file at path, made on
     // the first request and answered again while it exists. Empty, with a

@@ -6,6 +6,7 @@
 #include "util/AreaUtil.h"
 #include "util/IdGenerator.h"
 #include "util/TransformUtil.h"
+#include "xcomponent/XorOverlay.h"
 
 #include <QCoreApplication>
 #include <QPainter>
@@ -270,7 +271,7 @@ void XComponent::updateFilterResult()
 {
     if (!filter)
         return;
-    filterImage = QImage();
+    filterImage.reset();
     if (filter->isEmpty())
         return;
     // The canvas paints on the GUI thread; exports and previews evaluate on
@@ -280,7 +281,8 @@ void XComponent::updateFilterResult()
     const FilterRendering rendering = filter->renderFilteredObject(
         *this, onGuiThread ? FilterContext::canvasDeadlineMs : FilterContext::exportDeadlineMs);
     if (rendering.isRendered()) {
-        filterImage = rendering.image;
+        filterImage.set(std::make_shared<const QImage>(rendering.image),
+                        static_cast<qint64>(rendering.image.sizeInBytes()));
         filterImageOffset = QPointF(rendering.origin) - getPaintedFilterRegion().topLeft();
         filterFailure = FilterRendering::Status::Rendered;
         return;
@@ -316,9 +318,16 @@ bool XComponent::filterFailureHolds()
 
 QRectF XComponent::getFilterImageBounds()
 {
-    if (filterImage.isNull())
+    const std::shared_ptr<const QImage> rendering = filterImage.peek();
+    if (!rendering || rendering->isNull())
         return {};
-    return QRectF(getPaintedFilterRegion().topLeft() + filterImageOffset, QSizeF(filterImage.size()));
+    return QRectF(getPaintedFilterRegion().topLeft() + filterImageOffset, QSizeF(rendering->size()));
+}
+
+QImage XComponent::getFilterImage() const
+{
+    const std::shared_ptr<const QImage> rendering = filterImage.peek();
+    return rendering ? *rendering : QImage();
 }
 
 int XComponent::getStrokeControl() const
@@ -444,13 +453,17 @@ void XComponent::setArrowStyles(const QList<ArrowStyle> &styles)
     arrowStyles.clear();
     if (styles.isEmpty())
         return;
-    const QPainterPath outline = applyTransformAll ? toPainterPath(getShape())
-                                                   : toPainterPath(getTransformedShape());
     arrowStyles.reserve(styles.size());
-    for (const ArrowStyle &style : styles) {
-        ArrowStyle placed = style.copy();
-        placed.placeOn(outline);
-        arrowStyles.append(placed);
+    for (const ArrowStyle &style : styles)
+        arrowStyles.append(style.copy());
+    if (applyTransformAll) {
+        const GeneralPath outline = getShape();
+        for (ArrowStyle &style : arrowStyles)
+            style.placeOn(outline);
+    } else {
+        const GeneralPathD outline = getTransformedShape();
+        for (ArrowStyle &style : arrowStyles)
+            style.placeOn(outline);
     }
 }
 
@@ -578,7 +591,7 @@ void XComponent::dispose()
 
 void XComponent::clearFilterResult()
 {
-    filterImage = QImage();
+    filterImage.reset();
     filterImageOffset = QPointF();
     filterFailure = FilterRendering::Status::Rendered;
     filterFailureInputs = FilterInputs();
@@ -678,7 +691,7 @@ void XComponent::removeFilterPrimitive(const FilterParamPtr &primitive)
         next->getPrimitives().removeOne(primitive);
         filter = next;
         if (next->isEmpty()) {
-            filterImage = QImage();
+            filterImage.reset();
             filter.reset();
             hasFilter = false;
         }
@@ -771,15 +784,18 @@ void XComponent::paintWithFilter(XComponent &element, QPainter &graphics)
     try {
         if (element.isPatternDirty())
             element.refreshPattern();
-        if (element.filterImage.isNull() && !element.filterFailureHolds())
+        // Held here while it is drawn: the budget may drop it meanwhile.
+        std::shared_ptr<const QImage> rendering = element.filterImage.get();
+        if (!rendering && !element.filterFailureHolds()) {
             element.updateFilterResult();
-        if (!element.filterImage.isNull()) {
-            const QImage &rendering = element.filterImage;
-            if (rendering.width() < SMOOTH_RENDERING_LIMIT
-                && rendering.height() < SMOOTH_RENDERING_LIMIT)
+            rendering = element.filterImage.get();
+        }
+        if (rendering) {
+            if (rendering->width() < SMOOTH_RENDERING_LIMIT
+                && rendering->height() < SMOOTH_RENDERING_LIMIT)
                 graphics.setRenderHint(QPainter::SmoothPixmapTransform, true);
             const QPointF at = element.getPaintedFilterRegion().topLeft() + element.filterImageOffset;
-            graphics.drawImage(QPointF(nearWhole(at.x()), nearWhole(at.y())), rendering);
+            graphics.drawImage(QPointF(nearWhole(at.x()), nearWhole(at.y())), *rendering);
         } else if (element.filterFailure == FilterRendering::Status::Refused) {
             element.paintContent(graphics, false);
         }
@@ -981,4 +997,16 @@ void XComponent::stretchElement(const XComponentPtr &element, const QRectF &from
     // Then back into the element's own coordinates.
     TransformUtil::preConcatenate(stretch, inverse);
     element->setShape(GeneralPath::transformedFrom(element->getTransformedShape(), stretch));
+}
+
+// --- Feedback -------------------------------------------------------------------
+
+void XComponent::drawOutlineXor(XorOverlay &overlay, XComponent &element)
+{
+    const QColor colour = overlay.getXorColor();
+    QPen pen = element.lineStyle ? element.lineStyle->createPen(colour)
+                                 : QPen(QBrush(colour), 1.0, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin);
+    if (!element.lineStyle)
+        pen.setMiterLimit(10.0);
+    overlay.toggleShape(element.getTransformedShape().toPainterPath(), colour, pen);
 }

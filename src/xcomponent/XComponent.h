@@ -5,6 +5,7 @@
 #include "stroke/GenericStroke.h"
 #include "util/GeneralPath.h"
 #include "util/GeneralPathD.h"
+#include "util/SoftCleanupReference.h"
 #include "xcomponent/ArrowStyle.h"
 #include "xcomponent/XComponentPtr.h"
 
@@ -23,6 +24,7 @@
 #include <vector>
 
 class QPainter;
+class XorOverlay;
 
 // The base of every drawable element of a document: shapes, groups, text,
 // text art and images. It holds what all elements share (identity,
@@ -178,8 +180,12 @@ public:
     bool hasFilterFlag() const { return hasFilter; }
     // A filter with at least one primitive.
     bool hasFilterEffect() const;
-    // The cached rendering through the filter (null when none).
-    const QImage &getFilterImage() const { return filterImage; }
+    // The cached rendering through the filter (null when none). The
+    // rendering is held under the cache budget: once the budget dropped it,
+    // it is null until the next paint renders it again.
+    QImage getFilterImage() const;
+    // The same as a handle, null when none (identity of the cached result).
+    std::shared_ptr<const QImage> getFilterResult() const { return filterImage.peek(); }
     // Where the cached rendering is drawn: this offset from the top left of
     // getPaintedFilterRegion() (kept with the rendering, so that a move of
     // the element moves the rendering exactly).
@@ -278,6 +284,14 @@ public:
     static void stretchElement(const XComponentPtr &element, const QRectF &fromBounds,
                                const QRectF &toBounds);
 
+    // --- Feedback -------------------------------------------------------------
+
+    // Toggles the element's page outline on the view's overlay, in the
+    // overlay's XOR colour and with the element's own line width, cap and
+    // join (width 1.0 without a line style): the first call shows it, a
+    // second one with the element unchanged removes it.
+    static void drawOutlineXor(XorOverlay &overlay, XComponent &element);
+
 protected:
     XComponent();
 
@@ -288,7 +302,8 @@ protected:
 
     // Fields, in storage order.
     QString id;
-    QImage filterImage;
+    // Set and cleared through updateFilterResult and clearFilterResult.
+    SoftCleanupReference<const QImage> filterImage;
     std::optional<GeneralPath> clip;
     QString reservedText;
     QColor backgroundFill;

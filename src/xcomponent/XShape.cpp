@@ -175,6 +175,7 @@ void XShape::refreshCaches()
 {
     outlineBounds.reset();
     transformedShape = TransformUtil::createTransformedShape(transform, shape);
+    placeArrowheads();
     hitBounds.reset();
 }
 
@@ -232,19 +233,27 @@ void XShape::paintOutline(QPainter &graphics, bool direct)
         }
     }
     if (strokeOpacity > 0.0f)
-        paintArrowheads(graphics, outline);
+        paintArrowheads(graphics, control);
     graphics.restore();
 }
 
-void XShape::paintArrowheads(QPainter &graphics, const QPainterPath &outline)
+void XShape::placeArrowheads()
+{
+    for (ArrowStyle &arrow : arrowStyles) {
+        if (applyTransformAll)
+            arrow.placeOn(shape);
+        else
+            arrow.placeOn(transformedShape);
+    }
+}
+
+void XShape::paintArrowheads(QPainter &graphics, StrokeControl control)
 {
     if (arrowStyles.isEmpty())
         return;
-    graphics.save();
+    // paintOutline restores the painter after this.
     graphics.setOpacity(PaintAgent::effectiveOpacity(strokeOpacity));
-    for (ArrowStyle &arrow : arrowStyles) {
-        arrow.placeOn(outline);
-        arrow.paintOn(graphics, strokePaint, fillPaint);
-    }
-    graphics.restore();
+    placeArrowheads();
+    for (const ArrowStyle &arrow : arrowStyles)
+        arrow.paintOn(graphics, strokePaint, fillPaint, lineStyle.get(), control);
 }

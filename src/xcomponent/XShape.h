@@ -60,7 +60,8 @@ public:
     // 0 (even-odd) or 1 (non-zero); any other value throws
     // std::invalid_argument.
     void setWindingRule(int rule);
-    // Refreshes the page outline and forgets both bounds.
+    // Refreshes the page outline, fits the arrowheads to the outline and
+    // forgets both bounds.
     void refreshCaches();
     // Computes the hit bounds again.
     void refreshHitBounds();
@@ -76,7 +77,11 @@ private:
     QPainterPath paintedOutline(QPainter &graphics) const;
     void paintOutline(QPainter &graphics, bool direct);
     void paintBackground(QPainter &graphics);
-    void paintArrowheads(QPainter &graphics, const QPainterPath &outline);
+    // Fits the arrowheads to the painted outline (the own outline when the
+    // transform applies to all of it, else the page outline); an unchanged
+    // outline is not measured again.
+    void placeArrowheads();
+    void paintArrowheads(QPainter &graphics, StrokeControl control);
 
     GeneralPathD transformedShape;
     GeneralPath shape;

@@ -12,8 +12,8 @@ TEST(ArrowStyle, PositionIsClampedAndCopiesAreUnplaced)
 {
     const auto head = std::make_shared<const Arrowhead>(ShapeBuilder::rectangle(-3, -2, 6, 4),
                                                         std::nullopt, Arrowhead::PAINT_OWN,
-                                                        QBrush(Qt::white), Arrowhead::PAINT_OUTLINE,
-                                                        std::nullopt);
+                                                        QColor(Qt::white), Arrowhead::PAINT_OUTLINE,
+                                                        QColor());
     const struct
     {
         float given;
@@ -26,10 +26,7 @@ TEST(ArrowStyle, PositionIsClampedAndCopiesAreUnplaced)
         EXPECT_EQ(style.getRotation(), 3.1415927f);
         EXPECT_EQ(style.getArrowhead(), head);
 
-        QPainterPath outline;
-        outline.moveTo(0, 0);
-        outline.lineTo(100, 0);
-        style.placeOn(outline);
+        style.placeOn(ShapeBuilder::lineD(0, 0, 100, 0));
         const ArrowStyle copy = style.copy();
         EXPECT_EQ(copy.getPosition(), c.kept);
         EXPECT_EQ(copy.getRotation(), style.getRotation());
@@ -41,21 +38,21 @@ TEST(ArrowStyle, PositionIsClampedAndCopiesAreUnplaced)
 TEST(Arrowhead, AnchorDefaultsToTheCentreOfTheShape)
 {
     const Arrowhead centred(ShapeBuilder::rectangle(-10, -4, 10, 8), std::nullopt,
-                            Arrowhead::PAINT_NONE, std::nullopt, Arrowhead::PAINT_OUTLINE,
-                            std::nullopt);
+                            Arrowhead::PAINT_NONE, QColor(), Arrowhead::PAINT_OUTLINE,
+                            QColor());
     EXPECT_EQ(centred.getAnchor(), QPointF(-5, 0));
     EXPECT_TRUE(centred.isUseOutlineStroke());
     EXPECT_FALSE(centred.getStroke());
     EXPECT_EQ(centred.getId().size(), 16);
 
     const Arrowhead tip(ShapeBuilder::rectangle(-10, -4, 10, 8), QPointF(0, 0),
-                        Arrowhead::PAINT_OWN, QBrush(Qt::white), Arrowhead::PAINT_OUTLINE,
-                        std::nullopt, nullptr, false);
+                        Arrowhead::PAINT_OWN, QColor(Qt::white), Arrowhead::PAINT_OUTLINE,
+                        QColor(), nullptr, false);
     EXPECT_EQ(tip.getAnchor(), QPointF(0, 0));
     EXPECT_FALSE(tip.isUseOutlineStroke());
     EXPECT_EQ(tip.getFillMode(), Arrowhead::PAINT_OWN);
-    EXPECT_EQ(tip.getFillPaint()->color(), QColor(Qt::white));
-    EXPECT_FALSE(tip.getDrawPaint());
+    EXPECT_EQ(tip.getFillPaint(), QColor(Qt::white));
+    EXPECT_FALSE(tip.getDrawPaint().isValid());
     EXPECT_NE(tip.getId(), centred.getId());
 }
 

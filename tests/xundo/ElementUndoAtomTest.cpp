@@ -63,8 +63,8 @@ QList<PropertyCase> propertyCases()
     auto filter = std::make_shared<FilterDefinition>();
     filter->getPrimitives() << std::make_shared<UndoTestPrimitive>();
     const ArrowStyle arrow(1.0f, 0.0f, std::make_shared<Arrowhead>(ShapeBuilder::rectangle(0, 0, 2, 2), std::nullopt,
-                                                                   Arrowhead::PAINT_FILL, std::nullopt,
-                                                                   Arrowhead::PAINT_NONE, std::nullopt));
+                                                                   Arrowhead::PAINT_FILL, QColor(),
+                                                                   Arrowhead::PAINT_NONE, QColor()));
     const GeneralPath small = ShapeBuilder::rectangle(0, 0, 10, 10);
     const GeneralPath large = ShapeBuilder::rectangle(0, 0, 50, 30);
     return {

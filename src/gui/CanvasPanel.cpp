@@ -1,0 +1,1082 @@
+#include "gui/CanvasPanel.h"
+
+#include "gui/CanvasNode.h"
+#include "gui/CanvasOverlay.h"
+#include "gui/LayerNode.h"
+#include "gui/Ruler.h"
+#include "gui/ThumbnailDisplayer.h"
+#include "page/LayerComparator.h"
+#include "stroke/BasicStrokeParam.h"
+#include "stroke/GenericStroke.h"
+#include "util/FontResolver.h"
+#include "util/GraphicUtilities.h"
+#include "util/MathUtil.h"
+#include "xcomponent/XComponent.h"
+
+#include <QImage>
+#include <QPaintEvent>
+#include <QPainter>
+#include <QStandardItemModel>
+
+#include <algorithm>
+#include <cmath>
+#include <exception>
+
+namespace {
+
+const QString &oneObjectTooltip()
+{
+    static const QString text = QStringLiteral(
+        "<html> right click on any object for accessory tools menu <br> refer to the message bar for dynamic "
+        "information ");
+    return text;
+}
+
+// Labels are drawn on objects whose hit bounds exceed this size.
+constexpr int LABEL_MIN_WIDTH = 41;
+constexpr int LABEL_MIN_HEIGHT = 19;
+// The pixel size of the label font, also the line step of the labels.
+constexpr int LABEL_FONT_SIZE = 10;
+
+// Square caps, miter joins, miter limit 10: the default line of the canvas.
+BasicStrokeParam squareStroke(float width)
+{
+    return BasicStrokeParam(width, GenericStroke::CAP_SQUARE, GenericStroke::JOIN_MITER, 10.0f);
+}
+
+// The stroke of the guides and the plain page border: the default line.
+const GenericStroke &defaultStroke()
+{
+    static const GenericStroke stroke{squareStroke(1.0f)};
+    return stroke;
+}
+
+const GenericStroke &thinGridStroke()
+{
+    static const GenericStroke stroke{squareStroke(0.5f)};
+    return stroke;
+}
+
+const GenericStroke &thickGridStroke()
+{
+    static const GenericStroke stroke{squareStroke(1.0f)};
+    return stroke;
+}
+
+// The border of a page that has a border paint but no border style.
+const GenericStroke &plainBorderStroke()
+{
+    static const GenericStroke stroke{BasicStrokeParam(1.0f, GenericStroke::CAP_BUTT, GenericStroke::JOIN_MITER, 10.0f)};
+    return stroke;
+}
+
+QPainterPath rectanglePath(const QRectF &rect)
+{
+    QPainterPath path;
+    path.addRect(rect);
+    return path;
+}
+
+} // namespace
+
+// --- Class colours ----------------------------------------------------------------------
+
+QColor CanvasPanel::defaultBackgroundColor()
+{
+    return QColor(255, 255, 255);
+}
+
+QColor CanvasPanel::gridColor()
+{
+    return QColor(192, 192, 192);
+}
+
+QColor CanvasPanel::pageBorderColor()
+{
+    return QColor(64, 64, 64);
+}
+
+QColor CanvasPanel::defaultXorColor()
+{
+    return QColor(153, 153, 255);
+}
+
+QColor CanvasPanel::verticalGuideColor()
+{
+    return QColor(153, 153, 255);
+}
+
+QColor CanvasPanel::horizontalGuideColor()
+{
+    return QColor(255, 153, 255);
+}
+
+QColor CanvasPanel::xorFrameColor()
+{
+    return QColor(59, 116, 207);
+}
+
+QColor CanvasPanel::editingOutlineColor()
+{
+    return QColor(0, 0, 0, 18);
+}
+
+// --- Construction and page ------------------------------------------------------------------
+
+CanvasPanel::CanvasPanel(QWidget *parent)
+    : CanvasPanel(SlideModel::createDefault(), parent)
+{
+}
+
+CanvasPanel::CanvasPanel(const SlideModelPtr &page, QWidget *parent)
+    : QWidget(parent), m_notifier(this), m_overlay(std::make_unique<CanvasOverlay>(*this))
+{
+    m_labelFont = QFont(FontResolver::resolveFamily(QStringLiteral("arial")));
+    m_labelFont.setPixelSize(LABEL_FONT_SIZE);
+    m_labelFont.setBold(true);
+    m_labelFont.setStyleStrategy(QFont::NoAntialias);
+    resetXorStyle();
+    setMouseTracking(true);
+    setAutoFillBackground(true);
+    setPage(page ? page : SlideModel::createDefault());
+}
+
+CanvasPanel::~CanvasPanel()
+{
+    unlinkLayers();
+    if (m_page && m_page->getCanvas() == this)
+        m_page->setCanvas(nullptr);
+}
+
+void CanvasPanel::setPage(const SlideModelPtr &page)
+{
+    if (!page)
+        return;
+    std::optional<QSize> oldSize;
+    if (m_page) {
+        oldSize = m_page->getDimension();
+        if (m_page->getCanvas() == this)
+            m_page->setCanvas(nullptr);
+    }
+    m_page = page;
+    m_page->setCanvas(this);
+    viewChanged();
+    rebuildLayers();
+    refreshElements();
+    if (!oldSize || *oldSize != m_page->getDimension()) {
+        for (Ruler *ruler : {getHorizontalRuler(), getVerticalRuler()}) {
+            if (ruler)
+                ruler->rebuildTicks();
+        }
+        rebuildXorStroke();
+    }
+    update();
+    if (m_page->hasLastView())
+        setViewOffset(m_page->getLastViewWidth(), m_page->getLastViewHeight());
+    repaintRulers();
+}
+
+XComponentList &CanvasPanel::getObjectList()
+{
+    return m_page->getElements();
+}
+
+void CanvasPanel::setObjectList(const XComponentList &objects)
+{
+    m_page->setElements(objects);
+}
+
+QSize CanvasPanel::getPageSize() const
+{
+    return m_page->getDimension();
+}
+
+void CanvasPanel::sortObjects()
+{
+    LayerComparator::sortElements(m_page->getElements());
+}
+
+void CanvasPanel::dispose()
+{
+    unlinkLayers();
+    m_layers.clear();
+    m_paintList.clear();
+    m_treeRoot = nullptr;
+    if (m_treeModel) {
+        m_treeModel->deleteLater();
+        m_treeModel = nullptr;
+    }
+    for (Ruler *ruler : {getHorizontalRuler(), getVerticalRuler()}) {
+        if (ruler)
+            ruler->clearCanvas();
+    }
+    // The page must not keep a canvas that no longer keeps its layers.
+    if (m_page && m_page->getCanvas() == this)
+        m_page->setCanvas(nullptr);
+}
+
+// --- View --------------------------------------------------------------------------------
+
+void CanvasPanel::setZoom(float zoom)
+{
+    m_zoom = zoom;
+    repaintRulers();
+    rebuildXorStroke();
+    refreshElements();
+    viewChanged();
+}
+
+void CanvasPanel::pageSizeChanged()
+{
+    for (Ruler *ruler : {getHorizontalRuler(), getVerticalRuler()}) {
+        if (ruler)
+            ruler->rebuildTicks();
+    }
+    rebuildXorStroke();
+    refreshElements();
+    m_notifier.notifyStateChanged(this);
+}
+
+void CanvasPanel::setViewOffset(int x, int y)
+{
+    m_offsetX = x;
+    m_offsetY = y;
+    m_offsetOn = x != 0 || y != 0;
+    repaintRulers();
+    m_page->setLastView(x, y);
+    ThumbnailDisplayer *thumbnails = ThumbnailDisplayer::getInstance();
+    if (thumbnails->isShowing()) {
+        if (QWidget *thumb = thumbnails->findThumb(m_page.get()))
+            thumb->update();
+    }
+    viewChanged();
+    update();
+}
+
+void CanvasPanel::clearViewOffset()
+{
+    if (m_offsetOn)
+        viewChanged();
+    m_offsetX = 0;
+    m_offsetY = 0;
+    m_offsetOn = false;
+}
+
+QTransform CanvasPanel::viewTransform() const
+{
+    QTransform transform;
+    transform.scale(m_zoom, m_zoom);
+    if (m_offsetOn)
+        transform.translate(m_offsetX, m_offsetY);
+    return transform;
+}
+
+void CanvasPanel::attachRulers(Ruler *horizontal, Ruler *vertical)
+{
+    m_horizontalRuler = horizontal;
+    m_verticalRuler = vertical;
+    for (Ruler *ruler : {horizontal, vertical}) {
+        if (ruler)
+            ruler->setCanvas(this);
+    }
+}
+
+void CanvasPanel::repaintRulers()
+{
+    for (Ruler *ruler : {getHorizontalRuler(), getVerticalRuler()}) {
+        if (ruler)
+            ruler->update();
+    }
+}
+
+Ruler *CanvasPanel::getHorizontalRuler() const
+{
+    return m_horizontalRuler.data();
+}
+
+Ruler *CanvasPanel::getVerticalRuler() const
+{
+    return m_verticalRuler.data();
+}
+
+void CanvasPanel::viewChanged()
+{
+    if (m_overlay->transientItemCount() > 0) {
+        m_overlay->clearTransientItems();
+        update();
+    }
+}
+
+void CanvasPanel::rebuildXorStroke()
+{
+    QPen stroke(QBrush(Qt::black), 1.0 / double(m_zoom), Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin);
+    stroke.setMiterLimit(10.0);
+    m_xorStroke = stroke;
+}
+
+// --- Settings ----------------------------------------------------------------------------
+
+void CanvasPanel::setGridVisible(bool visible)
+{
+    m_gridVisible = visible;
+    update();
+}
+
+bool CanvasPanel::isPageAntialiased() const
+{
+    return m_page->isAntialiased();
+}
+
+void CanvasPanel::setPageAntialiased(bool antialiased)
+{
+    m_page->setAntialiased(antialiased);
+    update();
+}
+
+QColor CanvasPanel::getPageBackgroundColor() const
+{
+    return m_page->getBackgroundColor();
+}
+
+void CanvasPanel::setPageBackgroundColor(const QColor &color)
+{
+    if (color.isValid())
+        m_page->setBackgroundColor(color);
+}
+
+// --- Notifier ------------------------------------------------------------------------------
+
+void CanvasPanel::fireStateChanged(bool enabled)
+{
+    m_notifier.setEnabled(enabled);
+    if (enabled)
+        m_notifier.notifyStateChanged(this);
+}
+
+void CanvasPanel::changed()
+{
+    fireStateChanged(true);
+    rebuildPaintList();
+    refreshElements();
+    update();
+}
+
+// --- Objects -------------------------------------------------------------------------------
+
+int CanvasPanel::layerForNewObject() const
+{
+    return m_soloLayer != NO_SOLO_LAYER ? m_soloLayer : m_activeLayer;
+}
+
+void CanvasPanel::countIn(const XComponentPtr &object)
+{
+    countIntoLayer(object->getDepth());
+}
+
+void CanvasPanel::countOut(const XComponentPtr &object)
+{
+    Layer *layer = getLayer(object->getDepth());
+    if (!layer)
+        return;
+    layer->decrementCount();
+    refreshNode(layer);
+}
+
+bool CanvasPanel::addObject(const XComponentPtr &object, bool keepLayer)
+{
+    XComponentList &objects = getObjectList();
+    if (!object || objects.contains(object))
+        return false;
+    objects.append(object);
+    if (!keepLayer)
+        object->setDepth(layerForNewObject());
+    countIn(object);
+    sortObjects();
+    changed();
+    return true;
+}
+
+bool CanvasPanel::addObjectAt(const XComponentPtr &object, int index)
+{
+    XComponentList &objects = getObjectList();
+    if (!object || objects.contains(object))
+        return false;
+    objects.insert(std::clamp<qsizetype>(index, 0, objects.size()), object);
+    countIn(object);
+    sortObjects();
+    changed();
+    return true;
+}
+
+bool CanvasPanel::addObjects(const XComponentList &addedObjects, bool keepLayer)
+{
+    // A copy: the argument may be the page's list itself.
+    const XComponentList added = addedObjects;
+    XComponentList &objects = getObjectList();
+    bool any = false;
+    for (const XComponentPtr &object : added) {
+        if (!object || objects.contains(object))
+            continue;
+        objects.append(object);
+        if (!keepLayer)
+            object->setDepth(layerForNewObject());
+        countIn(object);
+        any = true;
+    }
+    if (!any)
+        return false;
+    sortObjects();
+    changed();
+    return true;
+}
+
+bool CanvasPanel::insertObjects(int index, const XComponentList &insertedObjects)
+{
+    const XComponentList inserted = insertedObjects;
+    XComponentList &objects = getObjectList();
+    qsizetype at = std::clamp<qsizetype>(index, 0, objects.size());
+    bool any = false;
+    for (const XComponentPtr &object : inserted) {
+        if (!object || objects.contains(object))
+            continue;
+        objects.insert(at++, object);
+        countIn(object);
+        any = true;
+    }
+    if (!any)
+        return false;
+    sortObjects();
+    changed();
+    return true;
+}
+
+int CanvasPanel::removeObject(const XComponentPtr &removedObject)
+{
+    // Held here: the argument may refer into the list it is removed from.
+    const XComponentPtr object = removedObject;
+    XComponentList &objects = getObjectList();
+    const qsizetype index = object ? objects.indexOf(object) : -1;
+    if (index < 0)
+        return -2;
+    objects.removeAt(index);
+    fireStateChanged(true);
+    rebuildPaintList();
+    countOut(object);
+    update();
+    return int(index);
+}
+
+bool CanvasPanel::removeObjects(const XComponentList &removedObjects)
+{
+    const XComponentList candidates = removedObjects;
+    XComponentList &objects = getObjectList();
+    XComponentList removed;
+    for (const XComponentPtr &object : candidates) {
+        if (!object)
+            continue;
+        for (qsizetype n = objects.removeAll(object); n > 0; --n)
+            removed.append(object);
+    }
+    if (removed.isEmpty())
+        return false;
+    fireStateChanged(true);
+    rebuildPaintList();
+    for (const XComponentPtr &object : std::as_const(removed))
+        countOut(object);
+    update();
+    return true;
+}
+
+void CanvasPanel::decrementLayerCount(const XComponentPtr &object)
+{
+    if (object)
+        countOut(object);
+}
+
+bool CanvasPanel::replaceObject(const XComponentPtr &replaced, const XComponentPtr &replacing)
+{
+    const XComponentPtr oldObject = replaced;
+    const XComponentPtr replacement = replacing;
+    XComponentList &objects = getObjectList();
+    const qsizetype index = oldObject ? objects.indexOf(oldObject) : -1;
+    if (index < 0 || !replacement)
+        return false;
+    if (replacement != oldObject) {
+        if (objects.contains(replacement))
+            return false;
+        objects[index] = replacement;
+        if (replacement->getDepth() != oldObject->getDepth()) {
+            countOut(oldObject);
+            countIn(replacement);
+        }
+    }
+    sortObjects();
+    fireStateChanged(true);
+    rebuildPaintList();
+    refreshElements();
+    update();
+    return true;
+}
+
+bool CanvasPanel::replaceObjects(const XComponentList &replaced, const XComponentList &replacing)
+{
+    if (replaced.size() != replacing.size())
+        return false;
+    const XComponentList oldObjects = replaced;
+    const XComponentList newObjects = replacing;
+    XComponentList &objects = getObjectList();
+    for (qsizetype i = 0; i < oldObjects.size(); ++i) {
+        const XComponentPtr &oldObject = oldObjects.at(i);
+        const XComponentPtr &newObject = newObjects.at(i);
+        const qsizetype index = oldObject ? objects.indexOf(oldObject) : -1;
+        if (index < 0 || newObject == oldObject)
+            continue;
+        if (!newObject) {
+            objects.removeAt(index);
+            countOut(oldObject);
+            continue;
+        }
+        if (objects.contains(newObject))
+            continue;
+        objects[index] = newObject;
+        if (newObject->getDepth() != oldObject->getDepth()) {
+            countOut(oldObject);
+            countIn(newObject);
+        }
+    }
+    sortObjects();
+    fireStateChanged(true);
+    rebuildPaintList();
+    refreshElements();
+    update();
+    return true;
+}
+
+bool CanvasPanel::containsObject(const XComponentPtr &object) const
+{
+    return m_page->getElements().contains(object);
+}
+
+int CanvasPanel::indexOfObject(const XComponentPtr &object) const
+{
+    return int(m_page->getElements().indexOf(object));
+}
+
+void CanvasPanel::applyGraphicsHook(QPainter &graphics)
+{
+    const XComponentList objects = m_page->getElements();
+    for (const XComponentPtr &object : objects)
+        object->prepareForPaint(graphics);
+}
+
+void CanvasPanel::refreshElements()
+{
+    const qsizetype count = m_page->getElements().size();
+    if (count == 1)
+        setToolTip(oneObjectTooltip());
+    else if (count == 4)
+        setToolTip(QString());
+    // Painting is only possible inside a paint event; the elements lay
+    // themselves out against an image of the view's scale instead.
+    QImage image(2, 2, QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    QPainter graphics(&image);
+    graphics.scale(m_zoom, m_zoom);
+    applyGraphicsHook(graphics);
+}
+
+void CanvasPanel::rebuildPaintList()
+{
+    m_paintList.clear();
+    for (const XComponentPtr &object : std::as_const(m_page->getElements())) {
+        const int number = object->getDepth();
+        if (m_soloLayer != NO_SOLO_LAYER && m_soloLayer != number)
+            continue;
+        const auto layer = m_layers.find(number);
+        if (layer == m_layers.end())
+            continue;
+        if (number == m_soloLayer || layer->second.isVisible())
+            m_paintList.append(object);
+    }
+}
+
+// --- Layers --------------------------------------------------------------------------------
+
+LayerNode *CanvasPanel::ensureLayer(int n)
+{
+    if (m_layers.count(n))
+        return nullptr;
+    const auto above = std::distance(m_layers.upper_bound(n), m_layers.end());
+    LayerNode *node = nullptr;
+    if (m_treeRoot) {
+        node = new LayerNode();
+        m_treeRoot->insertRow(int(above), node);
+    }
+    Layer &layer = m_layers.try_emplace(n, n).first->second;
+    layer.attachTreeNode(node);
+    if (m_treeModel)
+        refreshRoot();
+    return node;
+}
+
+void CanvasPanel::rebuildLayers()
+{
+    unlinkLayers();
+    m_layers.clear();
+    m_paintList.clear();
+    // The old root and its nodes stay with the old model until it goes.
+    m_treeRoot = new CanvasNode(this);
+    m_treeRoot->setText(QStringLiteral("Page #")
+                        + QString::number(ThumbnailDisplayer::getInstance()->getSelectedIndex() + 1));
+    ensureLayer(0);
+    auto *model = new QStandardItemModel(this);
+    model->invisibleRootItem()->appendRow(m_treeRoot);
+    if (m_treeModel)
+        m_treeModel->deleteLater();
+    m_treeModel = model;
+    for (const XComponentPtr &object : std::as_const(m_page->getElements()))
+        countIn(object);
+    m_soloLayer = NO_SOLO_LAYER;
+    m_activeLayer = 0;
+    refreshRoot();
+    rebuildPaintList();
+}
+
+void CanvasPanel::unlinkLayers()
+{
+    for (auto &entry : m_layers)
+        entry.second.attachTreeNode(nullptr);
+}
+
+QList<int> CanvasPanel::getLayerNumbers() const
+{
+    QList<int> numbers;
+    numbers.reserve(qsizetype(m_layers.size()));
+    for (const auto &entry : m_layers)
+        numbers.append(entry.first);
+    return numbers;
+}
+
+Layer *CanvasPanel::getLayer(int n)
+{
+    const auto found = m_layers.find(n);
+    return found == m_layers.end() ? nullptr : &found->second;
+}
+
+LayerNode *CanvasPanel::getActiveLayerNode()
+{
+    Layer *layer = getLayer(m_activeLayer);
+    return layer ? layer->getTreeNode() : nullptr;
+}
+
+void CanvasPanel::setSoloLayer(int n)
+{
+    m_soloLayer = n;
+    m_activeLayer = n;
+    rebuildPaintList();
+}
+
+void CanvasPanel::clearSoloLayer()
+{
+    if (m_soloLayer != NO_SOLO_LAYER) {
+        refreshNode(getLayer(m_soloLayer));
+        m_soloLayer = NO_SOLO_LAYER;
+    }
+    rebuildPaintList();
+}
+
+void CanvasPanel::setLayerVisible(Layer *layer, bool visible)
+{
+    if (!layer)
+        return;
+    layer->setVisible(visible);
+    rebuildPaintList();
+    update();
+    refreshNode(layer);
+}
+
+void CanvasPanel::refreshNode(Layer *layer)
+{
+    if (layer && layer->getTreeNode())
+        layer->getTreeNode()->refresh();
+}
+
+void CanvasPanel::refreshRoot()
+{
+    if (m_treeRoot)
+        m_treeRoot->refresh();
+}
+
+// --- Repaint and XOR feedback ----------------------------------------------------------------
+
+void CanvasPanel::repaintObject(const QPainterPath &shape)
+{
+    update(viewTransform().map(shape).boundingRect().toAlignedRect());
+}
+
+void CanvasPanel::repaintObject(const QRectF &shape)
+{
+    update(viewTransform().mapRect(shape).toAlignedRect());
+}
+
+void CanvasPanel::resetXorStyle()
+{
+    m_xorColor = defaultXorColor();
+    QPen stroke(QBrush(Qt::black), DEFAULT_XOR_STROKE_WIDTH, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin);
+    stroke.setMiterLimit(10.0);
+    m_xorStroke = stroke;
+}
+
+void CanvasPanel::drawXorShape(const QPainterPath &shape)
+{
+    m_overlay->drawXorShape(shape);
+}
+
+void CanvasPanel::drawXorFrame(const QRect &rect)
+{
+    m_overlay->drawXorFrame(rect);
+}
+
+bool CanvasPanel::eraseXorShape(const QPainterPath &shape)
+{
+    return m_overlay->eraseXorShape(shape);
+}
+
+bool CanvasPanel::eraseXorFrame(const QRect &rect)
+{
+    return m_overlay->eraseXorFrame(rect);
+}
+
+bool CanvasPanel::eraseLastXorShape()
+{
+    return m_overlay->eraseLastXorShape();
+}
+
+void CanvasPanel::clearXor()
+{
+    m_overlay->clearXor();
+}
+
+void CanvasPanel::setTextMarker(const std::optional<TextMarker> &marker)
+{
+    m_overlay->setTextMarker(marker);
+}
+
+const QList<QRect> &CanvasPanel::getXorRects() const
+{
+    return m_overlay->getXorRects();
+}
+
+const QList<QPainterPath> &CanvasPanel::getXorShapes() const
+{
+    return m_overlay->getXorShapes();
+}
+
+const std::optional<TextMarker> &CanvasPanel::getTextMarker() const
+{
+    return m_overlay->getTextMarker();
+}
+
+XorOverlay &CanvasPanel::getViewGraphics()
+{
+    return *m_overlay;
+}
+
+// --- Painting ------------------------------------------------------------------------------
+
+void CanvasPanel::paintEvent(QPaintEvent *event)
+{
+    QPainter graphics(this);
+    graphics.setBackground(defaultBackgroundColor());
+    m_onScreen = true;
+    graphics.setWorldTransform(viewTransform());
+    if (event->rect() != rect())
+        m_paintClip = viewTransform().inverted().mapRect(QRectF(event->rect()));
+    try {
+        paintPage(graphics);
+        m_overlay->paint(graphics);
+        ThumbnailDisplayer *thumbnails = ThumbnailDisplayer::getInstance();
+        if (thumbnails->isShowing()) {
+            if (QWidget *thumb = thumbnails->findThumb(m_page.get()))
+                thumb->update();
+        }
+        // The border is drawn in device pixels at the offset.
+        graphics.setWorldTransform(
+            m_offsetOn ? QTransform::fromTranslate(m_offsetX * double(m_zoom), m_offsetY * double(m_zoom))
+                       : QTransform());
+        paintBorder(graphics);
+    } catch (const std::exception &e) {
+        qWarning("Painting the canvas failed: %s", e.what());
+    } catch (...) {
+        qWarning("Painting the canvas failed.");
+    }
+    m_paintClip.reset();
+    m_onScreen = false;
+}
+
+void CanvasPanel::paintPage(QPainter &graphics)
+{
+    const QPen keptPen = graphics.pen();
+    const QBrush keptBrush = graphics.brush();
+    paintPageArea(graphics);
+    graphics.setRenderHint(QPainter::Antialiasing, m_page->isAntialiased());
+    if (const PageBackgroundPainterPtr &background = m_page->getBackground())
+        background->paint(graphics, m_page->getWidth(), m_page->getHeight(), m_page->getBackgroundPosition());
+    if (m_gridVisible)
+        paintGrid(graphics);
+    if (m_guidesVisible && m_guidesBehind)
+        paintGuides(graphics);
+    graphics.setPen(keptPen);
+    graphics.setBrush(keptBrush);
+    paintObjects(graphics);
+    if (m_guidesVisible && !m_guidesBehind)
+        paintGuides(graphics);
+    graphics.setPen(keptPen);
+    graphics.setBrush(keptBrush);
+}
+
+void CanvasPanel::paintPageXor(QPainter &graphics)
+{
+    QPaintDevice *device = graphics.device();
+    if (!device)
+        return;
+    // The page is painted apart and then XORed on as a whole: each pixel it
+    // paints flips the target by its colour XOR the background.
+    const qreal ratio = device->devicePixelRatioF();
+    QImage page(QSize(device->width(), device->height()) * ratio, QImage::Format_ARGB32_Premultiplied);
+    page.setDevicePixelRatio(ratio);
+    page.fill(Qt::transparent);
+    {
+        QPainter pagePainter(&page);
+        pagePainter.setWorldTransform(graphics.worldTransform());
+        paintPage(pagePainter);
+    }
+    const QRgb background = graphics.background().color().isValid() && graphics.background().style() != Qt::NoBrush
+                                ? graphics.background().color().rgb()
+                                : defaultBackgroundColor().rgb();
+    for (int y = 0; y < page.height(); ++y) {
+        auto *line = reinterpret_cast<QRgb *>(page.scanLine(y));
+        for (int x = 0; x < page.width(); ++x) {
+            if (qAlpha(line[x]) == 0)
+                continue;
+            const QRgb colour = qUnpremultiply(line[x]);
+            line[x] = (colour ^ background) | 0xff000000u;
+        }
+    }
+    graphics.save();
+    graphics.resetTransform();
+    graphics.setCompositionMode(QPainter::RasterOp_SourceXorDestination);
+    graphics.drawImage(QPointF(0, 0), page);
+    graphics.restore();
+}
+
+void CanvasPanel::paintPageArea(QPainter &graphics)
+{
+    const QMargins insets = contentsMargins();
+    const QRect area(insets.left(), insets.top(), m_page->getWidth() - insets.left() - insets.right(),
+                     m_page->getHeight() - insets.top() - insets.bottom());
+    const QColor background = m_page->getBackgroundColor();
+    if (!m_onScreen) {
+        graphics.fillRect(area, background);
+        return;
+    }
+    if (background.alpha() > 219) {
+        graphics.fillRect(area, background);
+    } else if (background.alpha() > 0) {
+        graphics.fillRect(area, defaultBackgroundColor());
+        graphics.fillRect(area, background);
+    } else {
+        graphics.fillRect(area, gridColor());
+        paintCheckerboard(graphics, area);
+    }
+}
+
+void CanvasPanel::paintCheckerboard(QPainter &graphics, const QRect &area)
+{
+    const int width = area.width();
+    const int height = area.height();
+    const int shorter = std::min(width, height);
+    if (shorter <= 0)
+        return;
+    const int cell = shorter / 5;
+    if (cell <= 0)
+        return;
+    const int longCells = int(qint64(std::max(width, height)) * 5 / shorter) + 1;
+    const int columns = width > height ? longCells : 5;
+    const int rows = height > width ? longCells : 5;
+    graphics.save();
+    graphics.setClipRect(area, Qt::IntersectClip);
+    const QColor light = defaultBackgroundColor();
+    for (int row = 0; row < rows; ++row) {
+        for (int column = row % 2; column < columns; column += 2)
+            graphics.fillRect(QRect(area.x() + cell * column, area.y() + cell * row, cell, cell), light);
+    }
+    graphics.restore();
+}
+
+void CanvasPanel::paintGrid(QPainter &graphics)
+{
+    // A grid size below 1 would never reach the page's edge.
+    if (m_gridSize <= 0)
+        return;
+    const int width = m_page->getWidth();
+    const int height = m_page->getHeight();
+    QPainterPath thin;
+    QPainterPath thick;
+    for (int x = 0; x < width; x += m_gridSize) {
+        QPainterPath &path = x % 72 == 0 ? thick : thin;
+        path.moveTo(x, 0);
+        path.lineTo(x, height);
+    }
+    for (int y = 0; y < height; y += m_gridSize) {
+        QPainterPath &path = y % 72 == 0 ? thick : thin;
+        path.moveTo(0, y);
+        path.lineTo(width, y);
+    }
+    const QBrush colour(gridColor());
+    thinGridStroke().draw(graphics, thin, colour, StrokeControl::Normalize);
+    thickGridStroke().draw(graphics, thick, colour, StrokeControl::Normalize);
+}
+
+void CanvasPanel::paintGuides(QPainter &graphics)
+{
+    const GuideLineSetPtr &vertical = m_page->getXGuides();
+    if (vertical && vertical->hasGuides())
+        defaultStroke().draw(graphics, vertical->getOutline().toPainterPath(), QBrush(verticalGuideColor()),
+                             StrokeControl::Normalize);
+    const GuideLineSetPtr &horizontal = m_page->getYGuides();
+    if (horizontal && horizontal->hasGuides())
+        defaultStroke().draw(graphics, horizontal->getOutline().toPainterPath(), QBrush(horizontalGuideColor()),
+                             StrokeControl::Normalize);
+}
+
+void CanvasPanel::paintObjects(QPainter &graphics)
+{
+    const XComponentList painted = m_paintList;
+    for (const XComponentPtr &object : painted) {
+        if (!object->isVisible())
+            continue;
+        if (m_onScreen && m_paintClip) {
+            // What the object may paint: its outline, stroke and filter
+            // margin, so that a partial repaint never drops a wide stroke.
+            const double width = object->getLineStyle() ? object->getLineStyle()->getLineWidth() : 1.0;
+            const int margin = MathUtil::toInt(std::ceil(width));
+            if (!QRectF(object->getRepaintBounds().adjusted(-margin, -margin, margin, margin)).intersects(*m_paintClip))
+                continue;
+        }
+        object->paint(graphics);
+        if (!m_onScreen)
+            continue;
+        object->drawClipOutline(graphics, editingOutlineColor());
+        // The labels go by the bounds of the page outline itself.
+        const QRect bounds = GraphicUtilities::integerBounds(object->getTransformedShape().getTightBounds());
+        if (bounds.width() > LABEL_MIN_WIDTH && bounds.height() > LABEL_MIN_HEIGHT
+            && (m_showLayerLabels || (m_showLockLabels && object->isLocked())))
+            paintLabels(graphics, *object, bounds);
+    }
+}
+
+void CanvasPanel::paintLabels(QPainter &graphics, XComponent &object, const QRect &bounds)
+{
+    graphics.save();
+    graphics.setRenderHint(QPainter::Antialiasing, false);
+    graphics.setRenderHint(QPainter::TextAntialiasing, false);
+    graphics.setFont(m_labelFont);
+    graphics.setPen(m_labelColor);
+    const int x = bounds.left() + 2;
+    int y = bounds.top() + LABEL_FONT_SIZE;
+    if (m_showLayerLabels) {
+        graphics.drawText(QPoint(x, y), QStringLiteral("+layer ") + QString::number(object.getDepth()));
+        y += LABEL_FONT_SIZE;
+    }
+    if (m_showLockLabels && object.isLocked())
+        graphics.drawText(QPoint(x, y), QStringLiteral("+locked"));
+    graphics.restore();
+}
+
+void CanvasPanel::paintBorder(QPainter &graphics)
+{
+    const int width = MathUtil::roundToInt(double(m_zoom) * m_page->getWidth());
+    const int height = MathUtil::roundToInt(double(m_zoom) * m_page->getHeight());
+    if (const PaintAgentPtr &borderPaint = m_page->getBorderPaint()) {
+        const GenericStroke &stroke = m_page->getBorderStyle() ? *m_page->getBorderStyle() : plainBorderStroke();
+        const double a = stroke.getLineWidth();
+        borderPaint->draw(graphics, rectanglePath(QRectF(a / 2, a / 2, width - a, height - a)), 1.0, stroke,
+                          StrokeControl::Pure);
+        return;
+    }
+    const QColor colour = pageBorderColor();
+    defaultStroke().draw(graphics, rectanglePath(QRectF(0, 0, width, height)), QBrush(colour),
+                         StrokeControl::Normalize);
+    graphics.fillRect(QRect(width + 1, 3, 2, height), colour);
+    graphics.fillRect(QRect(3, height + 1, width, 2), colour);
+}
+
+// --- PageCanvas ------------------------------------------------------------------------------
+
+bool CanvasPanel::addElement(const XComponentPtr &element, bool keepLayer)
+{
+    return addObject(element, keepLayer);
+}
+
+bool CanvasPanel::addElements(const XComponentList &elements, bool keepLayer)
+{
+    return addObjects(elements, keepLayer);
+}
+
+bool CanvasPanel::insertElement(const XComponentPtr &element, int index)
+{
+    return addObjectAt(element, index);
+}
+
+bool CanvasPanel::replaceElements(const XComponentList &oldElements, const XComponentList &newElements)
+{
+    return replaceObjects(oldElements, newElements);
+}
+
+void CanvasPanel::countIntoLayer(int number)
+{
+    ensureLayer(number);
+    Layer *layer = getLayer(number);
+    layer->incrementCount();
+    refreshNode(layer);
+}
+
+void CanvasPanel::countOutOfLayer(int number)
+{
+    if (Layer *layer = getLayer(number)) {
+        layer->decrementCount();
+        refreshNode(layer);
+    }
+    // The page took the element out of its list itself.
+    rebuildPaintList();
+}
+
+void CanvasPanel::sortElements()
+{
+    sortObjects();
+    // The page put elements into its list itself.
+    rebuildPaintList();
+}
+
+void CanvasPanel::repaintView(const QRect &viewRect)
+{
+    update(viewRect);
+}
+
+void CanvasPanel::repaintAll()
+{
+    update();
+}
+
+QPoint CanvasPanel::getOriginOffset() const
+{
+    return QPoint(m_offsetX, m_offsetY);
+}
+
+void CanvasPanel::takePageDimension(const QSize &dimension)
+{
+    Q_UNUSED(dimension);
+    pageSizeChanged();
+    update();
+}

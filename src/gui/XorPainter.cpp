@@ -1,0 +1,127 @@
+#include "gui/XorPainter.h"
+
+#include <QFont>
+#include <QLineF>
+#include <QPainter>
+#include <QPainterPath>
+#include <QPolygonF>
+#include <QRect>
+#include <QRectF>
+#include <QString>
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+// A scale factor of the transform: the length of a unit vector mapped by its
+// linear part (the larger of the two axes).
+double deviceScale(const QTransform &transform)
+{
+    const double sx = std::hypot(transform.m11(), transform.m12());
+    const double sy = std::hypot(transform.m21(), transform.m22());
+    return std::max(sx, sy);
+}
+
+} // namespace
+
+XorPainter::XorPainter(QPainter &painter, const QColor &background)
+    : m_painter(painter), m_background(background)
+{
+    m_painter.save();
+    m_painter.setCompositionMode(QPainter::RasterOp_SourceXorDestination);
+    m_painter.setRenderHint(QPainter::Antialiasing, false);
+    m_painter.setRenderHint(QPainter::TextAntialiasing, false);
+}
+
+XorPainter::~XorPainter()
+{
+    m_painter.restore();
+}
+
+QColor XorPainter::xorColour(const QColor &colour) const
+{
+    const QRgb c = colour.rgb() ^ m_background.rgb();
+    return QColor::fromRgb(qRed(c), qGreen(c), qBlue(c));
+}
+
+QPen XorPainter::devicePen(const QPen &pen, const QColor &colour) const
+{
+    QPen result = pen;
+    result.setColor(xorColour(colour));
+    // A hairline of the view: 1/zoom and narrower are one device pixel.
+    const double width = pen.isCosmetic() ? pen.widthF() : pen.widthF() * deviceScale(m_painter.combinedTransform());
+    if (width <= 1.0 + 1e-6) {
+        result.setCosmetic(true);
+        result.setWidthF(1.0);
+    }
+    return result;
+}
+
+void XorPainter::strokePath(const QPainterPath &path, const QColor &colour, const QPen &pen)
+{
+    m_painter.setPen(devicePen(pen, colour));
+    m_painter.setBrush(Qt::NoBrush);
+    m_painter.drawPath(path);
+}
+
+void XorPainter::drawLine(const QLineF &line, const QColor &colour, const QPen &pen)
+{
+    m_painter.setPen(devicePen(pen, colour));
+    m_painter.drawLine(line);
+}
+
+void XorPainter::drawRect(const QRectF &rect, const QColor &colour, const QPen &pen)
+{
+    m_painter.setPen(devicePen(pen, colour));
+    m_painter.setBrush(Qt::NoBrush);
+    m_painter.drawPolygon(QPolygonF(rect));
+}
+
+void XorPainter::fillRect(const QRectF &rect, const QColor &colour)
+{
+    m_painter.fillRect(rect, xorColour(colour));
+}
+
+void XorPainter::drawText(const QString &text, const QPointF &position, const QFont &font, const QColor &colour)
+{
+    QFont plain = font;
+    plain.setStyleStrategy(QFont::NoAntialias);
+    m_painter.setFont(plain);
+    m_painter.setPen(xorColour(colour));
+    m_painter.drawText(position, text);
+}
+
+void XorPainter::drawFrame(const QRect &rect, const QColor &colour, const QColor &handleFill, const QPen &pen)
+{
+    const int x = rect.x();
+    const int y = rect.y();
+    const int w = rect.width();
+    const int h = rect.height();
+    const int a = w / 2;
+    const int b = h / 2;
+    const auto line = [this, &colour, &pen](int x1, int y1, int x2, int y2) {
+        drawLine(QLineF(x1, y1, x2, y2), colour, pen);
+    };
+    for (const int sideY : {y, y + h}) {
+        line(x + 4, sideY, x + a - 4, sideY);
+        line(x + a + 4, sideY, x + w - 4, sideY);
+    }
+    for (const int sideX : {x, x + w}) {
+        line(sideX, y + 4, sideX, y + b - 4);
+        line(sideX, y + b + 4, sideX, y + h - 4);
+    }
+    const int handleXs[] = {x, x + a, x + w};
+    const int handleYs[] = {y, y + b, y + h};
+    for (int column = 0; column < 3; ++column) {
+        for (int row = 0; row < 3; ++row) {
+            if (column == 1 && row == 1)
+                continue;
+            const QRectF handle(handleXs[column] - 3, handleYs[row] - 3, 6, 6);
+            fillRect(handle, handleFill);
+            drawRect(handle, colour, pen);
+        }
+    }
+    line(x + a - 3, y + b - 3, x + a + 3, y + b + 3);
+    line(x + a + 3, y + b - 3, x + a - 3, y + b + 3);
+}
