@@ -1,5 +1,6 @@
 #include "format/DelayedFilterAssignment.h"
 
+#include "format/FilterAttachment.h"
 #include "format/FormatLogging.h"
 #include "format/ReadContext.h"
 #include "xcomponent/XComponent.h"
@@ -18,11 +19,13 @@ void DelayedFilterAssignment::resolve(ReadContext &context)
         return;
     m_done = true;
     const FilterDefinitionPtr filter = context.filter(m_filterId);
-    if (!filter || filter->isEmpty())
+    if (!filter) {
+        if (!m_targets.isEmpty())
+            context.warn(QStringLiteral("Definition for filter id \"%1\" is missing.").arg(m_filterId));
         return;
+    }
     for (const XComponentPtr &target : m_targets) {
-        target->setFilter(filter);
-        target->updateFilterResult();
-        qCDebug(lcFormat) << "on object:" << target->getId();
+        if (FilterAttachment::attach(target, filter))
+            qCDebug(lcFormat) << "on object:" << target->getId();
     }
 }

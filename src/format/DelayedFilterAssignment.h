@@ -18,8 +18,9 @@ public:
     void addTarget(const XComponentPtr &element);
     const XComponentList &getTargets() const { return m_targets; }
 
-    // Gives each element the filter, marks it filtered and refreshes its
-    // filtered rendering.
+    // Gives each element the filter (after the primitives of a filter it has
+    // already), marks it filtered and refreshes its filtered rendering. An
+    // id that names no filter is reported as a warning.
     void resolve(ReadContext &context) override;
 
 private:

@@ -1,8 +1,10 @@
 #include "format/ElementRegistry.h"
 
 #include "format/AttributeParser.h"
+#include "format/CommonAttributeRegistration.h"
 #include "format/FrameworkRegistration.h"
 #include "format/ShapeFormatRegistration.h"
+#include "format/StrokeAttributeReader.h"
 #include "format/TagHandler.h"
 
 namespace {
@@ -12,6 +14,7 @@ namespace {
 void buildStandardTables(ElementRegistry &registry)
 {
     FrameworkRegistration::registerEntries(registry);
+    CommonAttributeRegistration::registerEntries(registry);
     ShapeFormatRegistration::registerEntries(registry);
 }
 
@@ -60,4 +63,9 @@ void ElementRegistry::registerAttributeParser(const QString &name,
 {
     if (parser)
         m_parsers.insert(name, std::move(parser));
+}
+
+void ElementRegistry::registerStrokeAttributeReader(std::shared_ptr<const StrokeAttributeReader> reader)
+{
+    m_strokeAttributeReader = std::move(reader);
 }

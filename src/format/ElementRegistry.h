@@ -6,6 +6,7 @@
 #include <memory>
 
 class AttributeParser;
+class StrokeAttributeReader;
 class TagHandler;
 
 // The tables a read dispatches by name: element names to their handlers,
@@ -33,11 +34,15 @@ public:
     const TagHandler *getRootHandler(const QString &name) const;
     // The parser for an attribute name, or null (the text is kept).
     const AttributeParser *getAttributeParser(const QString &name) const;
+    // The reader that turns an element's stroke attributes into a line
+    // style, or null (they are then not read).
+    const StrokeAttributeReader *getStrokeAttributeReader() const { return m_strokeAttributeReader.get(); }
 
     // Building a table. An entry replaces one of the same name.
     void registerHandler(const QString &name, std::shared_ptr<const TagHandler> handler);
     void registerRootHandler(const QString &name, std::shared_ptr<const TagHandler> handler);
     void registerAttributeParser(const QString &name, std::shared_ptr<const AttributeParser> parser);
+    void registerStrokeAttributeReader(std::shared_ptr<const StrokeAttributeReader> reader);
 
     qsizetype handlerCount() const { return m_handlers.size(); }
     qsizetype attributeParserCount() const { return m_parsers.size(); }
@@ -46,4 +51,5 @@ private:
     QHash<QString, std::shared_ptr<const TagHandler>> m_handlers;
     QHash<QString, std::shared_ptr<const TagHandler>> m_rootHandlers;
     QHash<QString, std::shared_ptr<const AttributeParser>> m_parsers;
+    std::shared_ptr<const StrokeAttributeReader> m_strokeAttributeReader;
 };

@@ -44,7 +44,7 @@ public:
     // True when the geometry is in fractions of the bounds of each element
     // this gradient paints: such a gradient is never painted itself, each
     // element gets the copy fitToBounds makes for it.
-    bool isBoundingBoxUnits() const { return m_boundingBoxUnits; }
+    bool isBoundingBoxUnits() const override { return m_boundingBoxUnits; }
     // For the code that makes the paint, before it is shared.
     void setBoundingBoxUnits(bool boundingBoxUnits) { m_boundingBoxUnits = boundingBoxUnits; }
 
@@ -53,11 +53,11 @@ public:
     // id) whose transform is this gradient's own transform followed by the
     // map of the unit square onto `bounds`, which asks for binding; null when
     // `bounds` is empty or not finite. Any other gradient answers itself.
-    PaintAgentPtr fitToBounds(const QRectF &bounds) const;
+    PaintAgentPtr fitToBounds(const QRectF &bounds) const override;
 
     // True for a fitted copy: its geometry is in the element's own
     // coordinates, so the element must paint it under its transform.
-    bool asksForBinding() const { return m_asksForBinding; }
+    bool asksForBinding() const override { return m_asksForBinding; }
 
 protected:
     GradientPaintAgent(float startX, float startY, float endX, float endY, const std::optional<QPointF> &focus,

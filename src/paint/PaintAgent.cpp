@@ -79,3 +79,9 @@ void PaintAgent::draw(QPainter &painter, const QPainterPath &shape, double alpha
     stroke.draw(painter, shape, brush, control);
     painter.restore();
 }
+
+PaintAgentPtr PaintAgent::fitToBounds(const QRectF &bounds) const
+{
+    Q_UNUSED(bounds);
+    return clone();
+}

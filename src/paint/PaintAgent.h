@@ -11,6 +11,7 @@
 class GenericStroke;
 class QPainter;
 class QPainterPath;
+class QRectF;
 
 class PaintAgent;
 using PaintAgentPtr = std::shared_ptr<PaintAgent>;
@@ -48,6 +49,19 @@ public:
     // the rule of fill.
     virtual void draw(QPainter &painter, const QPainterPath &shape, double alpha) const;
     virtual int getLevel() const { return 0; }
+
+    // True for a paint whose geometry is in fractions of the bounds of each
+    // element it paints: it is never painted itself, each element gets the
+    // copy fitToBounds makes for it. No by default.
+    virtual bool isBoundingBoxUnits() const { return false; }
+    // The paint for an element whose outline (before the element transform)
+    // has `bounds`; null when it cannot be fitted to them. A paint that is
+    // not in bounding-box units answers clone().
+    virtual PaintAgentPtr fitToBounds(const QRectF &bounds) const;
+    // True for a paint whose geometry is in the element's own coordinates,
+    // so that the element must paint it under its transform (the element's
+    // apply-transform-all). No by default.
+    virtual bool asksForBinding() const { return false; }
 
     // Draws the outline of `shape` with `stroke` in this paint, normalised or
     // pure as `control` says, at `alpha` with the rule of fill. This is how an

@@ -1,0 +1,105 @@
+#pragma once
+
+#include "filter/FilterDefinition.h"
+#include "paint/PaintAgent.h"
+#include "stroke/GenericStroke.h"
+#include "xcomponent/XComponentPtr.h"
+
+#include <QHash>
+#include <QMultiHash>
+#include <QSet>
+#include <QString>
+
+#include <variant>
+#include <vector>
+
+class DefinitionWriters;
+
+// What one output (a document, a fragment) has written so far: ids to the
+// objects written under them, the writer's options, and the definition
+// writers the output uses.
+//
+// Elements and filters are found by identity; paints and line styles by
+// their kind's own equality (two equal colour paints are one definition,
+// found under the id the first was written under). Ids are unique in one
+// output: an object whose own id is already taken by a different object is
+// given a fresh id, which its references then use; the model is not
+// changed.
+class WrittenMap
+{
+public:
+    using Object = std::variant<std::monostate, XComponentPtr, PaintAgentPtr, GenericStrokePtr,
+                                FilterDefinitionPtr>;
+
+    // The option under which the writer serialises for the older dialect
+    // (the text is exact).
+    static inline const QString OLDER_DIALECT_KEY = QStringLiteral("_resereve.serialize.jqv.default");
+
+    // Writes with the standard definition writers.
+    WrittenMap();
+    // Writes with writers (which must outlive the map).
+    explicit WrittenMap(const DefinitionWriters &writers);
+    WrittenMap(const WrittenMap &) = delete;
+    WrittenMap &operator=(const WrittenMap &) = delete;
+
+    const DefinitionWriters &definitionWriters() const { return *m_writers; }
+
+    // --- Ids ----------------------------------------------------------------
+
+    bool containsKey(const QString &id) const { return m_ids.contains(id); }
+    // Records object under id (replacing what id held).
+    void put(const QString &id, const Object &object);
+    // What is recorded under id; std::monostate when nothing.
+    Object get(const QString &id) const { return m_ids.value(id); }
+
+    // --- Written objects ----------------------------------------------------
+
+    bool isWritten(const XComponentPtr &element) const { return !writtenId(element).isNull(); }
+    bool isWritten(const PaintAgentPtr &paint) const { return !writtenId(paint).isNull(); }
+    bool isWritten(const GenericStrokePtr &stroke) const { return !writtenId(stroke).isNull(); }
+    bool isWritten(const FilterDefinitionPtr &filter) const { return !writtenId(filter).isNull(); }
+
+    // The id the object (or, for paints and line styles, an equal one) is
+    // recorded under; a null text when it is not.
+    QString writtenId(const XComponentPtr &element) const;
+    QString writtenId(const PaintAgentPtr &paint) const;
+    QString writtenId(const GenericStrokePtr &stroke) const;
+    QString writtenId(const FilterDefinitionPtr &filter) const;
+
+    // The id to refer to the object by: the recorded one, else its own.
+    QString referenceId(const XComponentPtr &element) const;
+    QString referenceId(const PaintAgentPtr &paint) const;
+    QString referenceId(const GenericStrokePtr &stroke) const;
+    QString referenceId(const FilterDefinitionPtr &filter) const;
+
+    // Records the object as written and answers its id in this output: the
+    // id it is recorded under already; else its own id when no other object
+    // holds that; else a fresh id. Null gives a null text.
+    QString assignId(const XComponentPtr &element);
+    QString assignId(const PaintAgentPtr &paint);
+    QString assignId(const GenericStrokePtr &stroke);
+    QString assignId(const FilterDefinitionPtr &filter);
+
+    // --- Options ------------------------------------------------------------
+
+    void setOption(const QString &key, bool on = true);
+    bool hasOption(const QString &key) const { return m_options.contains(key); }
+
+private:
+    template <typename Ptr>
+    QString assign(const Ptr &object, const QString &ownId);
+    QString freeIdFor(const QString &ownId) const;
+    void remember(const QString &id, const Object &object);
+
+    const DefinitionWriters *m_writers;
+    QHash<QString, Object> m_ids;
+    QSet<QString> m_options;
+    QHash<const XComponent *, QString> m_elementIds;
+    QHash<const FilterDefinition *, QString> m_filterIds;
+    // Paints and line styles by their hash code, each entry an index into
+    // the list of recorded ones.
+    std::vector<std::pair<PaintAgentPtr, QString>> m_paints;
+    QMultiHash<qint32, qsizetype> m_paintsByHash;
+    std::vector<std::pair<GenericStrokePtr, QString>> m_strokes;
+    QMultiHash<qint32, qsizetype> m_strokesByHash;
+};
