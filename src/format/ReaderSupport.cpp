@@ -1,9 +1,11 @@
 #include "format/ReaderSupport.h"
 
+#include "format/LengthParser.h"
 #include "format/LineStyleSyntax.h"
 #include "format/PropertyMap.h"
 #include "format/ReadContext.h"
 #include "stroke/BasicStrokeParam.h"
+#include "util/FormatException.h"
 #include "util/NumberParser.h"
 
 #include <QStringList>
@@ -41,7 +43,13 @@ GenericStrokePtr ReaderSupport::strokeFromAttributes(ReadContext &context, const
         else if (unreadable.isEmpty())
             unreadable = name;
     };
-    number(WIDTH, width);
+    if (properties.contains(WIDTH)) {
+        try {
+            width = LengthParser::length(context, properties.text(WIDTH), LengthParser::Axis::Horizontal);
+        } catch (const FormatException &) {
+            unreadable = WIDTH;
+        }
+    }
     number(OFFSET, offset);
     number(MITER_LIMIT, miterLimit);
     if (!unreadable.isEmpty()) {

@@ -5,14 +5,38 @@
 #include "util/NumberText.h"
 #include "xcomponent/XShape.h"
 
-ShapeOutlineForm ShapeOutlineForm::of(const XShape &shape)
+namespace {
+
+ShapeOrigin originOf(const XComponent &element)
+{
+    if (const auto *shape = dynamic_cast<const XShape *>(&element))
+        return shape->getShapeOrigin();
+    return ShapeOrigin();
+}
+
+} // namespace
+
+QString ShapeOutlineForm::elementNameOf(const XComponent &shape)
+{
+    switch (originOf(shape).kind()) {
+    case ShapeOrigin::Kind::Rectangle:
+    case ShapeOrigin::Kind::RoundRectangle: return QStringLiteral("xrect");
+    case ShapeOrigin::Kind::Ellipse: return QStringLiteral("xellipse");
+    case ShapeOrigin::Kind::Line: return QStringLiteral("xline");
+    case ShapeOrigin::Kind::Arc: return QStringLiteral("xarc");
+    case ShapeOrigin::Kind::General: break;
+    }
+    return QStringLiteral("xshape");
+}
+
+ShapeOutlineForm ShapeOutlineForm::of(const XComponent &shape)
 {
     ShapeOutlineForm form;
-    const ShapeOrigin &origin = shape.getShapeOrigin();
+    form.m_elementName = elementNameOf(shape);
+    const ShapeOrigin origin = originOf(shape);
     switch (origin.kind()) {
     case ShapeOrigin::Kind::Rectangle:
     case ShapeOrigin::Kind::RoundRectangle:
-        form.m_elementName = QStringLiteral("xrect");
         form.add("x", origin.x());
         form.add("y", origin.y());
         form.add("width", origin.width());
@@ -23,21 +47,18 @@ ShapeOutlineForm ShapeOutlineForm::of(const XShape &shape)
         }
         break;
     case ShapeOrigin::Kind::Ellipse:
-        form.m_elementName = QStringLiteral("xellipse");
         form.add("cx", origin.centerX());
         form.add("cy", origin.centerY());
         form.add("rx", origin.rx());
         form.add("ry", origin.ry());
         break;
     case ShapeOrigin::Kind::Line:
-        form.m_elementName = QStringLiteral("xline");
         form.add("x1", origin.x1());
         form.add("y1", origin.y1());
         form.add("x2", origin.x2());
         form.add("y2", origin.y2());
         break;
     case ShapeOrigin::Kind::Arc:
-        form.m_elementName = QStringLiteral("xarc");
         form.add("type", ArcTypeText::toText(origin.arcType()));
         form.add("cx", origin.centerX());
         form.add("cy", origin.centerY());
@@ -47,7 +68,6 @@ ShapeOutlineForm ShapeOutlineForm::of(const XShape &shape)
         form.add("angle-extent", origin.angleExtent());
         break;
     case ShapeOrigin::Kind::General: {
-        form.m_elementName = QStringLiteral("xshape");
         const GeneralPath outline = shape.getShape();
         form.add("d", PathDataWriter::pathData(outline));
         if (outline.getWindingRule() == GeneralPath::WIND_EVEN_ODD)

@@ -4,7 +4,7 @@
 #include <QPair>
 #include <QString>
 
-class XShape;
+class XComponent;
 
 // How the writer writes a shape's outline: the element of its kind and that
 // kind's attributes in order. A shape whose outline a basic shape built is
@@ -18,7 +18,11 @@ class ShapeOutlineForm
 public:
     using Attribute = QPair<QString, QString>;
 
-    static ShapeOutlineForm of(const XShape &shape);
+    // The form of a shape element; an element of another class is written
+    // by its outline's path data.
+    static ShapeOutlineForm of(const XComponent &shape);
+    // Its element name alone.
+    static QString elementNameOf(const XComponent &shape);
 
     const QString &elementName() const { return m_elementName; }
     const QList<Attribute> &attributes() const { return m_attributes; }

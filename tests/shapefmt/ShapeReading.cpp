@@ -1,14 +1,19 @@
 #include "ShapeReading.h"
 
 #include "format/AttributeParser.h"
+#include "format/CommonAttributeRegistration.h"
 #include "format/ContainerHandler.h"
 #include "format/DocumentReader.h"
-#include "format/OutlineBuilder.h"
+#include "format/FrameworkRegistration.h"
+#include "format/ReferenceText.h"
 #include "format/ShapeFormatRegistration.h"
 #include "format/XmlPullParser.h"
 #include "page/PresentationModel.h"
 #include "page/SlideModel.h"
-#include "xcomponent/XShape.h"
+#include "paint/ColorPaintAgent.h"
+#include "util/FormatException.h"
+
+#include <QColor>
 
 namespace {
 
@@ -35,31 +40,31 @@ public:
     }
 };
 
-class OutlineProbeHandler : public ContainerHandler
+class PaintStandIn : public AttributeParser
 {
 public:
-    QString getListKey(const QString &childName) const override
+    ReadValue parse(ReadContext &context, const QString &text) const override
     {
-        return childName.startsWith(QStringLiteral("append")) ? OutlineBuilder::APPEND_LIST_KEY : QString();
-    }
-    ReadValue createResult(ReadContext &, XmlPullParser &, PropertyMap &properties) const override
-    {
-        const std::optional<OutlineBuilder::Outline> outline = OutlineBuilder::build(properties);
-        if (!outline)
+        if (text == u"none")
             return ReadValue();
-        auto shape = std::make_shared<XShape>();
-        shape->setShape(outline->path, outline->origin);
-        return shape;
+        if (const QString id = ReferenceText::idOf(text); !id.isNull())
+            return context.paint(id);
+        const QColor color = QColor::fromString(text);
+        if (!color.isValid())
+            throw FormatException(QStringLiteral("not a colour"));
+        return std::make_shared<ColorPaintAgent>(color);
     }
 };
 
-class FillRuleStandIn : public AttributeParser
+class LineStyleReferenceStandIn : public AttributeParser
 {
 public:
-    ReadValue parse(ReadContext &, const QString &text) const override
+    ReadValue parse(ReadContext &context, const QString &text) const override
     {
-        const QString rule = text.trimmed();
-        return ReadValue::of(rule == u"evenodd" || rule == u"even-odd" ? 0 : 1);
+        const QString id = ReferenceText::idOf(text);
+        if (id.isNull())
+            throw FormatException(QStringLiteral("not a reference"));
+        return context.stroke(id);
     }
 };
 
@@ -69,13 +74,16 @@ const ElementRegistry &shapeTestRegistry()
 {
     static const ElementRegistry *const registry = [] {
         auto *table = new ElementRegistry;
+        FrameworkRegistration::registerEntries(*table);
+        CommonAttributeRegistration::registerEntries(*table);
         ShapeFormatRegistration::registerEntries(*table);
         const auto root = std::make_shared<PageRootHandler>();
         table->registerRootHandler(QStringLiteral("zdq"), root);
         table->registerRootHandler(QStringLiteral("svg"), root);
-        // "xshape" is one of the names a container collects.
-        table->registerHandler(QStringLiteral("xshape"), std::make_shared<OutlineProbeHandler>());
-        table->registerAttributeParser(QStringLiteral("fill-rule"), std::make_shared<FillRuleStandIn>());
+        const auto paint = std::make_shared<PaintStandIn>();
+        table->registerAttributeParser(QStringLiteral("fill"), paint);
+        table->registerAttributeParser(QStringLiteral("stroke"), paint);
+        table->registerAttributeParser(QStringLiteral("line-style"), std::make_shared<LineStyleReferenceStandIn>());
         return table;
     }();
     return *registry;
@@ -83,9 +91,13 @@ const ElementRegistry &shapeTestRegistry()
 
 ShapeReading::ShapeReading() : context(shapeTestRegistry(), &warnings) {}
 
-XComponentList ShapeReading::read(const QString &body)
+XComponentList ShapeReading::read(const QString &body, const QString &root)
 {
-    const QString xml = QStringLiteral("<zdq xmlns=\"http://www.w3.org/2000/svg\">%1</zdq>").arg(body);
+    return readDocument(QStringLiteral("<%1 xmlns=\"http://www.w3.org/2000/svg\">%2</%1>").arg(root, body));
+}
+
+XComponentList ShapeReading::readDocument(const QString &xml)
+{
     const PresentationModelPtr presentation = DocumentReader::guarded(&reason, [&] {
         XmlPullParser parser;
         DocumentReader::prepareParser(context, parser);
