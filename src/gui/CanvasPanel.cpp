@@ -1,5 +1,6 @@
 #include "gui/CanvasPanel.h"
 
+#include "gui/CanvasMouseDispatcher.h"
 #include "gui/CanvasNode.h"
 #include "gui/CanvasOverlay.h"
 #include "gui/LayerNode.h"
@@ -13,7 +14,9 @@
 #include "util/MathUtil.h"
 #include "xcomponent/XComponent.h"
 
+#include <QEnterEvent>
 #include <QImage>
+#include <QMouseEvent>
 #include <QPaintEvent>
 #include <QPainter>
 #include <QStandardItemModel>
@@ -129,7 +132,8 @@ CanvasPanel::CanvasPanel(QWidget *parent)
 }
 
 CanvasPanel::CanvasPanel(const SlideModelPtr &page, QWidget *parent)
-    : QWidget(parent), m_notifier(this), m_overlay(std::make_unique<CanvasOverlay>(*this))
+    : QWidget(parent), m_notifier(this), m_overlay(std::make_unique<CanvasOverlay>(*this)),
+      m_mouseDispatcher(std::make_unique<CanvasMouseDispatcher>(*this))
 {
     m_labelFont = QFont(FontResolver::resolveFamily(QStringLiteral("arial")));
     m_labelFont.setPixelSize(LABEL_FONT_SIZE);
@@ -1079,4 +1083,106 @@ void CanvasPanel::takePageDimension(const QSize &dimension)
     Q_UNUSED(dimension);
     pageSizeChanged();
     update();
+}
+
+// --- Canvas mouse events -------------------------------------------------------------------
+
+void CanvasPanel::addCanvasMouseListener(const std::shared_ptr<CMouseListener> &listener)
+{
+    m_mouseDispatcher->addMouseListener(listener);
+}
+
+void CanvasPanel::removeCanvasMouseListener(const CMouseListener *listener)
+{
+    m_mouseDispatcher->removeMouseListener(listener);
+}
+
+void CanvasPanel::clearCanvasMouseListeners()
+{
+    m_mouseDispatcher->clearMouseListeners();
+}
+
+bool CanvasPanel::hasCanvasMouseListener(const CMouseListener *listener) const
+{
+    return m_mouseDispatcher->hasMouseListener(listener);
+}
+
+int CanvasPanel::countCanvasMouseListeners() const
+{
+    return m_mouseDispatcher->countMouseListeners();
+}
+
+void CanvasPanel::addCanvasMouseMotionListener(const std::shared_ptr<CMouseMotionListener> &listener)
+{
+    m_mouseDispatcher->addMotionListener(listener);
+}
+
+void CanvasPanel::removeCanvasMouseMotionListener(const CMouseMotionListener *listener)
+{
+    m_mouseDispatcher->removeMotionListener(listener);
+}
+
+void CanvasPanel::clearCanvasMouseMotionListeners()
+{
+    m_mouseDispatcher->clearMotionListeners();
+}
+
+bool CanvasPanel::hasCanvasMouseMotionListener(const CMouseMotionListener *listener) const
+{
+    return m_mouseDispatcher->hasMotionListener(listener);
+}
+
+int CanvasPanel::countCanvasMouseMotionListeners() const
+{
+    return m_mouseDispatcher->countMotionListeners();
+}
+
+QPointF CanvasPanel::toCanvasPoint(const QPointF &pixel) const
+{
+    return m_mouseDispatcher->toCanvasPoint(pixel);
+}
+
+CMouseEvent CanvasPanel::toCanvasEvent(const QMouseEvent &event, CMouseEvent::Kind kind, int clickCount) const
+{
+    return m_mouseDispatcher->toCanvasEvent(event, kind, clickCount);
+}
+
+void CanvasPanel::mousePressEvent(QMouseEvent *event)
+{
+    QWidget::mousePressEvent(event);
+    m_mouseDispatcher->pressed(*event);
+    event->accept();
+}
+
+void CanvasPanel::mouseDoubleClickEvent(QMouseEvent *event)
+{
+    // Not the base handler, which would make a second press of it.
+    m_mouseDispatcher->doubleClicked(*event);
+    event->accept();
+}
+
+void CanvasPanel::mouseReleaseEvent(QMouseEvent *event)
+{
+    QWidget::mouseReleaseEvent(event);
+    m_mouseDispatcher->released(*event);
+    event->accept();
+}
+
+void CanvasPanel::mouseMoveEvent(QMouseEvent *event)
+{
+    QWidget::mouseMoveEvent(event);
+    m_mouseDispatcher->moved(*event);
+    event->accept();
+}
+
+void CanvasPanel::enterEvent(QEnterEvent *event)
+{
+    QWidget::enterEvent(event);
+    m_mouseDispatcher->entered(*event);
+}
+
+void CanvasPanel::leaveEvent(QEvent *event)
+{
+    QWidget::leaveEvent(event);
+    m_mouseDispatcher->left(*event);
 }

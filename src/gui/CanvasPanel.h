@@ -1,5 +1,6 @@
 #pragma once
 
+#include "gui/CMouseEvent.h"
 #include "gui/Layer.h"
 #include "gui/TextMarker.h"
 #include "page/PageCanvas.h"
@@ -23,9 +24,14 @@
 #include <memory>
 #include <optional>
 
+class CMouseListener;
+class CMouseMotionListener;
+class CanvasMouseDispatcher;
 class CanvasNode;
 class CanvasOverlay;
 class LayerNode;
+class QEnterEvent;
+class QMouseEvent;
 class QPaintEvent;
 class QStandardItemModel;
 class Ruler;
@@ -281,8 +287,39 @@ public:
     QPoint getOriginOffset() const override;
     void takePageDimension(const QSize &dimension) override;
 
+    // --- Canvas mouse events ------------------------------------------------------------
+    //
+    // Every mouse event of the canvas goes, in page coordinates, to its
+    // canvas listeners: press, release, click, enter and exit to the mouse
+    // listeners, move and drag to the motion listeners (see
+    // CanvasMouseDispatcher). Listeners are held weakly, once each.
+
+    void addCanvasMouseListener(const std::shared_ptr<CMouseListener> &listener);
+    void removeCanvasMouseListener(const CMouseListener *listener);
+    void clearCanvasMouseListeners();
+    bool hasCanvasMouseListener(const CMouseListener *listener) const;
+    int countCanvasMouseListeners() const;
+    void addCanvasMouseMotionListener(const std::shared_ptr<CMouseMotionListener> &listener);
+    void removeCanvasMouseMotionListener(const CMouseMotionListener *listener);
+    void clearCanvasMouseMotionListeners();
+    bool hasCanvasMouseMotionListener(const CMouseMotionListener *listener) const;
+    int countCanvasMouseMotionListeners() const;
+
+    // A canvas pixel in page coordinates: divided by the zoom, less the view
+    // offset, snapped to the guides and the grid as the settings say.
+    QPointF toCanvasPoint(const QPointF &pixel) const;
+    // The event as a canvas event of the kind, with its button, the mask of
+    // its button (press, release, click) or of its buttons (move, drag).
+    CMouseEvent toCanvasEvent(const QMouseEvent &event, CMouseEvent::Kind kind, int clickCount) const;
+
 protected:
     void paintEvent(QPaintEvent *event) override;
+    void mousePressEvent(QMouseEvent *event) override;
+    void mouseDoubleClickEvent(QMouseEvent *event) override;
+    void mouseReleaseEvent(QMouseEvent *event) override;
+    void mouseMoveEvent(QMouseEvent *event) override;
+    void enterEvent(QEnterEvent *event) override;
+    void leaveEvent(QEvent *event) override;
 
 private:
     void rebuildXorStroke();
@@ -326,6 +363,7 @@ private:
     QColor m_xorColor = defaultXorColor();
     QPen m_xorStroke;
     std::unique_ptr<CanvasOverlay> m_overlay;
+    std::unique_ptr<CanvasMouseDispatcher> m_mouseDispatcher;
     QPointer<Ruler> m_horizontalRuler;
     QPointer<Ruler> m_verticalRuler;
     bool m_gridVisible = false;

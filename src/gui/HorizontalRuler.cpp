@@ -1,0 +1,18 @@
+#include "gui/HorizontalRuler.h"
+
+HorizontalRuler::HorizontalRuler(QWidget *parent)
+    : Ruler(Qt::Horizontal, parent)
+{
+}
+
+void HorizontalRuler::refreshFromCanvas()
+{
+    takeViewFromCanvas();
+    rebuildTicks();
+    update();
+}
+
+void HorizontalRuler::rebuildTicks()
+{
+    updateGeometry();
+}

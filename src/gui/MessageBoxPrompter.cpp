@@ -1,0 +1,37 @@
+#include "gui/MessageBoxPrompter.h"
+
+#include <QMessageBox>
+#include <QPushButton>
+
+Prompter::Answer MessageBoxPrompter::ask(QWidget *owner, const QString &title, const QString &text, Buttons buttons)
+{
+    QMessageBox box(QMessageBox::Question, title, text, QMessageBox::NoButton, owner);
+    QAbstractButton *yes = nullptr;
+    QAbstractButton *no = nullptr;
+    QAbstractButton *cancel = nullptr;
+    if (buttons & Button::Yes)
+        yes = box.addButton(QMessageBox::Yes);
+    if (buttons & Button::No)
+        no = box.addButton(QMessageBox::No);
+    if (buttons & Button::Cancel)
+        cancel = box.addButton(QMessageBox::Cancel);
+    if (cancel)
+        box.setEscapeButton(cancel);
+    box.exec();
+    QAbstractButton *clicked = box.clickedButton();
+    if (clicked == nullptr)
+        return Answer::Closed;
+    if (clicked == yes)
+        return Answer::Yes;
+    if (clicked == no)
+        return Answer::No;
+    if (clicked == cancel)
+        return Answer::Cancel;
+    return Answer::Closed;
+}
+
+void MessageBoxPrompter::inform(QWidget *owner, const QString &title, const QString &text)
+{
+    QMessageBox box(QMessageBox::Information, title, text, QMessageBox::Ok, owner);
+    box.exec();
+}

@@ -1,0 +1,27 @@
+#include "gui/Prompter.h"
+
+#include "gui/MessageBoxPrompter.h"
+
+namespace {
+
+std::unique_ptr<Prompter> &installed()
+{
+    // Holds no widget: the message-box form makes its boxes per question.
+    static std::unique_ptr<Prompter> prompter;
+    return prompter;
+}
+
+} // namespace
+
+Prompter &Prompter::get()
+{
+    std::unique_ptr<Prompter> &prompter = installed();
+    if (!prompter)
+        prompter = std::make_unique<MessageBoxPrompter>();
+    return *prompter;
+}
+
+void Prompter::install(std::unique_ptr<Prompter> prompter)
+{
+    installed() = std::move(prompter);
+}

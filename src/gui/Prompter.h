@@ -1,0 +1,41 @@
+#pragma once
+
+#include <QFlags>
+#include <QString>
+
+#include <memory>
+
+class QWidget;
+
+// The one way the program asks the user a question or tells him something in
+// a modal box. The installed prompter is process-wide; the program starts
+// with the message-box form, tests install a scripted one so that no test
+// waits on a modal dialog. Used on the GUI thread only.
+class Prompter
+{
+public:
+    enum class Button { Yes = 0x1, No = 0x2, Cancel = 0x4 };
+    Q_DECLARE_FLAGS(Buttons, Button)
+
+    // Closed: the box was dismissed without one of its buttons.
+    enum class Answer { Yes, No, Cancel, Closed };
+
+    virtual ~Prompter() = default;
+
+    // A question with the given buttons, owned by `owner` (may be null).
+    virtual Answer ask(QWidget *owner, const QString &title, const QString &text, Buttons buttons) = 0;
+    // A message with an OK button.
+    virtual void inform(QWidget *owner, const QString &title, const QString &text) = 0;
+
+    // The installed prompter; the message-box form until another is installed.
+    static Prompter &get();
+    // Installs the prompter; null brings back the message-box form.
+    static void install(std::unique_ptr<Prompter> prompter);
+
+protected:
+    Prompter() = default;
+    Prompter(const Prompter &) = default;
+    Prompter &operator=(const Prompter &) = default;
+};
+
+Q_DECLARE_OPERATORS_FOR_FLAGS(Prompter::Buttons)
