@@ -111,6 +111,18 @@ TEST(ShapeWriting, DedicatedKindsAndPathData)
     }
 }
 
+TEST(ShapeWriting, ReadRoundedRectangleIsWrittenBackWithItsRadius)
+{
+    ShapeReading reading;
+    const XComponentList read = reading.read(QStringLiteral("<xrect width=\"30\" height=\"40\" rx=\"5\"/>"));
+    ASSERT_EQ(read.size(), 1);
+    EXPECT_EQ(read.first()->getShape(), ShapeBuilder::roundRectangle(0, 0, 30, 40, 10, 0));
+    const Written written = firstShapeElement(write(read));
+    EXPECT_EQ(written.name, u"xrect");
+    EXPECT_EQ(written.attributes, (Attributes{{"x", "0.0"}, {"y", "0.0"}, {"width", "30.0"}, {"height", "40.0"},
+                                              {"rx", "5.0"}, {"ry", "0.0"}}));
+}
+
 TEST(ShapeWriting, EditedOutlinesAreWrittenAsPathData)
 {
     const auto shape = shapeOf(ShapeOrigin::rectangle(0, 0, 10, 10));
