@@ -1,6 +1,7 @@
 #include "format/DefinitionWriters.h"
 
 #include "format/PaintFormatRegistration.h"
+#include "format/ShapeFormatRegistration.h"
 
 namespace {
 
@@ -9,6 +10,7 @@ namespace {
 void buildStandardWriters(DefinitionWriters &writers)
 {
     PaintFormatRegistration::registerWriters(writers);
+    ShapeFormatRegistration::registerWriters(writers);
 }
 
 } // namespace
