@@ -14,19 +14,25 @@
 
 namespace {
 
+// The text of a tag runs up to the next "<".
 const QString &textDelimiters()
 {
-    static const QString delimiters = QStringLiteral(">");
+    static const QString delimiters = QStringLiteral("<");
     return delimiters;
 }
 
-// Takes tokens up to and including `closingTag` (or the end of input).
-void skipTo(StringTokenizer &tokenizer, QLatin1String closingTag)
+const QLatin1String kEndOfBlock("</Paint");
+
+// Takes tokens up to and including `closingTag`, the end of the block or
+// the end of input; true when the block ended.
+bool skipTo(StringTokenizer &tokenizer, QLatin1String closingTag)
 {
     for (;;) {
         const QString token = PaintAgentGenerator::nextToken(tokenizer, XTokenizer::tagDelimiters());
-        if (token == closingTag || token == XTokenizer::endToken())
-            return;
+        if (token == closingTag)
+            return false;
+        if (token == kEndOfBlock || token == XTokenizer::endToken())
+            return true;
     }
 }
 
@@ -37,35 +43,51 @@ QString unquoted(const QString &text)
     return text;
 }
 
-// The text of a "<file" tag up to "</file", which is taken too. Blanks
-// around the text go; a quoted text or a CDATA section is unwrapped.
-QString readFileText(StringTokenizer &tokenizer)
+// The text of a "<file" tag up to "</file", which is taken too (*blockEnded
+// tells whether the block ended before it). Blanks around the text go; a
+// quoted text or a CDATA section is unwrapped.
+QString readFileText(StringTokenizer &tokenizer, bool *blockEnded)
 {
-    static const QLatin1String closingTag("</file");
-    static const QLatin1String cdataStart("<![CDATA[");
+    static const QLatin1String cdataStart("![CDATA[");
     static const QLatin1String cdataEnd("]]");
 
+    // The tokenizer stands after "<file", before its ">" when there is one.
     QString text = PaintAgentGenerator::nextToken(tokenizer, textDelimiters());
-    if (text == XTokenizer::endToken())
+    if (text == XTokenizer::endToken()) {
+        *blockEnded = true;
         return {};
-    if (text.trimmed().startsWith(cdataStart)) {
-        // A CDATA section may hold ">": its pieces are joined again.
+    }
+    if (text.startsWith(QLatin1Char('>')))
+        text.remove(0, 1);
+    if (text.trimmed().isEmpty()) {
+        // The text starts with a "<": a CDATA section, or the closing tag
+        // of an empty text.
+        text = PaintAgentGenerator::nextToken(tokenizer, textDelimiters());
+        if (text == XTokenizer::endToken() || text.startsWith(QLatin1String("/Paint"))) {
+            *blockEnded = true;
+            return {};
+        }
+        if (text.startsWith(QLatin1String("/file")))
+            return {};
+    }
+    QString name;
+    if (text.startsWith(cdataStart)) {
+        // A CDATA section may hold "<": its pieces are joined again.
         while (!text.contains(cdataEnd)) {
             const QString piece = PaintAgentGenerator::nextToken(tokenizer, textDelimiters());
-            if (piece == XTokenizer::endToken())
+            if (piece == XTokenizer::endToken()) {
+                *blockEnded = true;
                 return {};
-            text += QLatin1Char('>') + piece;
+            }
+            text += QLatin1Char('<') + piece;
         }
-        const qsizetype from = text.indexOf(cdataStart) + cdataStart.size();
-        const qsizetype to = text.indexOf(cdataEnd, from);
-        if (!text.mid(to).contains(closingTag))
-            skipTo(tokenizer, closingTag);
-        return text.mid(from, to - from);
+        const qsizetype from = cdataStart.size();
+        name = text.mid(from, text.indexOf(cdataEnd, from) - from);
+    } else {
+        name = unquoted(text.trimmed());
     }
-    const qsizetype close = text.indexOf(closingTag);
-    if (close < 0)
-        skipTo(tokenizer, closingTag);
-    return unquoted((close < 0 ? text : text.left(close)).trimmed());
+    *blockEnded = skipTo(tokenizer, QLatin1String("</file"));
+    return name;
 }
 
 // folder/name as a clean absolute path; the name counts as relative.
@@ -105,17 +127,21 @@ PaintAgentPtr ImagePaintAgentGenerator::read(StringTokenizer &tokenizer, Definit
     bool fileGiven = false;
     for (;;) {
         const QString token = nextToken(tokenizer, delimiters);
-        if (token == XTokenizer::endToken() || token == QLatin1String("</Paint"))
+        if (token == XTokenizer::endToken() || token == kEndOfBlock)
             break;
         if (token == QLatin1String("<id")) {
             id = nextToken(tokenizer, delimiters);
         } else if (token == QLatin1String("<alpha")) {
             nextToken(tokenizer, delimiters);
         } else if (token == QLatin1String("<transform")) {
-            skipTo(tokenizer, QLatin1String("</transform"));
+            if (skipTo(tokenizer, QLatin1String("</transform")))
+                break;
         } else if (token == QLatin1String("<file")) {
-            file = readFileText(tokenizer);
+            bool blockEnded = false;
+            file = readFileText(tokenizer, &blockEnded);
             fileGiven = true;
+            if (blockEnded)
+                break;
         }
         // "<applyGrayScale/" and unknown tags: passed over.
     }
