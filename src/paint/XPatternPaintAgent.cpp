@@ -183,6 +183,7 @@ void XPatternPaintAgent::listenTo(const XComponentPtr &element) const
 {
     if (!element)
         return;
+    element->removeChangeListener(m_listener);
     element->addChangeListener(m_listener);
     for (const XComponentPtr &member : element->getChildren())
         listenTo(member);
@@ -199,16 +200,19 @@ bool XPatternPaintAgent::isPatternDirty() const
 bool XPatternPaintAgent::refreshPattern() const
 {
     const std::lock_guard lock(m_lock);
-    bool stale = m_marks->dirty.exchange(false);
-    m_marks->tileStale.store(false);
+    const bool dirty = m_marks->dirty.exchange(false);
+    // A tile made since the change (getPaint) is current already.
+    bool tileStale = m_marks->tileStale.exchange(false);
     if (m_content) {
         const bool contentDirty = m_content->isPatternDirty();
         const bool contentChanged = m_content->refreshPattern();
-        stale = stale || contentDirty || contentChanged;
+        tileStale = tileStale || contentDirty || contentChanged;
+        // Members added since are heard from too.
+        listenTo(m_content);
     }
-    if (stale)
+    if (tileStale)
         dropTiles();
-    return stale;
+    return dirty || tileStale;
 }
 
 // --- Filling -----------------------------------------------------------------
