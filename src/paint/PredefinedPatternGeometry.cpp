@@ -18,19 +18,29 @@ int reach(int spacing, int margin)
     return margin / spacing + 1;
 }
 
+// The diagonals x - y = c (falling) or x + y = c (rising) at steps of the
+// spacing that come within the margin of the tile, each cut to the tile
+// grown by the margin.
 void addDiagonals(GeneralPath &path, int spacing, int side, int margin, bool falling)
 {
+    const double low = -margin;
+    const double high = side + margin;
+    // c runs over -side..side (falling) or 0..2 side (rising) on the tile.
+    const int reachSteps = reach(spacing, margin);
     const int count = side / spacing;
-    const int extra = reach(spacing, margin);
-    // x - y runs over -side..side on the tile, x + y over 0..2 side.
-    const int first = falling ? -count - extra : -extra;
-    const int last = falling ? count + extra : 2 * count + extra;
+    const int first = falling ? -count - reachSteps : -reachSteps;
+    const int last = falling ? count + reachSteps : 2 * count + reachSteps;
     for (int k = first; k <= last; ++k) {
         const double c = double(k) * spacing;
-        if (falling) // x - y = c
-            addLine(path, c - margin, -margin, c + side + margin, side + margin);
-        else // x + y = c
-            addLine(path, c + margin, -margin, c - side - margin, side + margin);
+        // The y range over which x stays within low..high as well.
+        const double top = falling ? std::max(low, low - c) : std::max(low, c - high);
+        const double bottom = falling ? std::min(high, high - c) : std::min(high, c - low);
+        if (!(bottom > top))
+            continue;
+        if (falling)
+            addLine(path, top + c, top, bottom + c, bottom);
+        else
+            addLine(path, c - top, top, c - bottom, bottom);
     }
 }
 

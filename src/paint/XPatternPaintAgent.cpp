@@ -37,14 +37,12 @@ QString XPatternPaintAgent::kind()
 XPatternPaintAgent::XPatternPaintAgent(const XComponentPtr &content, const std::optional<QRectF> &bounds,
                                        const QColor &background, const QTransform &transform)
     : m_content(content), m_background(background), m_transform(transform),
-      m_marks(std::make_shared<PatternChangeListener::Marks>()),
-      m_listener(std::make_shared<PatternChangeListener>(m_marks))
+      m_marks(std::make_shared<PatternChangeListener::Marks>())
 {
     if (bounds)
         m_bounds = *bounds;
     else if (m_content)
         m_bounds = m_content->getBounds2D();
-    listenTo(m_content);
 }
 
 XPatternPaintAgent::~XPatternPaintAgent() = default;
@@ -75,6 +73,7 @@ QBrush XPatternPaintAgent::getPaint() const
 QBrush XPatternPaintAgent::getPaint(const QTransform &deviceTransform) const
 {
     const std::lock_guard lock(m_lock);
+    startListening();
     takeStaleMark();
     return brushFor(deviceTransform);
 }
@@ -179,6 +178,16 @@ bool XPatternPaintAgent::painting(const std::function<void()> &paint) const
 
 // --- Dirtiness ---------------------------------------------------------------
 
+void XPatternPaintAgent::startListening() const
+{
+    // Until the content is first painted there is nothing a change could
+    // make stale.
+    if (m_listener)
+        return;
+    m_listener = std::make_shared<PatternChangeListener>(m_marks);
+    listenTo(m_content);
+}
+
 void XPatternPaintAgent::listenTo(const XComponentPtr &element) const
 {
     if (!element)
@@ -208,7 +217,8 @@ bool XPatternPaintAgent::refreshPattern() const
         const bool contentChanged = m_content->refreshPattern();
         tileStale = tileStale || contentDirty || contentChanged;
         // Members added since are heard from too.
-        listenTo(m_content);
+        if (m_listener)
+            listenTo(m_content);
     }
     if (tileStale)
         dropTiles();
@@ -239,6 +249,7 @@ void XPatternPaintAgent::fill(QPainter &painter, const QPainterPath &shape, doub
     if (opacity <= 0.0 || !m_content)
         return;
     const std::lock_guard lock(m_lock);
+    startListening();
     if (isImageContent()) {
         takeStaleMark();
         fillWithBrush(painter, shape, brushFor(painter.deviceTransform()), opacity);

@@ -38,9 +38,10 @@ class PatternPaint;
 // (reached through its own fills) paints the pattern again paints nothing
 // the second time.
 //
-// The paint hears of changes of its content and its members through their
-// change notification; a change marks the rendered tile stale
-// (isPatternDirty). getPaint renders a stale tile again by itself.
+// From its first paint on, the paint hears of changes of its content and
+// its members through their change notification; a change marks the
+// rendered tile stale (isPatternDirty). getPaint renders a stale tile again
+// by itself.
 class XPatternPaintAgent : public PaintAgent
 {
 public:
@@ -121,6 +122,9 @@ private:
     void fillTiles(QPainter &painter, const QPainterPath &shape, double opacity) const;
     // Runs paint with the recursion mark set, unless it is set already.
     bool painting(const std::function<void()> &paint) const;
+    // Under m_lock: registers the change listener with the content and its
+    // members, once.
+    void startListening() const;
     void listenTo(const XComponentPtr &element) const;
 
     XComponentPtr m_content;
@@ -135,5 +139,5 @@ private:
     mutable SoftCleanupReference<const QImage> m_tile;
     mutable std::unique_ptr<PatternPaint> m_patternPaint;
     PatternChangeListener::MarksPtr m_marks;
-    XComponentPtr m_listener;
+    mutable XComponentPtr m_listener;
 };
