@@ -63,6 +63,34 @@ QString XPatternPaintAgent::getKind() const
     return kind();
 }
 
+// --- Bounding-box patterns ---------------------------------------------------
+
+void XPatternPaintAgent::setBoundingBoxUnits(bool tileUnits, bool contentUnits)
+{
+    m_tileBoundingBox = tileUnits;
+    m_contentBoundingBox = contentUnits;
+}
+
+PaintAgentPtr XPatternPaintAgent::fitToBounds(const QRectF &bounds) const
+{
+    if (!isBoundingBoxUnits())
+        return clone();
+    if (!isFinite(bounds) || !(bounds.width() > 0.0) || !(bounds.height() > 0.0))
+        return nullptr;
+    QRectF tile = m_bounds;
+    if (m_tileBoundingBox)
+        tile = QRectF(bounds.x() + m_bounds.x() * bounds.width(), bounds.y() + m_bounds.y() * bounds.height(),
+                      m_bounds.width() * bounds.width(), m_bounds.height() * bounds.height());
+    XComponentPtr content = m_content;
+    if (m_contentBoundingBox && m_content) {
+        content = m_content->clone();
+        content->scaleAbout(bounds.width(), bounds.height(), 0.0, 0.0);
+    }
+    auto copy = std::make_shared<XPatternPaintAgent>(content, tile, m_background, m_transform);
+    copy->m_asksForBinding = true;
+    return copy;
+}
+
 // --- Rendered tiles ----------------------------------------------------------
 
 QBrush XPatternPaintAgent::getPaint() const

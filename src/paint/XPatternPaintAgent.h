@@ -79,6 +79,25 @@ public:
     const QColor &getBackground() const { return m_background; }
     const QTransform &getTransform() const { return m_transform; }
 
+    // Bounding-box patterns have their tile rectangle and/or their content in
+    // fractions of the bounds of each element they paint: such a pattern is
+    // never painted itself, each element gets the copy fitToBounds makes for
+    // it. For the code that makes the paint, before it is shared.
+    void setBoundingBoxUnits(bool tileUnits, bool contentUnits);
+    bool isBoundingBoxUnits() const { return m_tileBoundingBox || m_contentBoundingBox; }
+    bool isTileBoundingBox() const { return m_tileBoundingBox; }
+    bool isContentBoundingBox() const { return m_contentBoundingBox; }
+    // The pattern that paints an element whose outline (before the element
+    // transform) has `bounds`: for a bounding-box pattern a copy (new id)
+    // whose tile rectangle (tile units) is mapped from the unit square onto
+    // `bounds` and whose content (content units) is a copy scaled by the
+    // bounds' width and height; the copy asks for binding. Null when `bounds`
+    // is empty or not finite. Any other pattern answers itself.
+    PaintAgentPtr fitToBounds(const QRectF &bounds) const;
+    // True for a fitted copy: its geometry is in the element's own
+    // coordinates, so the element must paint it under its transform.
+    bool asksForBinding() const { return m_asksForBinding; }
+
     // True when the content reported a change since the tile was made, or
     // the content itself answers that a pattern of its is stale.
     bool isPatternDirty() const;
@@ -131,6 +150,9 @@ private:
     QRectF m_bounds;
     QColor m_background;
     QTransform m_transform;
+    bool m_tileBoundingBox = false;
+    bool m_contentBoundingBox = false;
+    bool m_asksForBinding = false;
 
     mutable std::recursive_mutex m_lock;
     mutable bool m_painting = false;

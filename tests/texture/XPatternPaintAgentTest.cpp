@@ -401,3 +401,44 @@ TEST(XPatternPaintAgent, OlderDialectBlockIsPassedOver)
     EXPECT_EQ(XTokenizer::nextTokenOrEnd(tokenizer), QStringLiteral("AFTER"));
     EXPECT_TRUE(definitions.isEmpty());
 }
+
+TEST(XPatternPaintAgent, BoundingBoxPatternsAreFittedPerElement)
+{
+    auto content = std::make_shared<CountingShape>(0, 0, 0.25, 0.5, kBlue);
+    const QRectF elementBounds(10, 20, 100, 40);
+    const struct {
+        bool tileUnits;
+        bool contentUnits;
+        QRectF tile;
+        QRectF contentBounds;
+    } cases[] = {
+        {true, false, QRectF(10 + 0.1 * 100, 20, 50, 20), content->getBounds2D()},
+        {false, true, QRectF(0.1, 0, 0.5, 0.5), QRectF(0, 0, 25, 20)},
+        {true, true, QRectF(20, 20, 50, 20), QRectF(0, 0, 25, 20)},
+    };
+    for (const auto &c : cases) {
+        const auto paint = pattern(content, QRectF(0.1, 0, 0.5, 0.5));
+        paint->setBoundingBoxUnits(c.tileUnits, c.contentUnits);
+        EXPECT_TRUE(paint->isBoundingBoxUnits());
+        const auto fitted = std::dynamic_pointer_cast<XPatternPaintAgent>(paint->fitToBounds(elementBounds));
+        ASSERT_TRUE(fitted);
+        EXPECT_TRUE(fitted->asksForBinding());
+        EXPECT_FALSE(fitted->isBoundingBoxUnits());
+        EXPECT_NE(fitted->getId(), paint->getId());
+        EXPECT_EQ(fitted->getBounds(), c.tile);
+        const QRectF outline = fitted->getContent()->getTransformedShape().toPainterPath().boundingRect();
+        if (c.contentUnits) {
+            EXPECT_NE(fitted->getContent(), content); // a scaled copy
+            EXPECT_EQ(outline, c.contentBounds);
+        } else {
+            EXPECT_EQ(fitted->getContent(), content);
+        }
+        EXPECT_FALSE(paint->fitToBounds(QRectF(0, 0, 0, 10)));
+        EXPECT_FALSE(paint->fitToBounds(QRectF(0, 0, qInf(), 10)));
+    }
+    // Content as it is: never scaled by the fitting of another element.
+    EXPECT_EQ(content->getTransformedShape().toPainterPath().boundingRect(), QRectF(0, 0, 0.25, 0.5));
+    // A user-space pattern answers itself.
+    const auto plain = pattern(content, QRectF(0, 0, 1, 1));
+    EXPECT_EQ(plain->fitToBounds(elementBounds), plain);
+}
