@@ -1,7 +1,9 @@
 #include "format/DefineWriter.h"
 
+#include "format/ShapeWriter.h"
 #include "format/StructureRegistration.h"
 #include "format/UnknownKindWriter.h"
+#include "xcomponent/XShape.h"
 
 namespace {
 
@@ -9,6 +11,10 @@ namespace {
 // format adds the writers of its kinds.
 void buildStandardWriters(DefineWriter &writers)
 {
+    // The shared instance of the shape writer; the table does not own it.
+    writers.registerWriter(XShape::typeName(),
+                           std::shared_ptr<const XObjectWriter>(std::shared_ptr<void>(),
+                                                                &ShapeWriter::getInstance()));
     StructureRegistration::registerElementWriters(writers);
 }
 

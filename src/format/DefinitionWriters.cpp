@@ -2,6 +2,7 @@
 
 #include "format/PaintFormatRegistration.h"
 #include "format/ShapeFormatRegistration.h"
+#include "format/StructureRegistration.h"
 
 namespace {
 
@@ -11,6 +12,7 @@ void buildStandardWriters(DefinitionWriters &writers)
 {
     PaintFormatRegistration::registerWriters(writers);
     ShapeFormatRegistration::registerWriters(writers);
+    StructureRegistration::registerWriters(writers);
 }
 
 } // namespace

@@ -3,8 +3,10 @@
 #include "format/BackgroundThemeHandler.h"
 #include "format/BackgroundThemeReferenceParser.h"
 #include "format/ClipPathHandler.h"
+#include "format/ClipPathWriter.h"
 #include "format/DefineHandler.h"
 #include "format/DefineWriter.h"
+#include "format/DefinitionWriters.h"
 #include "format/ElementRegistry.h"
 #include "format/FileReferenceParser.h"
 #include "format/GroupHandler.h"
@@ -76,4 +78,9 @@ void StructureRegistration::registerEntries(ElementRegistry &registry)
 void StructureRegistration::registerElementWriters(DefineWriter &writers)
 {
     writers.registerWriter(XCompound::typeName(), std::make_shared<GroupWriter>());
+}
+
+void StructureRegistration::registerWriters(DefinitionWriters &writers)
+{
+    writers.registerClipPathWriter(&ClipPathWriter::write);
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 class DefineWriter;
+class DefinitionWriters;
 class ElementRegistry;
 
 // The entries of the document structure in the standard tables: the root
@@ -16,4 +17,6 @@ public:
     static void registerEntries(ElementRegistry &registry);
     // The writer of groups ("Group").
     static void registerElementWriters(DefineWriter &writers);
+    // The writer of clip path definitions.
+    static void registerWriters(DefinitionWriters &writers);
 };
