@@ -2,6 +2,7 @@
 
 #include "format/XGenerator.h"
 #include "paint/PaintAgentFactory.h"
+#include "paint/XPatternPaintAgent.h"
 #include "stroke/StrokeFactory.h"
 #include "util/AreaUtil.h"
 #include "util/IdGenerator.h"
@@ -337,7 +338,10 @@ int XComponent::getStrokeControl() const
 
 bool XComponent::isPatternDirty()
 {
-    return false;
+    // An object pattern goes stale when its content changes after its tile
+    // was rendered.
+    const auto *pattern = dynamic_cast<const XPatternPaintAgent *>(fillPaint.get());
+    return pattern && pattern->isPatternDirty();
 }
 
 void XComponent::scaleAbout(double sx, double sy, double px, double py)
@@ -469,7 +473,12 @@ void XComponent::setArrowStyles(const QList<ArrowStyle> &styles)
 
 bool XComponent::refreshPattern()
 {
-    return false;
+    const auto *pattern = dynamic_cast<const XPatternPaintAgent *>(fillPaint.get());
+    if (!pattern || !pattern->refreshPattern())
+        return false;
+    // A filtered rendering was made from the old tile.
+    clearFilterResult();
+    return true;
 }
 
 bool XComponent::isAntiAliasing() const

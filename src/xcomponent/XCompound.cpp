@@ -443,4 +443,6 @@ QPointF XCompound::boundsCentre()
 void XCompound::membersChanged()
 {
     XComponent::clearFilterResult();
+    // Patterns made of this group render their tiles again.
+    fireChanged();
 }

@@ -442,3 +442,24 @@ TEST(XPatternPaintAgent, BoundingBoxPatternsAreFittedPerElement)
     const auto plain = pattern(content, QRectF(0, 0, 1, 1));
     EXPECT_EQ(plain->fitToBounds(elementBounds), plain);
 }
+
+// An element filled with an object pattern answers for its pattern: a group
+// that gains a member makes the element's pattern stale until it refreshes.
+TEST(XPatternPaintAgent, FilledElementFollowsItsPatternContent)
+{
+    auto group = std::make_shared<XCompound>();
+    group->addChild(std::make_shared<CountingShape>(0, 0, 10, 10, kBlue));
+    const auto paint = pattern(group, QRectF(0, 0, 20, 20));
+    const auto element = filledRect(0, 0, 40, 40, paint);
+    paint->getPaint();
+    EXPECT_FALSE(element->isPatternDirty());
+
+    group->addChild(std::make_shared<CountingShape>(10, 10, 10, 10, kRed));
+    EXPECT_TRUE(element->isPatternDirty());
+    EXPECT_TRUE(element->refreshPattern());
+    EXPECT_FALSE(element->isPatternDirty());
+    EXPECT_FALSE(element->refreshPattern());
+
+    // A plain colour fill never goes stale.
+    EXPECT_FALSE(filledRect(0, 0, 5, 5, PaintAgentFactory::createDefaultPaintAgent(kRed))->isPatternDirty());
+}
