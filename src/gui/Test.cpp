@@ -519,8 +519,12 @@ void Test::setWorkingCanvasFrame(CanvasInternalFrame *frame)
             canvas->addCanvasMouseMotionListener(m_activeTool->motionListener());
         }
     }
-    if (m_canvasEditor)
+    if (m_canvasEditor) {
         m_canvasEditor->setWorkingCanvasFrame(frame);
+        // The Save button shows the state of the window now worked on.
+        if (CanvasPanel *canvas = frame->getCanvas())
+            m_canvasEditor->setDocumentModified(canvas->getNotifier().hasChanged());
+    }
     if (CanvasPanel *canvas = frame->getCanvas())
         canvas->refreshElements();
     setWindowTitle(QStringLiteral("Stellarc - ") + frame->getTitle());
