@@ -19,6 +19,12 @@
 // conv2000 and conv2000o5 at most 0.1 x (707 and 1227 ms), cmatrix2000,
 // ctransfer2000, composite2000, blend2000 and merge2000 at most 0.1 x (537,
 // 473, 611, 420 and 503 ms).
+//
+// chain/<case> on the 1000 x 1000 scene, the cases of TurbulenceBench,
+// DisplacementMapBench and LightingBench: turb1000 and turb1000t at most
+// 0.1 x rsvg-convert (1.28 s and 0.81 s), disp1000 at most 0.1 x (1.53 s),
+// diffuse1000 and specular1000 at most 0.1 x (223 and 144 ms). The noise
+// reads no source: turb1000 and turb1000t never paint the element.
 #include <benchmark/benchmark.h>
 
 #include "FilterBenchScene.h"
@@ -27,21 +33,28 @@
 #include "filter/ComponentTransferParam.h"
 #include "filter/CompositeParam.h"
 #include "filter/ConvolveMatrixParam.h"
+#include "filter/DiffuseLightingParam.h"
+#include "filter/DisplacementMapParam.h"
 #include "filter/FilterDefinition.h"
 #include "filter/FloodParam.h"
 #include "filter/GaussianBlurParam.h"
 #include "filter/MergeParam.h"
 #include "filter/MorphologyParam.h"
 #include "filter/OffsetParam.h"
+#include "filter/PointLight.h"
+#include "filter/SpecularLightingParam.h"
+#include "filter/SpotLight.h"
+#include "filter/TurbulenceParam.h"
 #include "xcomponent/XComponent.h"
 
 namespace {
 
 constexpr int sceneSize = 2000;
+constexpr int smallSceneSize = 1000;
 
-void runChain(benchmark::State &state, const QList<FilterParamPtr> &chain)
+void runChain(benchmark::State &state, const QList<FilterParamPtr> &chain, int size = sceneSize)
 {
-    const XComponentPtr element = FilterBenchScene::makeElement(sceneSize, chain.first());
+    const XComponentPtr element = FilterBenchScene::makeElement(size, chain.first());
     element->getFilter()->setPrimitives(chain);
     for (auto _ : state) {
         if (!FilterBenchScene::renderFiltered(*element)) {
@@ -159,6 +172,42 @@ void chainMerge2000(benchmark::State &state)
                                   QStringList{QStringLiteral("moved"), QStringLiteral("SourceGraphic")})});
 }
 
+void chainTurb1000(benchmark::State &state)
+{
+    runChain(state, {std::make_shared<TurbulenceParam>(0.01, 0.01, 4, 0, false, true)}, smallSceneSize);
+}
+
+void chainTurb1000t(benchmark::State &state)
+{
+    runChain(state, {std::make_shared<TurbulenceParam>(0.02, 0.02, 4, 0, true, false)}, smallSceneSize);
+}
+
+void chainDisp1000(benchmark::State &state)
+{
+    auto noise = std::make_shared<TurbulenceParam>(0.02, 0.02, 1, 0, false, true);
+    noise->setResult(QStringLiteral("noise"));
+    auto displacement = std::make_shared<DisplacementMapParam>(DisplacementMapParam::R, DisplacementMapParam::G, 30.0);
+    displacement->setIn(QStringLiteral("SourceGraphic"));
+    displacement->setIn2(QStringLiteral("noise"));
+    runChain(state, {noise, displacement}, smallSceneSize);
+}
+
+void chainDiffuse1000(benchmark::State &state)
+{
+    auto diffuse = std::make_shared<DiffuseLightingParam>(
+        5.0, 1.0, std::make_shared<PointLight>(500, 300, 200, QColor(0xff, 0xee, 0xdd)));
+    diffuse->setIn(QStringLiteral("SourceGraphic"));
+    runChain(state, {diffuse}, smallSceneSize);
+}
+
+void chainSpecular1000(benchmark::State &state)
+{
+    auto specular = std::make_shared<SpecularLightingParam>(
+        1.0, 1.0, 20.0, std::make_shared<SpotLight>(500, 100, 300, 500, 500, 0, 2, 30));
+    specular->setIn(QStringLiteral("SourceGraphic"));
+    runChain(state, {specular}, smallSceneSize);
+}
+
 } // namespace
 
 BENCHMARK(identity2000)->Name("filters/identity2000")->Unit(benchmark::kMillisecond)->UseRealTime();
@@ -175,3 +224,8 @@ BENCHMARK(chainCtransfer2000)->Name("filters/chain/ctransfer2000")->Unit(benchma
 BENCHMARK(chainComposite2000)->Name("filters/chain/composite2000")->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(chainBlend2000)->Name("filters/chain/blend2000")->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(chainMerge2000)->Name("filters/chain/merge2000")->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(chainTurb1000)->Name("filters/chain/turb1000")->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(chainTurb1000t)->Name("filters/chain/turb1000t")->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(chainDisp1000)->Name("filters/chain/disp1000")->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(chainDiffuse1000)->Name("filters/chain/diffuse1000")->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(chainSpecular1000)->Name("filters/chain/specular1000")->Unit(benchmark::kMillisecond)->UseRealTime();

@@ -22,6 +22,28 @@ void FilterContext::setScale(double scaleX, double scaleY)
     m_scaleY = scaleY;
 }
 
+QTransform FilterContext::userToGrid() const
+{
+    return QTransform(m_scaleX, 0.0, 0.0, m_scaleY, m_shiftX, m_shiftY);
+}
+
+void FilterContext::setUserToGrid(const QTransform &userToGrid)
+{
+    m_scaleX = userToGrid.m11();
+    m_scaleY = userToGrid.m22();
+    m_shiftX = userToGrid.dx();
+    m_shiftY = userToGrid.dy();
+}
+
+QRectF FilterContext::userRegion() const
+{
+    if (m_userRegion)
+        return *m_userRegion;
+    bool invertible = false;
+    const QTransform gridToUser = userToGrid().inverted(&invertible);
+    return invertible ? gridToUser.mapRect(QRectF(m_region)) : QRectF();
+}
+
 void FilterContext::setCancelToken(std::shared_ptr<std::atomic<bool>> token)
 {
     m_cancelToken = token ? std::move(token) : std::make_shared<std::atomic<bool>>(false);

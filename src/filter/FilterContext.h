@@ -2,9 +2,12 @@
 
 #include <QDeadlineTimer>
 #include <QRect>
+#include <QRectF>
+#include <QTransform>
 
 #include <atomic>
 #include <memory>
+#include <optional>
 
 class FilterBufferPool;
 
@@ -52,7 +55,20 @@ public:
     // multiplied by them.
     double scaleX() const { return m_scaleX; }
     double scaleY() const { return m_scaleY; }
+    // Sets the scales and keeps the grid's translation.
     void setScale(double scaleX, double scaleY);
+
+    // User space to grid pixels: the scales above and the translation of
+    // the grid. What is anchored to user space (noise, light positions) is
+    // placed through it. Without a translation set it is the plain scale.
+    QTransform userToGrid() const;
+    // Sets the transform (positive scales and a translation) and, from it,
+    // the scales.
+    void setUserToGrid(const QTransform &userToGrid);
+    // The filter region in user space; when none was set, the region's grid
+    // pixels mapped back to user space.
+    QRectF userRegion() const;
+    void setUserRegion(const QRectF &region) { m_userRegion = region; }
 
     // The token is shared: the caller may keep it and set it from any thread.
     std::shared_ptr<std::atomic<bool>> cancelToken() const { return m_cancelToken; }
@@ -81,6 +97,9 @@ private:
     QRect m_region;
     double m_scaleX = 1.0;
     double m_scaleY = 1.0;
+    double m_shiftX = 0.0;
+    double m_shiftY = 0.0;
+    std::optional<QRectF> m_userRegion;
     std::shared_ptr<std::atomic<bool>> m_cancelToken;
     QDeadlineTimer m_deadline{QDeadlineTimer::Forever};
     std::shared_ptr<FilterBufferPool> m_pool;

@@ -5,11 +5,15 @@
 #include "filter/ComponentTransferGen.h"
 #include "filter/CompositeGen.h"
 #include "filter/ConvolveMatrixGen.h"
+#include "filter/DiffuseLightingGen.h"
+#include "filter/DisplacementMapGen.h"
 #include "filter/FloodGen.h"
 #include "filter/GaussianBlurGen.h"
 #include "filter/MergeGen.h"
 #include "filter/MorphologyGen.h"
 #include "filter/OffsetGen.h"
+#include "filter/SpecularLightingGen.h"
+#include "filter/TurbulenceGen.h"
 
 #include <QHash>
 
@@ -44,9 +48,13 @@ Table::Table()
     put(std::make_shared<ConvolveMatrixGen>());
     put(std::make_shared<MorphologyGen>());
     put(std::make_shared<ComponentTransferGen>());
+    put(std::make_shared<TurbulenceGen>());
     put(std::make_shared<CompositeGen>());
     put(std::make_shared<BlendGen>());
+    put(std::make_shared<DisplacementMapGen>());
+    put(std::make_shared<SpecularLightingGen>());
     put(std::make_shared<FloodGen>());
+    put(std::make_shared<DiffuseLightingGen>());
     put(std::make_shared<OffsetGen>());
     put(std::make_shared<MergeGen>());
 }

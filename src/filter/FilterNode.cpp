@@ -89,7 +89,8 @@ FilterImagePtr FilterNode::render(const QTransform &grid, FilterContext &context
         run.chainRect = QRect(0, 0, m_filterResX, m_filterResY);
     }
     context.setRegion(run.chainRect);
-    context.setScale(run.chainGrid.m11(), run.chainGrid.m22());
+    context.setUserToGrid(run.chainGrid);
+    context.setUserRegion(m_region);
 
     for (int step = 0; step < m_chain.size(); ++step) {
         const FilterParamPtr &primitive = m_chain.at(step);

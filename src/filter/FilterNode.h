@@ -43,9 +43,9 @@ public:
     // The chain's output over gridRect(getRegion(), grid), in linear RGB.
     // Null when there is no image: context.failure() tells why and
     // getProblem() names the primitive or size at fault. The context gets
-    // the chain grid's region and scale. Exceptions of primitives are
-    // caught (no image); those of the element's own painting reach the
-    // caller.
+    // the chain grid's region, its user-to-grid transform and the region in
+    // user space. Exceptions of primitives are caught (no image); those of
+    // the element's own painting reach the caller.
     FilterImagePtr render(const QTransform &grid, FilterContext &context);
 
     // What stopped the last render, when a primitive or a size did; empty

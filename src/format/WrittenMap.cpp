@@ -126,7 +126,31 @@ QString WrittenMap::assign(const Ptr &object, const QString &ownId)
 
 QString WrittenMap::assignId(const XComponentPtr &element)
 {
+    if (element) {
+        const QString reserved = m_reservedElementIds.take(element.get());
+        if (!reserved.isNull() && writtenId(element).isNull()) {
+            put(reserved, element);
+            return reserved;
+        }
+    }
     return assign(element, element ? element->getId() : QString());
+}
+
+QString WrittenMap::reserveId(const XComponentPtr &element)
+{
+    if (!element)
+        return QString();
+    const QString written = writtenId(element);
+    if (!written.isNull())
+        return written;
+    const QString reserved = m_reservedElementIds.value(element.get());
+    if (!reserved.isNull())
+        return reserved;
+    const QString id = freeIdFor(element->getId());
+    // Taken, so that nothing else is written under it.
+    m_ids.insert(id, element);
+    m_reservedElementIds.insert(element.get(), id);
+    return id;
 }
 
 QString WrittenMap::assignId(const PaintAgentPtr &paint)

@@ -80,6 +80,12 @@ public:
     QString assignId(const GenericStrokePtr &stroke);
     QString assignId(const FilterDefinitionPtr &filter);
 
+    // The id the element is to be written under, kept for it (no other
+    // object takes it) without recording it as written: what assignId will
+    // answer for it. For what is written before the element and refers to
+    // its id (its clip path).
+    QString reserveId(const XComponentPtr &element);
+
     // --- Options ------------------------------------------------------------
 
     void setOption(const QString &key, bool on = true);
@@ -95,6 +101,7 @@ private:
     QHash<QString, Object> m_ids;
     QSet<QString> m_options;
     QHash<const XComponent *, QString> m_elementIds;
+    QHash<const XComponent *, QString> m_reservedElementIds;
     QHash<const FilterDefinition *, QString> m_filterIds;
     // Paints and line styles by their hash code, each entry an index into
     // the list of recorded ones.

@@ -144,7 +144,7 @@ void applyPaintValue(ReadContext &context, const CommonValues &values, const QSt
     values.wrongKind(key, value, "paint");
 }
 
-void applyFilters(ReadContext &context, const CommonValues &values, const XComponentPtr &element)
+void applyFilters(const CommonValues &values, const XComponentPtr &element)
 {
     // The filters of "appendFilter" children, in order.
     if (values.has(XObjectHandler::FILTER_KEY)) {
@@ -171,8 +171,7 @@ void applyFilters(ReadContext &context, const CommonValues &values, const XCompo
         assignment->addTarget(element);
         return;
     }
-    Q_UNUSED(context);
-    values.wrongKind(QStringLiteral("filter"), reference, "filter");
+    values.wrongKind(XObjectHandler::FILTER_KEY, reference, "filter");
 }
 
 void applyLineStyle(ReadContext &context, const CommonValues &values, PropertyMap &properties,
@@ -317,7 +316,7 @@ void XObjectHandler::applyCommonAttributes(ReadContext &context, PropertyMap &pr
     applyPaintValue(context, values, FILL, element, PaintPlaceholder::FILL);
     applyPaintValue(context, values, STROKE, element, PaintPlaceholder::STROKE);
     // 18.
-    applyFilters(context, values, element);
+    applyFilters(values, element);
     // 19.
     if (const auto hints = values.get<RenderingHintsValue>(RENDERING_HINTS, "rendering hint")) {
         element->setAntiAliasing(hints->antiAliasing);

@@ -55,8 +55,7 @@ void XObjectWriter::writeDefinitions(const XComponentPtr &element, WrittenMap &w
         writers.writeFilter(object->getFilter(), written, out);
     if (object->getClip()) {
         // The clip path takes the id the element is written under.
-        const QString id = written.isWritten(object) ? written.writtenId(object) : written.referenceId(object);
-        writers.writeClipPath(object, id + CLIP_ID_SUFFIX, written, out);
+        writers.writeClipPath(object, written.reserveId(object) + CLIP_ID_SUFFIX, written, out);
     }
 }
 

@@ -317,6 +317,12 @@ const DefinitionWriters &testWriters()
             out.attribute(QStringLiteral("color-value"), ColorText::format(colour->getColor()));
             out.endTag();
         });
+        table->registerClipPathWriter(
+            [](const XComponentPtr &, const QString &clipId, WrittenMap &, XmlSerializer &out) {
+                out.startTag(QStringLiteral("clipPath"));
+                out.attribute(QStringLiteral("id"), clipId);
+                out.endTag();
+            });
         return table;
     }();
     return *writers;

@@ -85,7 +85,8 @@ public:
     QString elementName(const XComponent &) const override { return QStringLiteral("testobj"); }
 };
 
-// Definition writers that write colour paints as <solidColor id=... color-value=.../>.
+// Definition writers that write colour paints as <solidColor id=... color-value=.../>
+// and clip paths as <clipPath id=.../>.
 const DefinitionWriters &testWriters();
 
 // The attribute names of the element started by the first start tag of xml

@@ -200,6 +200,28 @@ TEST(ObjectWriterTest, ADefinitionWhoseIdIsTakenIsWrittenUnderAFreshOne)
     EXPECT_EQ(paint->getId(), QStringLiteral("x"));
 }
 
+TEST(ObjectWriterTest, TheClipPathFollowsTheIdTheElementIsWrittenUnder)
+{
+    auto taken = std::make_shared<TestElement>();
+    taken->setId(QStringLiteral("c"));
+    auto clipped = std::make_shared<TestElement>();
+    clipped->setId(QStringLiteral("c"));
+    clipped->setClip(clipped->getShape());
+    QString text;
+    XmlSerializer out(&text);
+    WrittenMap written(testWriters());
+    const TestWriter writer;
+    writer.writeElement(taken, written, out);
+    writer.writeDefinitions(clipped, written, out);
+    EXPECT_FALSE(written.isWritten(XComponentPtr(clipped)));
+    writer.writeElement(clipped, written, out);
+    const QString id = written.writtenId(clipped);
+    ASSERT_NE(id, QStringLiteral("c"));
+    EXPECT_TRUE(text.contains(QStringLiteral("<clipPath id=\"%1_clip\"/>").arg(id))) << text.toStdString();
+    EXPECT_TRUE(text.contains(QStringLiteral("<testobj id=\"%1\" depth=\"0\" clip-path=\"url(#%1_clip)\"").arg(id)))
+        << text.toStdString();
+}
+
 TEST(ObjectWriterTest, WithDefinitionsWritesADefineThenTheElement)
 {
     auto element = std::make_shared<TestElement>();
