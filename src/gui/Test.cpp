@@ -647,8 +647,13 @@ void Test::closeAll()
 {
     while (CanvasInternalFrame *frame = windowToClose()) {
         QPointer<CanvasInternalFrame> held(frame);
-        if (frame->requestClose(false) == CanvasInternalFrame::CloseResult::CancelExiting)
+        try {
+            if (frame->requestClose(false) == CanvasInternalFrame::CloseResult::CancelExiting)
+                return;
+        } catch (const std::exception &failure) {
+            Prompter::get().inform(this, QStringLiteral("Stellarc"), QString::fromLocal8Bit(failure.what()));
             return;
+        }
         // A request that leaves its window open would ask for ever.
         if (held && !held->isClosed())
             return;

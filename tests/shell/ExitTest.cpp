@@ -94,6 +94,11 @@ TEST_F(ExitTest, AFailingCloseStopsTheExitAndShowsItsMessage)
     EXPECT_EQ(prompts->messages, QStringList{QStringLiteral("disk gone")});
     EXPECT_TRUE(exitLog.isEmpty());
     EXPECT_EQ(::Test::mainFrame(), frame.data());
+    EXPECT_EQ(frame->getCanvasList().size(), 2);
+    // "Close all" stops there too, without letting the failure out.
+    frame->closeAll();
+    EXPECT_EQ(prompts->messages.size(), 2);
+    EXPECT_EQ(frame->getCanvasList().size(), 2);
 }
 
 TEST_F(ExitTest, TheCloseBoxRunsTheExit)
