@@ -1,12 +1,16 @@
 #include "format/DefinitionWriters.h"
 
+#include "format/PaintFormatRegistration.h"
+#include "format/ShapeFormatRegistration.h"
+
 namespace {
 
 // The one place the standard writers are registered: each area of the
 // format adds its writers through its registration function.
 void buildStandardWriters(DefinitionWriters &writers)
 {
-    Q_UNUSED(writers);
+    PaintFormatRegistration::registerWriters(writers);
+    ShapeFormatRegistration::registerWriters(writers);
 }
 
 } // namespace

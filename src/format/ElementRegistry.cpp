@@ -3,6 +3,8 @@
 #include "format/AttributeParser.h"
 #include "format/CommonAttributeRegistration.h"
 #include "format/FrameworkRegistration.h"
+#include "format/PaintFormatRegistration.h"
+#include "format/ShapeFormatRegistration.h"
 #include "format/StrokeAttributeReader.h"
 #include "format/TagHandler.h"
 
@@ -14,6 +16,8 @@ void buildStandardTables(ElementRegistry &registry)
 {
     FrameworkRegistration::registerEntries(registry);
     CommonAttributeRegistration::registerEntries(registry);
+    PaintFormatRegistration::registerEntries(registry);
+    ShapeFormatRegistration::registerEntries(registry);
 }
 
 } // namespace
