@@ -1,11 +1,13 @@
 #include "gui/Test.h"
 
+#include "action/configurer/ToolEditorRegistry.h"
 #include "config/UIResources.h"
 #include "gui/CanvasEditor.h"
 #include "gui/CanvasFrameNotifier.h"
 #include "gui/CanvasFrameObserver.h"
 #include "gui/CanvasInternalFrame.h"
 #include "gui/CanvasPanel.h"
+#include "gui/DrawActionTool.h"
 #include "gui/HorizontalRuler.h"
 #include "gui/LayerBrowser.h"
 #include "gui/LibraryPickerPanel.h"
@@ -18,7 +20,9 @@
 #include "gui/ShellResources.h"
 #include "gui/SlideControlPanel.h"
 #include "gui/ThumbnailDisplayer.h"
+#include "gui/ToolOptionBar.h"
 #include "gui/VerticalRuler.h"
+#include "gui/XCollectionPanel.h"
 #include "page/SlideModel.h"
 #include "util/UnitFormatter.h"
 
@@ -193,6 +197,13 @@ Test::Test(bool blankProject)
         m_commandPanel->layout()->addWidget(m_canvasEditor);
 
     setWindowIcon(QIcon(QPixmap::fromImage(UIResources::getLogo())));
+    // The palette goes with this window; a later window gets a new one
+    // that tells it of its clicks.
+    m_toolPalette = XCollectionPanel::getInstance(this);
+    if (m_toolPalette) {
+        m_toolPalette->setParent(m_paletteColumn);
+        m_paletteColumn->layout()->addWidget(m_toolPalette);
+    }
     m_libraryPickerPanel = new LibraryPickerPanel(m_libraryPanel);
     m_libraryPanel->layout()->addWidget(m_libraryPickerPanel);
     m_sideTabs->insertTab(0, m_slideControlPanel, QStringLiteral("Pages"));
@@ -257,13 +268,7 @@ void Test::buildWindow()
     commandColumnLayout->addWidget(m_commandPanel);
     m_indicatorRow = new QWidget(m_commandColumn);
     auto *indicatorRowLayout = bareLayout(new QHBoxLayout(m_indicatorRow));
-    auto *indicator = new ShellPanel(m_indicatorRow);
-    m_indicatorPanel = indicator;
-    indicator->setBackground(QColor(51, 51, 255));
-    auto *indicatorLayout = new QHBoxLayout(indicator);
-    indicatorLayout->setContentsMargins(2, 2, 2, 2);
-    indicatorLayout->setSpacing(2);
-    indicatorLayout->setAlignment(Qt::AlignRight);
+    m_indicatorPanel = new ToolOptionBar(m_indicatorRow);
     indicatorRowLayout->addWidget(m_indicatorPanel);
     indicatorRowLayout->addStretch(1);
     commandColumnLayout->addWidget(m_indicatorRow);
@@ -462,6 +467,7 @@ void Test::exportComponents()
     LayerBrowser::setMessageLabel(m_briefMessageLabel);
     LayerBrowser::setStatusLabel(m_briefMessageLabel);
     LayerBrowser::setCoordinateLabel(m_coordinateLabel);
+    ToolEditorRegistry::setToolOptionBar(m_indicatorPanel);
     m_optionCorner->layout()->addWidget(ObjectEditTabbedPane::getInstance());
 }
 
@@ -572,6 +578,12 @@ CanvasInternalFrame *Test::windowToClose() const
 
 // --- Commands ---------------------------------------------------------------------
 
+void Test::actionPerformed(const QString &toolKey, QAbstractButton *source)
+{
+    Q_UNUSED(source)
+    actionPerformed(toolKey);
+}
+
 void Test::actionPerformed(const QString &key)
 {
     CanvasInternalFrame *frame = m_workingCanvasFrame.data();
@@ -588,9 +600,8 @@ void Test::actionPerformed(const QString &key)
         }
         m_activeTool.reset();
     }
-    if (!toolActivator())
-        return;
-    m_activeTool = toolActivator()(key, canvas, frame->getUndoManager());
+    m_activeTool = toolActivator() ? toolActivator()(key, canvas, frame->getUndoManager())
+                                   : DrawActionTool::activateFromRegistry(key, canvas, frame->getUndoManager());
     if (!m_activeTool)
         return;
     m_activeTool->activate(canvas, frame->getUndoManager());

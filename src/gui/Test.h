@@ -3,6 +3,9 @@
 #include "gui/ActiveTool.h"
 #include "gui/CanvasInternalFrame.h"
 #include "gui/ShellPanel.h"
+#include "gui/ToolOptionBar.h"
+#include "gui/ToolPaletteListener.h"
+#include "gui/XCollectionPanel.h"
 #include "page/PresentationModel.h"
 
 #include <QDialog>
@@ -19,6 +22,7 @@ class CanvasEditor;
 class CanvasFrameObserver;
 class LibraryPickerPanel;
 class MessageUnitPopup;
+class QAbstractButton;
 class QAction;
 class QComboBox;
 class QMenu;
@@ -34,7 +38,7 @@ class SlideControlPanel;
 // the message bar at the bottom. It keeps the open document windows, of
 // which exactly one, the working one, is shown; the others stay hidden.
 // It is the owner of the program's dialogs (mainFrame). GUI thread only.
-class Test : public QMainWindow
+class Test : public QMainWindow, public ToolPaletteListener
 {
     Q_OBJECT
 
@@ -49,7 +53,7 @@ public:
     // Class-wide; the default quits the application and does nothing else.
     static void setExitSteps(ExitSteps steps);
     static void resetExitSteps();
-    // Class-wide; the default activates nothing.
+    // Class-wide; null brings back the tool registry.
     static void setToolActivator(ActiveTool::Activator activator);
 
     // The main window while it lives; cleared at exit.
@@ -78,6 +82,8 @@ public:
     // Activates the tool under the key on the working window (the palette's
     // buttons carry the key).
     void actionPerformed(const QString &key);
+    // The palette's buttons.
+    void actionPerformed(const QString &toolKey, QAbstractButton *source) override;
     // A new project after the setup dialog; null when it was cancelled.
     PresentationModelPtr newProject();
     // Opens the document at the path. Opening files is not built yet: the
@@ -108,9 +114,10 @@ public:
 
     QWidget *getTopPanel() const { return m_topPanel; }
     QWidget *getCommandPanel() const { return m_commandPanel; }
-    QWidget *getIndicatorPanel() const { return m_indicatorPanel; }
+    ToolOptionBar *getIndicatorPanel() const { return m_indicatorPanel; }
     QWidget *getOptionCorner() const { return m_optionCorner; }
     QWidget *getPaletteColumn() const { return m_paletteColumn; }
+    XCollectionPanel *getToolPalette() const { return m_toolPalette.data(); }
     ShellPanel *getMainPanel() const { return m_mainPanel; }
     ShellPanel *getSidePanel() const { return m_sidePanel; }
     QTabWidget *getSideTabs() const { return m_sideTabs; }
@@ -168,10 +175,10 @@ private:
     QWidget *m_commandColumn = nullptr;
     QWidget *m_commandPanel = nullptr;
     QWidget *m_indicatorRow = nullptr;
-    QWidget *m_indicatorPanel = nullptr;
+    ToolOptionBar *m_indicatorPanel = nullptr;
     QWidget *m_optionCorner = nullptr;
     QWidget *m_paletteColumn = nullptr;
-    QWidget *m_toolPalette = nullptr;
+    QPointer<XCollectionPanel> m_toolPalette;
     ShellPanel *m_mainPanel = nullptr;
     ShellPanel *m_sidePanel = nullptr;
     QTabWidget *m_sideTabs = nullptr;
