@@ -3,6 +3,7 @@
 #include "format/AttributeParser.h"
 #include "format/CommonAttributeRegistration.h"
 #include "format/FrameworkRegistration.h"
+#include "format/ImageFormatRegistration.h"
 #include "format/PaintFormatRegistration.h"
 #include "format/ShapeFormatRegistration.h"
 #include "format/StrokeAttributeReader.h"
@@ -18,6 +19,7 @@ void buildStandardTables(ElementRegistry &registry)
     CommonAttributeRegistration::registerEntries(registry);
     PaintFormatRegistration::registerEntries(registry);
     ShapeFormatRegistration::registerEntries(registry);
+    ImageFormatRegistration::registerEntries(registry);
 }
 
 } // namespace
