@@ -6,6 +6,7 @@
 #include "format/ElementRegistry.h"
 #include "format/FrameworkRegistration.h"
 #include "format/ImageFormatRegistration.h"
+#include "format/PaintFormatRegistration.h"
 #include "format/ShapeFormatRegistration.h"
 #include "format/XmlPullParser.h"
 #include "page/PresentationModel.h"
@@ -42,6 +43,7 @@ const ElementRegistry &imageTestRegistry()
         auto *table = new ElementRegistry;
         FrameworkRegistration::registerEntries(*table);
         CommonAttributeRegistration::registerEntries(*table);
+        PaintFormatRegistration::registerEntries(*table);
         ShapeFormatRegistration::registerEntries(*table);
         ImageFormatRegistration::registerEntries(*table);
         const auto root = std::make_shared<PageRootHandler>();
@@ -65,6 +67,11 @@ XComponentList ImageReading::read(const QString &body, const QString &root)
     const QString xml = QStringLiteral("<%1 xmlns=\"http://www.w3.org/2000/svg\" "
                                        "xmlns:xlink=\"http://www.w3.org/1999/xlink\">%2</%1>")
                             .arg(root, body);
+    return readDocument(xml);
+}
+
+XComponentList ImageReading::readDocument(const QString &xml)
+{
     const PresentationModelPtr presentation = DocumentReader::guarded(&reason, [&] {
         XmlPullParser parser;
         DocumentReader::prepareParser(context, parser);

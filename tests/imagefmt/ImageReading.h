@@ -2,6 +2,7 @@
 
 // Reading images through a table of the tests' own: a root "zdq" (also
 // "svg") that collects its children into one page, the standard entries of
+// the paints,
 // the framework, the common attributes, the shapes and the images.
 
 #include "fileIO/WarningCollector.h"
@@ -19,6 +20,8 @@ public:
     // Reads body inside a root of that name and answers the elements of its
     // page (none when the read fails; reason then says why).
     XComponentList read(const QString &body, const QString &root = QStringLiteral("zdq"));
+    // Reads a whole document.
+    XComponentList readDocument(const QString &xml);
 
     QString warningText() const { return warnings.getText(); }
 
