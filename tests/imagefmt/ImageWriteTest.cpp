@@ -98,3 +98,39 @@ TEST(ImageWriteTest, MediaFilesListDecodedFilesOnce)
 }
 
 } // namespace
+
+#include "ImageReading.h"
+#include "format/ElementRegistry.h"
+
+namespace {
+
+TEST(ImageWriteTest, StandardTablesHoldTheImageEntries)
+{
+    for (const char *name : {"ximage", "image", "tile", "mmedia", "depositObj"})
+        EXPECT_TRUE(ElementRegistry::standard().getHandler(QLatin1String(name))) << name;
+}
+
+// Written beside its picture, an image reads back with its file and placement.
+TEST(ImageWriteTest, WrittenImageReadsBack)
+{
+    QTemporaryDir folder;
+    const QString picture = QDir::cleanPath(folder.filePath(QStringLiteral("pic.png")));
+    QImage pixels(40, 20, QImage::Format_ARGB32);
+    pixels.fill(Qt::blue);
+    ASSERT_TRUE(pixels.save(picture, "PNG"));
+    auto image = std::make_shared<XImage>(1.0f, picture);
+    image->setTransform(QTransform(2, 0, 0, 3, 10, 20));
+
+    WrittenMap written;
+    const QString text = write({image}, written);
+    ImageReading reading(folder.path());
+    const XComponentList elements = reading.readDocument(text);
+    ASSERT_EQ(elements.size(), 1) << text.toStdString() << reading.reason.toStdString();
+    const auto back = std::dynamic_pointer_cast<XImage>(elements.first());
+    ASSERT_TRUE(back);
+    EXPECT_EQ(back->getImageRef(), picture);
+    EXPECT_EQ(back->getTransform(), image->getTransform());
+    EXPECT_EQ(back->getPixelSize(), QSize(40, 20));
+}
+
+} // namespace
