@@ -4,6 +4,16 @@
 #include "filter/FilterImageBuilder.h"
 #include "filter/FloodParam.h"
 #include "filter/ParallelRows.h"
+#include "format/ReadContext.h"
+#include "format/XmlSerializer.h"
+#include "util/MathUtil.h"
+#include "util/NamedColorTable.h"
+#include "util/NumberFormatter.h"
+#include "util/NumberParser.h"
+
+#include <QStringList>
+
+#include <algorithm>
 
 QString FloodGen::getKind() const
 {
@@ -39,4 +49,113 @@ FilterImagePtr FloodGen::createNode(FilterContext &context, const QRect &region,
         }
     });
     return done ? builder.freeze() : FilterImagePtr();
+}
+
+namespace {
+
+// An opacity as the document writes it: C-locale digits, at most three
+// fraction digits.
+QString opacityText(double opacity)
+{
+    NumberFormatter formatter(QLocale::c());
+    formatter.setGroupingUsed(false);
+    formatter.setMaximumFractionDigits(3);
+    return formatter.format(opacity);
+}
+
+std::optional<int> rgbComponent(QStringView text)
+{
+    text = NumberParser::trim(text);
+    if (text.endsWith(u'%')) {
+        const auto percent = NumberParser::parseFiniteDouble(text.chopped(1));
+        if (!percent)
+            return std::nullopt;
+        return MathUtil::roundToInt(std::clamp(*percent, 0.0, 100.0) * 2.55);
+    }
+    const auto value = NumberParser::parseInt(text);
+    if (!value)
+        return std::nullopt;
+    return std::clamp(*value, 0, 255);
+}
+
+} // namespace
+
+// "in", "in2" when set, "result", the colour ("flood-color" as a keyword
+// where one names it exactly, else "#rrggbb"; "flood-opacity" when the
+// colour's alpha gives less than 0.99), "desc". No colour writes neither.
+void FloodGen::writeXml(const FilterParam &primitive, WrittenMap &written, XmlSerializer &out) const
+{
+    const auto *flood = dynamic_cast<const FloodParam *>(&primitive);
+    if (!flood) {
+        FilterGenerator::writeXml(primitive, written, out);
+        return;
+    }
+    out.startTag(getElementName());
+    writeInputs(primitive, out, true);
+    out.attribute(QStringLiteral("result"), primitive.getResult());
+    const QColor &color = flood->getColor();
+    if (color.isValid()) {
+        QColor opaque = color;
+        opaque.setAlpha(255);
+        out.attribute(QStringLiteral("flood-color"), NamedColorTable::getName(opaque).value_or(opaque.name()));
+        const double opacity = color.alpha() == 255 ? 1.0 : color.alpha() / 255.0;
+        if (opacity < 0.99)
+            out.attribute(QStringLiteral("flood-opacity"), opacityText(opacity));
+    }
+    writeDesc(primitive, out);
+    out.endTag();
+}
+
+// "flood-color" (missing: black; unreadable: black with a warning) and
+// "flood-opacity" clamped to 0..1 (missing or unreadable: 1); below 0.99 the
+// alpha is the integer part of opacity x 255.
+FilterParamPtr FloodGen::readXml(ReadContext &readerMap, XmlPullParser &parser) const
+{
+    const AttributeList attributes = readAttributes(parser);
+    auto flood = std::make_shared<FloodParam>();
+    readCommonAttributes(attributes, *flood, true);
+    QColor color(Qt::black);
+    const QString colorText = attributeValue(attributes, QStringLiteral("flood-color"));
+    if (!colorText.isNull()) {
+        if (const auto parsed = parseFloodColor(colorText))
+            color = *parsed;
+        else
+            readerMap.warn(QStringLiteral("\"flood-color\" is no colour: \"%1\"; ignored").arg(colorText));
+    }
+    double opacity = readDouble(readerMap, attributes, QStringLiteral("flood-opacity")).value_or(1.0);
+    opacity = std::clamp(opacity, 0.0, 1.0);
+    if (color.isValid() && opacity < 0.99)
+        color.setAlpha(MathUtil::toInt(opacity * 255.0));
+    flood->setColor(color);
+    skipContent(readerMap, parser);
+    return flood;
+}
+
+std::optional<QColor> FloodGen::parseFloodColor(const QString &text)
+{
+    const QString value = NumberParser::trim(text).toString();
+    if (value == u"none")
+        return QColor();
+    if (const auto named = NamedColorTable::getColor(value.toLower()))
+        return named;
+    if (value.startsWith(u'#') && (value.size() == 4 || value.size() == 7)) {
+        const QColor hex = QColor::fromString(value);
+        if (hex.isValid())
+            return hex;
+        return std::nullopt;
+    }
+    if (value.startsWith(QStringLiteral("rgb(")) && value.endsWith(u')')) {
+        const QStringList parts = value.mid(4, value.size() - 5).split(u',');
+        if (parts.size() != 3)
+            return std::nullopt;
+        int components[3];
+        for (int i = 0; i < 3; ++i) {
+            const auto component = rgbComponent(parts.at(i));
+            if (!component)
+                return std::nullopt;
+            components[i] = *component;
+        }
+        return QColor(components[0], components[1], components[2]);
+    }
+    return std::nullopt;
 }

@@ -1,12 +1,14 @@
 #include "format/DefinitionWriters.h"
 
+#include "format/FilterFormatRegistration.h"
+
 namespace {
 
 // The one place the standard writers are registered: each area of the
 // format adds its writers through its registration function.
 void buildStandardWriters(DefinitionWriters &writers)
 {
-    Q_UNUSED(writers);
+    FilterFormatRegistration::registerWriters(writers);
 }
 
 } // namespace

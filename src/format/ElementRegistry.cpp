@@ -2,6 +2,7 @@
 
 #include "format/AttributeParser.h"
 #include "format/CommonAttributeRegistration.h"
+#include "format/FilterFormatRegistration.h"
 #include "format/FrameworkRegistration.h"
 #include "format/StrokeAttributeReader.h"
 #include "format/TagHandler.h"
@@ -14,6 +15,7 @@ void buildStandardTables(ElementRegistry &registry)
 {
     FrameworkRegistration::registerEntries(registry);
     CommonAttributeRegistration::registerEntries(registry);
+    FilterFormatRegistration::registerEntries(registry);
 }
 
 } // namespace
