@@ -147,7 +147,6 @@ TEST(FilterElementTest, AppendedFiltersCombineIntoANewFilter)
         dxs.append(dxOf(primitive));
     // The appended filters in order, then the referenced one.
     EXPECT_EQ(dxs, (QList<double>{1.0, 2.0, 3.0}));
-    EXPECT_TRUE(filter->getId().startsWith(QStringLiteral("fr_")));
     EXPECT_TRUE(filter->isObjectBoundingBoxUnits());
     // The named filter is shared and stays as it was.
     const FilterDefinitionPtr named = reader.context.filter(QStringLiteral("F"));

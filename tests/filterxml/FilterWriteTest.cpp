@@ -2,6 +2,7 @@
 
 #include "filter/FloodParam.h"
 #include "filter/OffsetParam.h"
+#include "format/DefinitionWriters.h"
 #include "format/WrittenMap.h"
 #include "format/XmlSerializer.h"
 
@@ -49,11 +50,11 @@ TEST(FilterWriteTest, TheDocumentFormIsExactAndReadsBackToTheSameBytes)
     for (const QLocale &locale : {QLocale(QLocale::English), QLocale(QLocale::German, QLocale::Germany)}) {
         const LocaleScope scope(locale);
         const QString text = writeFilterText(offsetAndFlood());
-        EXPECT_EQ(text, EXPECTED_TEXT) << locale.name().toStdString();
+        EXPECT_EQ(text.toStdString(), EXPECTED_TEXT.toStdString()) << locale.name().toStdString();
         const FilterDefinitionPtr again = readBack(text);
         ASSERT_TRUE(again) << locale.name().toStdString();
         ASSERT_EQ(again->getPrimitives().size(), 2);
-        EXPECT_EQ(writeFilterText(again), text) << locale.name().toStdString();
+        EXPECT_EQ(writeFilterText(again).toStdString(), text.toStdString()) << locale.name().toStdString();
     }
 }
 

@@ -139,5 +139,6 @@ QString writeFilterText(const FilterDefinitionPtr &filter)
     WrittenMap written;
     written.definitionWriters().writeFilter(filter, written, out);
     out.endDocument();
-    return text;
+    // The end of the document adds a line break.
+    return text.trimmed();
 }
