@@ -4,14 +4,13 @@
 #include "filter/FilterImageBuilder.h"
 #include "filter/FloodParam.h"
 #include "filter/ParallelRows.h"
+#include "format/ColorValueParser.h"
 #include "format/ReadContext.h"
 #include "format/XmlSerializer.h"
+#include "util/FormatException.h"
 #include "util/MathUtil.h"
 #include "util/NamedColorTable.h"
 #include "util/NumberFormatter.h"
-#include "util/NumberParser.h"
-
-#include <QStringList>
 
 #include <algorithm>
 
@@ -63,21 +62,6 @@ QString opacityText(double opacity)
     return formatter.format(opacity);
 }
 
-std::optional<int> rgbComponent(QStringView text)
-{
-    text = NumberParser::trim(text);
-    if (text.endsWith(u'%')) {
-        const auto percent = NumberParser::parseFiniteDouble(text.chopped(1));
-        if (!percent)
-            return std::nullopt;
-        return MathUtil::roundToInt(std::clamp(*percent, 0.0, 100.0) * 2.55);
-    }
-    const auto value = NumberParser::parseInt(text);
-    if (!value)
-        return std::nullopt;
-    return std::clamp(*value, 0, 255);
-}
-
 } // namespace
 
 // "in", "in2" when set, "result", the colour ("flood-color" as a keyword
@@ -106,7 +90,8 @@ void FloodGen::writeXml(const FilterParam &primitive, WrittenMap &written, XmlSe
     out.endTag();
 }
 
-// "flood-color" (missing: black; unreadable: black with a warning) and
+// "flood-color" (missing: black; a value in error: black with a warning;
+// "none" or an unknown keyword: no colour) and
 // "flood-opacity" clamped to 0..1 (missing or unreadable: 1); below 0.99 the
 // alpha is the integer part of opacity x 255.
 FilterParamPtr FloodGen::readXml(ReadContext &readerMap, XmlPullParser &parser) const
@@ -117,10 +102,11 @@ FilterParamPtr FloodGen::readXml(ReadContext &readerMap, XmlPullParser &parser) 
     QColor color(Qt::black);
     const QString colorText = attributeValue(attributes, QStringLiteral("flood-color"));
     if (!colorText.isNull()) {
-        if (const auto parsed = parseFloodColor(colorText))
-            color = *parsed;
-        else
-            readerMap.warn(QStringLiteral("\"flood-color\" is no colour: \"%1\"; ignored").arg(colorText));
+        try {
+            color = ColorValueParser::color(readerMap, colorText).value_or(QColor());
+        } catch (const FormatException &failure) {
+            readerMap.warn(QStringLiteral("\"flood-color\" \"%1\" is ignored: %2").arg(colorText, failure.message()));
+        }
     }
     double opacity = readDouble(readerMap, attributes, QStringLiteral("flood-opacity")).value_or(1.0);
     opacity = std::clamp(opacity, 0.0, 1.0);
@@ -129,33 +115,4 @@ FilterParamPtr FloodGen::readXml(ReadContext &readerMap, XmlPullParser &parser) 
     flood->setColor(color);
     skipContent(readerMap, parser);
     return flood;
-}
-
-std::optional<QColor> FloodGen::parseFloodColor(const QString &text)
-{
-    const QString value = NumberParser::trim(text).toString();
-    if (value == u"none")
-        return QColor();
-    if (const auto named = NamedColorTable::getColor(value.toLower()))
-        return named;
-    if (value.startsWith(u'#') && (value.size() == 4 || value.size() == 7)) {
-        const QColor hex = QColor::fromString(value);
-        if (hex.isValid())
-            return hex;
-        return std::nullopt;
-    }
-    if (value.startsWith(QStringLiteral("rgb(")) && value.endsWith(u')')) {
-        const QStringList parts = value.mid(4, value.size() - 5).split(u',');
-        if (parts.size() != 3)
-            return std::nullopt;
-        int components[3];
-        for (int i = 0; i < 3; ++i) {
-            const auto component = rgbComponent(parts.at(i));
-            if (!component)
-                return std::nullopt;
-            components[i] = *component;
-        }
-        return QColor(components[0], components[1], components[2]);
-    }
-    return std::nullopt;
 }

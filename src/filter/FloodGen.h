@@ -2,10 +2,6 @@
 
 #include "filter/FilterGenerator.h"
 
-#include <QColor>
-
-#include <optional>
-
 // Fills the region with the primitive's colour as linear premultiplied RGB;
 // reads no input.
 class FloodGen : public FilterGenerator
@@ -18,9 +14,4 @@ public:
                               const FilterImagePtr &in2, const FilterImagePtr &in) const override;
     void writeXml(const FilterParam &primitive, WrittenMap &written, XmlSerializer &out) const override;
     FilterParamPtr readXml(ReadContext &readerMap, XmlPullParser &parser) const override;
-
-    // A "flood-color" text: a colour keyword, "#rgb", "#rrggbb", "rgb(r,g,b)"
-    // with 0..255 integers or percentages, or "none" (an invalid colour);
-    // nullopt for anything else.
-    static std::optional<QColor> parseFloodColor(const QString &text);
 };

@@ -1,6 +1,8 @@
 #include "format/DefinitionWriters.h"
 
 #include "format/FilterFormatRegistration.h"
+#include "format/PaintFormatRegistration.h"
+#include "format/ShapeFormatRegistration.h"
 
 namespace {
 
@@ -9,6 +11,8 @@ namespace {
 void buildStandardWriters(DefinitionWriters &writers)
 {
     FilterFormatRegistration::registerWriters(writers);
+    PaintFormatRegistration::registerWriters(writers);
+    ShapeFormatRegistration::registerWriters(writers);
 }
 
 } // namespace

@@ -4,6 +4,8 @@
 #include "format/CommonAttributeRegistration.h"
 #include "format/FilterFormatRegistration.h"
 #include "format/FrameworkRegistration.h"
+#include "format/PaintFormatRegistration.h"
+#include "format/ShapeFormatRegistration.h"
 #include "format/StrokeAttributeReader.h"
 #include "format/TagHandler.h"
 
@@ -16,6 +18,8 @@ void buildStandardTables(ElementRegistry &registry)
     FrameworkRegistration::registerEntries(registry);
     CommonAttributeRegistration::registerEntries(registry);
     FilterFormatRegistration::registerEntries(registry);
+    PaintFormatRegistration::registerEntries(registry);
+    ShapeFormatRegistration::registerEntries(registry);
 }
 
 } // namespace

@@ -1,6 +1,9 @@
 #include "gui/ApplicationOwner.h"
 
+#include "action/ActionRegistry.h"
+#include "action/configurer/ToolEditorRegistry.h"
 #include "gui/CanvasEditor.h"
+#include "gui/XCollectionPanel.h"
 
 #include <QApplication>
 #include <QtGlobal>
@@ -22,6 +25,12 @@ ApplicationOwner::ApplicationOwner()
 
 ApplicationOwner::~ApplicationOwner()
 {
+    m_closing = true;
+    // The palette and the option panels refer to the tools; the tools go
+    // last but the canvas editor.
+    delete m_toolPalette.data();
+    m_toolEditorRegistry.reset();
+    m_actionRegistry.reset();
     delete m_canvasEditor.data();
     s_owner = nullptr;
 }
@@ -33,7 +42,36 @@ ApplicationOwner *ApplicationOwner::instance()
 
 CanvasEditor *ApplicationOwner::canvasEditor()
 {
+    if (m_closing)
+        return nullptr;
     if (m_canvasEditor.isNull())
         m_canvasEditor = new CanvasEditor;
     return m_canvasEditor.data();
+}
+
+ActionRegistry *ApplicationOwner::actionRegistry()
+{
+    if (m_closing)
+        return nullptr;
+    if (!m_actionRegistry)
+        m_actionRegistry = std::make_unique<ActionRegistry>();
+    return m_actionRegistry.get();
+}
+
+ToolEditorRegistry *ApplicationOwner::toolEditorRegistry()
+{
+    if (m_closing)
+        return nullptr;
+    if (!m_toolEditorRegistry)
+        m_toolEditorRegistry = std::make_unique<ToolEditorRegistry>();
+    return m_toolEditorRegistry.get();
+}
+
+XCollectionPanel *ApplicationOwner::toolPalette(ToolPaletteListener *listener)
+{
+    if (m_closing)
+        return nullptr;
+    if (m_toolPalette.isNull())
+        m_toolPalette = new XCollectionPanel(listener);
+    return m_toolPalette.data();
 }

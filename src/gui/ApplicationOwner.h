@@ -2,7 +2,13 @@
 
 #include <QPointer>
 
+#include <memory>
+
+class ActionRegistry;
 class CanvasEditor;
+class ToolEditorRegistry;
+class ToolPaletteListener;
+class XCollectionPanel;
 
 // Owns the program's one-of-a-kind objects that hold widgets: made right
 // after the QApplication and destroyed before it, so that none of them
@@ -23,8 +29,19 @@ public:
     // The living owner, or null.
     static ApplicationOwner *instance();
 
+    // Each accessor makes its object on first use; null while the owner is
+    // being destroyed.
     CanvasEditor *canvasEditor();
+    ActionRegistry *actionRegistry();
+    ToolEditorRegistry *toolEditorRegistry();
+    // The palette made with the listener of the first call.
+    XCollectionPanel *toolPalette(ToolPaletteListener *listener);
 
 private:
     QPointer<CanvasEditor> m_canvasEditor;
+    std::unique_ptr<ActionRegistry> m_actionRegistry;
+    std::unique_ptr<ToolEditorRegistry> m_toolEditorRegistry;
+    QPointer<XCollectionPanel> m_toolPalette;
+    // Set while the owner destroys its objects: nothing is made any more.
+    bool m_closing = false;
 };

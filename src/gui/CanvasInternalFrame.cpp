@@ -1,5 +1,6 @@
 #include "gui/CanvasInternalFrame.h"
 
+#include "action/DrawAction.h"
 #include "gui/CanvasEditor.h"
 #include "gui/CanvasFrameNotifier.h"
 #include "gui/CanvasMouseMotionListener.h"
@@ -445,12 +446,35 @@ void CanvasInternalFrame::clearCanvasListeners()
     }
 }
 
-void CanvasInternalFrame::activate()
+void CanvasInternalFrame::activate(DrawAction *tool)
 {
     if (m_closed)
         return;
     installPointerListener();
+    if (tool)
+        activateTool(*tool);
     ThumbnailDisplayer::getInstance()->setPresentation(m_presentation);
+}
+
+void CanvasInternalFrame::activateTool(DrawAction &tool)
+{
+    // What the tool was doing elsewhere ends; a failure there does not keep
+    // it from working here.
+    try {
+        tool.deactivate();
+    } catch (const std::exception &error) {
+        qWarning("Tool deactivation failed: %s", error.what());
+    } catch (...) {
+        qWarning("Tool deactivation failed");
+    }
+    CanvasPanel *canvas = getCanvas();
+    tool.activate(canvas, m_undoManager.get());
+    // The canvas keeps its listeners weakly, once each: only a tool held by
+    // a shared pointer (as the registry holds them) can listen.
+    if (const std::shared_ptr<DrawAction> shared = tool.weak_from_this().lock(); shared && canvas) {
+        canvas->addCanvasMouseListener(shared);
+        canvas->addCanvasMouseMotionListener(shared);
+    }
 }
 
 // --- Closing ----------------------------------------------------------------------------

@@ -15,6 +15,7 @@
 class CanvasFrameNotifier;
 class CanvasMouseMotionListener;
 class CanvasPanel;
+class DrawAction;
 class HorizontalRuler;
 class QMenu;
 class QScrollBar;
@@ -134,9 +135,10 @@ public:
     void removePointerListener();
     // Empties both canvas lists.
     void clearCanvasListeners();
-    // The window becomes current: the pointer read-out listens, the
-    // thumbnail strip shows this presentation.
-    void activate();
+    // The window becomes current: the pointer read-out listens; a given tool
+    // is deactivated, activated on this window's canvas and undo manager and
+    // listens to the canvas; the thumbnail strip shows this presentation.
+    void activate(DrawAction *tool = nullptr);
 
     // --- Closing --------------------------------------------------------------
 
@@ -165,6 +167,7 @@ private:
     // Pans by the bar's change and, at either end, resets the bar silently.
     void nudged(QScrollBar *bar, int value, int &last, bool horizontal);
     void showWindowMenu();
+    void activateTool(DrawAction &tool);
     // Both rulers take the canvas's zoom and offsets.
     void refreshRulers();
     void applyFit(float zoom, int offsetX, int offsetY);

@@ -1,5 +1,7 @@
 #include "gui/CanvasPanel.h"
 
+#include "action/DrawAction.h"
+#include "action/configurer/ToolEditorRegistry.h"
 #include "gui/CanvasMouseDispatcher.h"
 #include "gui/CanvasNode.h"
 #include "gui/CanvasOverlay.h"
@@ -156,6 +158,11 @@ void CanvasPanel::setPage(const SlideModelPtr &page)
 {
     if (!page)
         return;
+    // The active tool ends what it was doing on the page shown so far.
+    if (m_page && m_page != page) {
+        if (DrawAction *tool = ToolEditorRegistry::getCurrentTool())
+            tool->pageSwitched();
+    }
     std::optional<QSize> oldSize;
     if (m_page) {
         oldSize = m_page->getDimension();

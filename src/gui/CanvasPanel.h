@@ -82,7 +82,8 @@ public:
 
     // --- Page ---------------------------------------------------------------------
 
-    // Shows the page (null is ignored): detaches the old one, attaches this
+    // Shows the page (null is ignored): another page than the one shown
+    // first resets the current tool; detaches the old one, attaches this
     // one, rebuilds the layers, refreshes the elements; a new page size
     // resizes the rulers and rebuilds the XOR stroke; a view offset the page
     // stores is applied. The overlay's transient items are dropped.

@@ -2,9 +2,11 @@
 
 #include "paint/ColorPaintAgentGenerator.h"
 #include "paint/ColorPaintParam.h"
+#include "paint/ImagePaintAgentGenerator.h"
 #include "paint/LinearGradientPaintAgentGenerator.h"
 #include "paint/PaintParam.h"
 #include "paint/RadialGradientPaintAgentGenerator.h"
+#include "paint/XPatternPaintAgentGenerator.h"
 
 #include <QHash>
 #include <QPainter>
@@ -20,11 +22,12 @@ public:
     Registry()
     {
         m_generators.reserve(10);
-        // The built-in kinds, in their order; the texture and pattern kinds
-        // join this list.
+        // The built-in kinds, in their order.
         add(ColorPaintAgentGenerator::instance());
         add(LinearGradientPaintAgentGenerator::instance());
         add(RadialGradientPaintAgentGenerator::instance());
+        add(ImagePaintAgentGenerator::instance());
+        add(XPatternPaintAgentGenerator::instance());
     }
 
     void add(const PaintAgentGeneratorPtr &generator)

@@ -1,5 +1,6 @@
 #include "xcomponent/XImage.h"
 
+#include "paint/ImagePaintAgent.h"
 #include "util/AreaUtil.h"
 #include "util/GraphicUtilities.h"
 #include "util/ImageRegistry.h"
@@ -231,6 +232,11 @@ QSize XImage::getPixelSize()
 {
     const ImageHandle shown = getImage();
     return shown ? shown->size() : QSize();
+}
+
+PaintAgentPtr XImage::createTexture() const
+{
+    return std::make_shared<ImagePaintAgent>(imageRef);
 }
 
 bool XImage::setImageData(const ImageHandle &data)

@@ -92,6 +92,9 @@ public:
     // The size of the shown image; empty when nothing loads.
     QSize getPixelSize();
     const QRect &getFrame() const { return frame; }
+    // A new texture paint ("Texture", fresh identifier) of this element's
+    // reference.
+    PaintAgentPtr createTexture() const;
 
     // Shows image (ignored when null). An image the registry knows no file
     // of is written to a private temporary PNG that becomes the reference,

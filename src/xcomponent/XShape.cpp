@@ -96,8 +96,21 @@ void XShape::paintContent(QPainter &graphics, bool flag)
 
 void XShape::setShape(const GeneralPath &newShape)
 {
+    setShape(newShape, ShapeOrigin());
+}
+
+void XShape::setShape(const GeneralPath &newShape, const ShapeOrigin &origin)
+{
     shape = newShape;
+    shapeOrigin = origin;
     refreshCaches();
+}
+
+void XShape::copyAttributesTo(XComponent &target) const
+{
+    XComponent::copyAttributesTo(target);
+    if (auto *shapeTarget = dynamic_cast<XShape *>(&target))
+        shapeTarget->shapeOrigin = shapeOrigin;
 }
 
 void XShape::setArrowStyles(const QList<ArrowStyle> &styles)
@@ -134,6 +147,7 @@ void XShape::dispose()
 {
     XComponent::dispose();
     shape = GeneralPath();
+    shapeOrigin = ShapeOrigin();
     transformedShape = GeneralPathD();
     outlineBounds.reset();
     hitBounds.reset();

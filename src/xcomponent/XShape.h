@@ -1,5 +1,6 @@
 #pragma once
 
+#include "xcomponent/ShapeOrigin.h"
 #include "xcomponent/XComponent.h"
 
 #include <QRect>
@@ -37,7 +38,15 @@ public:
     // paint does unless the painter is unscaled (isUnscaled), where it sets
     // the opacities itself as with flag true.
     void paintContent(QPainter &graphics, bool flag) override;
+    // A new outline; what built the previous one is forgotten (the outline
+    // becomes a general path).
     void setShape(const GeneralPath &shape) override;
+    // A new outline together with what built it.
+    void setShape(const GeneralPath &shape, const ShapeOrigin &origin);
+    // What built the outline, kept until the outline is replaced.
+    const ShapeOrigin &getShapeOrigin() const { return shapeOrigin; }
+    // The base's, and what built the outline when target is a shape too.
+    void copyAttributesTo(XComponent &target) const override;
     void setArrowStyles(const QList<ArrowStyle> &arrowStyles) override;
     GeneralPathD getTransformedShape() override;
     void setApplyTransformAll(bool applyTransformAll) override;
@@ -76,6 +85,7 @@ private:
 
     GeneralPathD transformedShape;
     GeneralPath shape;
+    ShapeOrigin shapeOrigin;
     std::optional<QRectF> outlineBounds;
     std::optional<QRect> hitBounds;
 };

@@ -132,21 +132,31 @@ TEST(FilterWriteTest, ASharedFilterIsWrittenOnceAndItsDescriptionTravels)
     EXPECT_EQ(again->getDesc(), QStringLiteral("soft shadow"));
 }
 
-TEST(FilterWriteTest, TwoElementsSharingAFilterGiveOneFilterElement)
+TEST(FilterWriteTest, TwoElementsSharingAFilterGiveOneFilterElementAndReadBackSharingIt)
 {
-    FilterReader reader;
-    reader.read(QStringLiteral("<filter id=\"F\"><feOffset dx=\"1\"/></filter>"
-                               "<testobj filter=\"url(#F)\"/><testobj filter=\"url(#F)\"/>"));
-    const XComponentList elements = reader.elements();
-    ASSERT_EQ(elements.size(), 2) << reader.reason.toStdString();
-    ASSERT_TRUE(elements.at(0)->getFilter());
-    ASSERT_EQ(elements.at(0)->getFilter(), elements.at(1)->getFilter());
-    QString text;
-    XmlSerializer out(&text);
-    WrittenMap written;
+    const FilterDefinitionPtr filter = offsetAndFlood();
+    const XComponentList elements = {std::make_shared<FilterTestElement>(), std::make_shared<FilterTestElement>()};
     for (const XComponentPtr &element : elements)
-        written.definitionWriters().writeFilter(element->getFilter(), written, out);
+        element->setFilter(filter);
+    QString text;
+    {
+        XmlSerializer out(&text);
+        WrittenMap written;
+        const FilterTestElementWriter writer;
+        for (const XComponentPtr &element : elements)
+            writer.writeWithDefinitions(element, written, out);
+        out.endDocument();
+    }
     EXPECT_EQ(text.count(QStringLiteral("<filter ")), 1) << text.toStdString();
+    EXPECT_EQ(text.count(QStringLiteral("filter=\"url(#F)\"")), 2) << text.toStdString();
+
+    FilterReader reader;
+    reader.read(text);
+    const XComponentList read = reader.elements();
+    ASSERT_EQ(read.size(), 2) << reader.reason.toStdString() << text.toStdString();
+    ASSERT_TRUE(read.at(0)->getFilter());
+    EXPECT_EQ(read.at(0)->getFilter(), read.at(1)->getFilter());
+    EXPECT_EQ(writeFilterText(read.at(0)->getFilter()), EXPECTED_TEXT);
 }
 
 TEST(FilterWriteTest, AFloodWithoutColourWritesItsInputsAndNoColour)

@@ -55,6 +55,14 @@ public:
     }
 };
 
+// A "define" section: its children are read for their entries in the
+// context.
+class DefineHandler : public ContainerHandler
+{
+public:
+    ReadValue createResult(ReadContext &, XmlPullParser &, PropertyMap &) const override { return ReadValue(); }
+};
+
 } // namespace
 
 FilterTestElement::FilterTestElement()
@@ -88,6 +96,7 @@ const ElementRegistry &filterTestRegistry()
         FilterFormatRegistration::registerEntries(*table);
         table->registerRootHandler(QStringLiteral("zdq"), std::make_shared<RootHandler>());
         table->registerHandler(QStringLiteral("testobj"), std::make_shared<TestObjectHandler>());
+        table->registerHandler(QStringLiteral("define"), std::make_shared<DefineHandler>());
         return table;
     }();
     return *registry;

@@ -9,6 +9,7 @@
 #include "filter/FilterDefinition.h"
 #include "format/ElementRegistry.h"
 #include "format/ReadContext.h"
+#include "format/XObjectWriter.h"
 #include "page/PresentationModel.h"
 #include "xcomponent/XComponent.h"
 
@@ -31,7 +32,16 @@ private:
     GeneralPath shape;
 };
 
-// The standard tables with a "zdq" root and "testobj" added.
+// Writes a FilterTestElement as "testobj" with the common attributes.
+class FilterTestElementWriter : public XObjectWriter
+{
+public:
+    void writeContent(const XComponentPtr &, WrittenMap &, XmlSerializer &) const override {}
+    void writeAttributes(const XComponentPtr &, WrittenMap &, XmlSerializer &) const override {}
+    QString elementName(const XComponent &) const override { return QStringLiteral("testobj"); }
+};
+
+// The standard tables with a "zdq" root, "define" and "testobj" added.
 const ElementRegistry &filterTestRegistry();
 
 class FilterReader

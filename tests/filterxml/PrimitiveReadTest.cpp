@@ -98,7 +98,13 @@ TEST(PrimitiveReadTest, FloodColourAndOpacity)
         {"<feFlood flood-color=\"rgb(255, 0, 0)\" flood-opacity=\"0.995\"/>", QColor(255, 0, 0), 0,
          "flood-color=\"red\"/>"},
         {"<feFlood flood-color=\"#f00\"/>", QColor(255, 0, 0), 0, "flood-color=\"red\"/>"},
-        {"<feFlood flood-color=\"nocolour\"/>", QColor(0, 0, 0), 1, "flood-color=\"black\"/>"},
+        {"<feFlood flood-color=\"SeaGreen\"/>", seagreen, 0, "flood-color=\"seagreen\"/>"},
+        {"<feFlood flood-color=\"rgba(0, 0, 255, 51)\"/>", QColor(0, 0, 255, 51), 0,
+         "flood-color=\"blue\" flood-opacity=\"0.2\"/>"},
+        // An error of the value keeps the default.
+        {"<feFlood flood-color=\"rgb(300, 0, 0)\"/>", QColor(0, 0, 0), 1, "flood-color=\"black\"/>"},
+        // An unknown keyword is no colour.
+        {"<feFlood result=\"r\" flood-color=\"nocolour\"/>", QColor(), 0, "result=\"r\"/>"},
     };
     for (const Case &c : cases) {
         FilterReader reader;

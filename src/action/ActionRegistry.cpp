@@ -1,0 +1,77 @@
+#include "action/ActionRegistry.h"
+
+#include "action/DrawAction.h"
+#include "action/DrawingConstraints.h"
+#include "gui/ApplicationOwner.h"
+
+namespace {
+
+constexpr std::size_t initialCapacity = 80;
+
+} // namespace
+
+ActionRegistry::ActionRegistry()
+{
+    m_tools.reserve(initialCapacity);
+    registerTools();
+}
+
+ActionRegistry::~ActionRegistry() = default;
+
+ActionRegistry *ActionRegistry::getInstance()
+{
+    ApplicationOwner *owner = ApplicationOwner::instance();
+    return owner ? owner->actionRegistry() : nullptr;
+}
+
+void ActionRegistry::registerTools()
+{
+    // One row per tool, in this order: "LineTool", "RectangleTool",
+    // "RoundedRectangleTool", "FixedCenterCircleTool", "FixedCenterEllipseTool",
+    // "3PArcTool", "CurveTool", "PolygonTool", "RegularPolygonTool",
+    // "ImageTool", "FreehandTool", "TextTool", "TextArtTool", "TableTool",
+    // "DimensionTool", "MoveTool", "DuplicateTool", "RotateTool", "GroupTool",
+    // "SkewTool", "HorizontalFlipTool", "VerticalFlipTool", "ScaleTool",
+    // "ExtrudeTool", "DeleteTool", "UngroupTool", "WeldTool", "TrimTool",
+    // "SelectTool", "EditTool", "SubEditTool", "NodeEditTool",
+    // "GradientPaintTool", "BucketFill", "ObjectPaint", "Eraser_Simple",
+    // "PickPaint", "StretchTool", "PanCanvas"; each added with
+    // add(std::make_shared<Tool>(), key) as the tool is written.
+}
+
+void ActionRegistry::add(const std::shared_ptr<DrawAction> &tool, const QString &key)
+{
+    if (tool)
+        m_tools.insert_or_assign(key, tool);
+}
+
+DrawAction *ActionRegistry::activateTool(const QString &key, CanvasPanel *canvas, UndoManager *undoManager)
+{
+    DrawAction *tool = getTool(key);
+    if (!tool)
+        return nullptr;
+    tool->activate(canvas, undoManager);
+    DrawingConstraints::getInstance().setEnabled(false);
+    return tool;
+}
+
+DrawAction *ActionRegistry::getTool(const QString &key)
+{
+    ActionRegistry *registry = getInstance();
+    if (!registry)
+        return nullptr;
+    const auto found = registry->m_tools.find(key);
+    return found == registry->m_tools.end() ? nullptr : found->second.get();
+}
+
+void ActionRegistry::registerTool(const std::shared_ptr<DrawAction> &tool, const QString &key)
+{
+    if (ActionRegistry *registry = getInstance())
+        registry->add(tool, key);
+}
+
+int ActionRegistry::toolCount()
+{
+    ActionRegistry *registry = getInstance();
+    return registry ? int(registry->m_tools.size()) : 0;
+}
