@@ -2,6 +2,7 @@
 
 #include "format/AttributeParser.h"
 #include "format/CommonAttributeRegistration.h"
+#include "format/FilterFormatRegistration.h"
 #include "format/FrameworkRegistration.h"
 #include "format/ImageFormatRegistration.h"
 #include "format/PaintFormatRegistration.h"
@@ -18,6 +19,7 @@ void buildStandardTables(ElementRegistry &registry)
 {
     FrameworkRegistration::registerEntries(registry);
     CommonAttributeRegistration::registerEntries(registry);
+    FilterFormatRegistration::registerEntries(registry);
     PaintFormatRegistration::registerEntries(registry);
     ShapeFormatRegistration::registerEntries(registry);
     StructureRegistration::registerEntries(registry);
