@@ -7,6 +7,7 @@
 #include "format/ShapeFormatRegistration.h"
 #include "format/StrokeAttributeReader.h"
 #include "format/TagHandler.h"
+#include "format/TextFormatRegistration.h"
 
 namespace {
 
@@ -18,6 +19,7 @@ void buildStandardTables(ElementRegistry &registry)
     CommonAttributeRegistration::registerEntries(registry);
     PaintFormatRegistration::registerEntries(registry);
     ShapeFormatRegistration::registerEntries(registry);
+    TextFormatRegistration::registerEntries(registry);
 }
 
 } // namespace
