@@ -4,12 +4,15 @@
 #include "format/FontStyleParser.h"
 #include "format/ReadContext.h"
 #include "format/SvgLinkHandler.h"
+#include "format/SvgTextPathHandler.h"
 #include "format/SvgTextPiece.h"
 #include "format/SvgTextRuns.h"
 #include "format/SvgTspanHandler.h"
 #include "format/XGenerator.h"
 #include "paint/PaintAgentFactory.h"
+#include "util/NumberParser.h"
 #include "util/TextFont.h"
+#include "xcomponent/TextPathRecord.h"
 #include "xcomponent/XText.h"
 
 #include <QColor>
@@ -18,6 +21,8 @@ namespace {
 
 const QString TSPAN = QStringLiteral("tspan");
 const QString LINK = QStringLiteral("a");
+const QString TEXT_PATH = QStringLiteral("textPath");
+const QString TEXT_PATH_LIST_KEY = QStringLiteral("xtext.textpath.list");
 const QString X = QStringLiteral("x");
 const QString Y = QStringLiteral("y");
 
@@ -53,12 +58,30 @@ private:
     ReadValue m_value;
 };
 
+// The text path of path in the text's coordinates: startOffset a percentage
+// as a fraction, else a length along the outline.
+TextPathRecordPtr pathRecord(const SvgTextPath &path, const QTransform &toText)
+{
+    const GeneralPath outline = path.outline->transformed(toText);
+    float offset = 0.0f;
+    const QString start = path.startOffset.trimmed();
+    if (start.endsWith(u'%')) {
+        offset = NumberParser::parseFiniteFloat(QStringView(start).chopped(1)).value_or(0.0f) / 100.0f;
+    } else if (const std::optional<float> length = NumberParser::parseFiniteFloat(start)) {
+        const qreal total = outline.toPainterPath().length();
+        offset = total > 0.0 ? float(*length / total) : 0.0f;
+    }
+    return std::make_shared<TextPathRecord>(outline, offset);
+}
+
 } // namespace
 
 QString SvgTextHandler::getListKey(const QString &childName) const
 {
     if (childName == TSPAN || childName == LINK)
         return SvgTextRuns::LIST_KEY;
+    if (childName == TEXT_PATH)
+        return TEXT_PATH_LIST_KEY;
     return XObjectHandler::getListKey(childName);
 }
 
@@ -68,6 +91,8 @@ const TagHandler *SvgTextHandler::getChildHandler(const ReadContext &context, co
         return &SvgTspanHandler::getInstance();
     if (childName == LINK)
         return &SvgLinkHandler::getInstance();
+    if (childName == TEXT_PATH)
+        return &SvgTextPathHandler::getInstance();
     return XObjectHandler::getChildHandler(context, childName);
 }
 
@@ -107,11 +132,21 @@ ReadValue SvgTextHandler::createResult(ReadContext &context, XmlPullParser &pars
         markup += piece.markup;
         plain += piece.plain;
     }
+    std::optional<SvgTextPath> textPath;
+    if (const ValueListPtr list = properties.list(TEXT_PATH_LIST_KEY)) {
+        for (const ReadValue &value : *list) {
+            if (const SvgTextPath *path = value.get<SvgTextPath>()) {
+                plain += path->plain;
+                if (!textPath)
+                    textPath = *path;
+            }
+        }
+    }
     const bool preserve = properties.text(QStringLiteral("space")) == u"preserve";
     if (!preserve) {
         while (plain.endsWith(u' '))
             plain.chop(1);
-        while (markup.endsWith(u' ') && !markup.endsWith(QStringLiteral("\\ ")))
+        while (markup.endsWith(u' '))
             markup.chop(1);
     }
     if (plain.isEmpty())
@@ -137,6 +172,13 @@ ReadValue SvgTextHandler::createResult(ReadContext &context, XmlPullParser &pars
                                  (style & FontStyleParser::ITALIC) != 0, size));
 
     const QString mode = properties.text(QStringLiteral("writing-mode"));
+    if (textPath) {
+        text->setSyntax(false);
+        if (textPath->outline)
+            text->setTextPath(pathRecord(*textPath, text->getTransform().inverted()));
+        text->setText(plain);
+        return XComponentPtr(text);
+    }
     if (mode == u"tb" || mode == u"tb-rl" || mode == u"vertical-rl") {
         text->setVertical(true);
         text->setLeftToRightColumns(false);

@@ -139,3 +139,48 @@ TEST(SvgTextTest, FontAndOrientationOfTheTextElement)
     ASSERT_TRUE(decorated);
     EXPECT_EQ(decorated->getText(), QStringLiteral("{$cl;$a}"));
 }
+
+TEST(SvgTextTest, TextPathFollowsAnElementReadBefore)
+{
+    struct Case {
+        const char *startOffset;
+        float offset;
+    };
+    const Case cases[] = {{"30%", 0.3f}, {"25", 0.25f}, {"", 0.0f}};
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.startOffset);
+        TextReading reading;
+        const XComponentList elements = reading.read(
+            QStringLiteral("<path id=\"p\" d=\"M0 0 L100 0\" transform=\"translate(0 50)\"/>"
+                           "<text transform=\"translate(10 0)\"><textPath xlink:href=\"#p\" startOffset=\"%1\">"
+                           "on <tspan font-weight=\"bold\">{path}</tspan></textPath></text>")
+                .arg(QLatin1String(c.startOffset)),
+            QStringLiteral("svg"));
+        ASSERT_EQ(elements.size(), 2);
+        const auto text = std::dynamic_pointer_cast<XText>(elements[1]);
+        ASSERT_TRUE(text);
+        EXPECT_FALSE(text->isSyntax());
+        EXPECT_EQ(text->getText(), QStringLiteral("on {path}"));
+        ASSERT_TRUE(text->getTextPath());
+        EXPECT_NEAR(text->getTextPath()->getStartOffset(), c.offset, 1e-6);
+        // The outline in the text's coordinates: its own translation undone.
+        const QRectF bounds = text->getTextPath()->getPath().getTightBounds();
+        EXPECT_NEAR(bounds.left(), -10.0, 1e-4);
+        EXPECT_NEAR(bounds.top(), 50.0, 1e-4);
+    }
+}
+
+TEST(SvgTextTest, TextPathToAnElementNotReadYetGivesPlainText)
+{
+    TextReading reading;
+    const XComponentList elements = reading.read(
+        QStringLiteral("<text><textPath xlink:href=\"#later\">words</textPath></text>"
+                       "<path id=\"later\" d=\"M0 0 L100 0\"/>"),
+        QStringLiteral("svg"));
+    ASSERT_EQ(elements.size(), 2);
+    const auto text = std::dynamic_pointer_cast<XText>(elements[0]);
+    ASSERT_TRUE(text);
+    EXPECT_FALSE(text->getTextPath());
+    EXPECT_EQ(text->getText(), QStringLiteral("words"));
+    EXPECT_TRUE(reading.warningText().contains(QStringLiteral("later")));
+}

@@ -19,6 +19,8 @@ public:
     // page (none when the read fails; reason then says why).
     XComponentList read(const QString &body, const QString &root = QStringLiteral("zdq"));
 
+    QString warningText() const { return warnings.getText(); }
+
     WarningCollector warnings;
     ReadContext context;
     QString reason;
