@@ -61,7 +61,7 @@ void XTextHandler::applyTextProperties(XText &text, const PropertyMap &propertie
     QString family = QStringLiteral("Arial");
     if (const QString given = properties.text(FONT_FAMILY); !given.isEmpty())
         family = given;
-    const int style = styleNumber(properties, FONT_STYLE) + styleNumber(properties, FONT_WEIGHT);
+    const int style = styleNumber(properties, FONT_STYLE) | styleNumber(properties, FONT_WEIGHT);
     const FontSizeValue size = properties.get<FontSizeValue>(FONT_SIZE)
                                    .value_or(FontSizeValue{12.0f, FontSizeValue::Unit::Pixel});
     TextFont font(family, (style & 1) != 0, (style & 2) != 0, float(MathUtil::toInt(size.size)));

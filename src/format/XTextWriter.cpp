@@ -8,6 +8,31 @@
 
 #include <QRect>
 
+namespace {
+
+// The characters XML 1.0 allows (a file holding others cannot be read
+// back): tab, line feed, carriage return, U+0020..U+D7FF, U+E000..U+FFFD
+// and whole surrogate pairs.
+QString xmlCharacters(const QString &text)
+{
+    QString result;
+    result.reserve(text.size());
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const QChar c = text.at(i);
+        if (c.isHighSurrogate() && i + 1 < text.size() && text.at(i + 1).isLowSurrogate()) {
+            result.append(c);
+            result.append(text.at(++i));
+            continue;
+        }
+        const char16_t u = c.unicode();
+        if (u == u'\t' || u == u'\n' || u == u'\r' || (u >= 0x20 && u < 0xD800) || (u >= 0xE000 && u <= 0xFFFD))
+            result.append(c);
+    }
+    return result;
+}
+
+} // namespace
+
 const XTextWriter &XTextWriter::getInstance()
 {
     static const XTextWriter instance;
@@ -51,7 +76,7 @@ void XTextWriter::writeContent(const XComponentPtr &object, WrittenMap &written,
     if (!text)
         return;
     out.startTag(QStringLiteral("text-content"));
-    out.text(text->getText());
+    out.text(xmlCharacters(text->getText()));
     out.endTag();
     if (const TextPathRecordPtr &path = text->getTextPath(); path && path->hasPath()) {
         out.startTag(QStringLiteral("text-flow-path"));

@@ -237,3 +237,37 @@ TEST(XTextFormatTest, FullElementRoundTripsUnchanged)
     EXPECT_EQ(second->getTextPath()->getPath().segmentCount(), first->getTextPath()->getPath().segmentCount());
     EXPECT_EQ(second->getFlowRegions(), QList<QRect>({QRect(0, 0, 100, 50), QRect(10, 60, 90, 40)}));
 }
+
+TEST(XTextFormatTest, CharactersXmlCannotHoldAreLeftOutWhenWritten)
+{
+    const auto text = std::make_shared<XText>();
+    text->setText(QStringLiteral("a") + QChar(0x01) + QStringLiteral("b\tc\n") + QString::fromUcs4(U"\U0001F600")
+                  + QChar(0xFFFF));
+    const QString written = writeTexts({text});
+    TextReading reading;
+    const auto reread = readOne(written.mid(5, written.size() - 11), reading);
+    ASSERT_TRUE(reread) << reading.reason.toStdString();
+    EXPECT_EQ(reread->getText(), QStringLiteral("ab\tc\n") + QString::fromUcs4(U"\U0001F600"));
+}
+
+TEST(XTextFormatTest, FontStyleWords)
+{
+    struct Case {
+        const char *weight;
+        const char *style;
+        bool bold;
+        bool italic;
+    };
+    const Case cases[] = {
+        {"bold", "normal", true, false},  {"Bold", "Italic", true, true}, {"normal", "oblique", false, true},
+        {"700", "", true, false},         {"500", "", false, false},      {"lighter", "bolder", true, false},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(std::string(c.weight) + "/" + c.style);
+        const auto text = readOne(xtext(QStringLiteral("font-weight=\"%1\" font-style=\"%2\"")
+                                            .arg(QLatin1String(c.weight), QLatin1String(c.style))));
+        ASSERT_TRUE(text);
+        EXPECT_EQ(text->getPointFont().isBold(), c.bold);
+        EXPECT_EQ(text->getPointFont().isItalic(), c.italic);
+    }
+}
