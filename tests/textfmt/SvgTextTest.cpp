@@ -3,7 +3,14 @@
 #include "util/TextFont.h"
 #include "xcomponent/XText.h"
 
+#include "support/ImageCompare.h"
+
 #include <gtest/gtest.h>
+
+#include <QFile>
+
+#include <cstring>
+#include <functional>
 
 namespace {
 
@@ -183,4 +190,46 @@ TEST(SvgTextTest, TextPathToAnElementNotReadYetGivesPlainText)
     EXPECT_FALSE(text->getTextPath());
     EXPECT_EQ(text->getText(), QStringLiteral("words"));
     EXPECT_TRUE(reading.warningText().contains(QStringLiteral("later")));
+}
+
+TEST(SvgTextTest, SuiteTextsTakeTheFontOfTheirDocument)
+{
+    struct Case {
+        const char *file;
+        float size;
+        bool bold;
+        const char *anchor;
+    };
+    const Case cases[] = {
+        {"svg-suite/tests/text/text/simple-case.svg", 64.0f, false, "start"},
+        {"svg-suite/tests/text/text-anchor/middle-on-text.svg", 48.0f, false, "middle"},
+        {"svg-suite/tests/text/font-weight/700.svg", 40.0f, true, "middle"},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.file);
+        QFile file(testsupport::sharedFixturePath(QString::fromUtf8(c.file)));
+        if (!file.open(QIODevice::ReadOnly))
+            GTEST_SKIP() << "the svg suite is not available";
+        TextReading reading;
+        const XComponentList elements = reading.readDocument(QString::fromUtf8(file.readAll()));
+        std::shared_ptr<XText> text;
+        std::function<void(const XComponentList &)> find = [&](const XComponentList &list) {
+            for (const XComponentPtr &element : list) {
+                if (auto found = std::dynamic_pointer_cast<XText>(element))
+                    text = found;
+                else if (element)
+                    find(element->getChildren());
+            }
+        };
+        find(elements);
+        ASSERT_TRUE(text) << reading.reason.toStdString();
+        EXPECT_EQ(text->getPixelFont().family(), QStringLiteral("Noto Sans"));
+        EXPECT_FLOAT_EQ(text->getPixelFont().size(), c.size);
+        EXPECT_EQ(text->getPixelFont().isBold(), c.bold);
+        EXPECT_EQ(text->getText(), QStringLiteral("Text"));
+        const double width = text->getBounds2D().width();
+        const double expectedX = std::strcmp(c.anchor, "middle") == 0 ? 100.0 - width / 2 : 32.0;
+        EXPECT_NEAR(text->getTransform().dx(), expectedX, 1e-3);
+        EXPECT_NEAR(text->getTransform().dy(), 100.0, 1e-4);
+    }
 }

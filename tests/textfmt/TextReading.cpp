@@ -66,6 +66,11 @@ XComponentList TextReading::read(const QString &body, const QString &root)
     const QString xml = QStringLiteral("<%1 xmlns=\"http://www.w3.org/2000/svg\" "
                                        "xmlns:xlink=\"http://www.w3.org/1999/xlink\">%2</%1>")
                             .arg(root, body);
+    return readDocument(xml);
+}
+
+XComponentList TextReading::readDocument(const QString &xml)
+{
     const PresentationModelPtr presentation = DocumentReader::guarded(&reason, [&] {
         XmlPullParser parser;
         DocumentReader::prepareParser(context, parser);

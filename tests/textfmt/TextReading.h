@@ -18,6 +18,8 @@ public:
     // Reads body inside a root of that name and answers the elements of its
     // page (none when the read fails; reason then says why).
     XComponentList read(const QString &body, const QString &root = QStringLiteral("zdq"));
+    // Reads a whole document.
+    XComponentList readDocument(const QString &xml);
 
     QString warningText() const { return warnings.getText(); }
 
