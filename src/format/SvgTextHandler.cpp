@@ -146,8 +146,12 @@ ReadValue SvgTextHandler::createResult(ReadContext &context, XmlPullParser &pars
     if (!preserve) {
         while (plain.endsWith(u' '))
             plain.chop(1);
-        while (markup.endsWith(u' '))
-            markup.chop(1);
+        // The last blank may stand inside the runs that close the text.
+        qsizetype end = markup.size();
+        while (end > 0 && markup.at(end - 1) == u'}' && !(end > 1 && markup.at(end - 2) == u'\\'))
+            --end;
+        while (end > 0 && markup.at(end - 1) == u' ')
+            markup.remove(--end, 1);
     }
     if (plain.isEmpty())
         return ReadValue();

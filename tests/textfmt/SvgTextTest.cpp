@@ -95,6 +95,8 @@ TEST(SvgTextTest, WhiteSpaceFollowsSvgRules)
     const Case cases[] = {
         {"<text>  Some \n\t  text  </text>", "Some text"},
         {"<text>a <tspan> b</tspan></text>", "a b"},
+        {"<text> a <tspan font-style=\"italic\">b </tspan>  </text>", "a {$italic;$b}"},
+        {"<text>a \\} </text>", "a \\\\\\}"},
         {"<text xml:space=\"preserve\"> a\n\tb  </text>", " a  b  "},
     };
     for (const Case &c : cases) {
