@@ -10,6 +10,7 @@
 #include "format/StrokeAttributeReader.h"
 #include "format/StructureRegistration.h"
 #include "format/TagHandler.h"
+#include "format/TextFormatRegistration.h"
 
 namespace {
 
@@ -24,6 +25,7 @@ void buildStandardTables(ElementRegistry &registry)
     ShapeFormatRegistration::registerEntries(registry);
     StructureRegistration::registerEntries(registry);
     ImageFormatRegistration::registerEntries(registry);
+    TextFormatRegistration::registerEntries(registry);
 }
 
 } // namespace
