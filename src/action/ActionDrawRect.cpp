@@ -1,6 +1,8 @@
 #include "action/ActionDrawRect.h"
 
 #include "action/DrawingConstraints.h"
+#include "action/configurer/RectEditorPanel.h"
+#include "action/configurer/ToolEditorRegistry.h"
 #include "config/UIResources.h"
 #include "gui/CMouseEvent.h"
 #include "gui/LayerBrowser.h"
@@ -23,6 +25,13 @@ ActionDrawRect::ActionDrawRect()
 QString ActionDrawRect::getDescription() const
 {
     return UIResources::getActionDescription(key()).value_or(QStringLiteral("Rectangle"));
+}
+
+void ActionDrawRect::activate(CanvasPanel *canvas, UndoManager *undoManager)
+{
+    if (!ToolEditorRegistry::getEditor(key()))
+        ToolEditorRegistry::registerEditor(new RectEditorPanel, key());
+    ActionToDrawNew::activate(canvas, undoManager);
 }
 
 void ActionDrawRect::mouseDragged(const CMouseEvent &event)

@@ -21,6 +21,8 @@ public:
     QString getActionName() const override { return key(); }
     DrawAction *getEditorOwner() override { return this; }
     QString getDescription() const override;
+    // Registers the option panel on first use, then activates.
+    void activate(CanvasPanel *canvas, UndoManager *undoManager) override;
     void mouseDragged(const CMouseEvent &event) override;
 
     // The last rectangle, relative to the press point.

@@ -1,6 +1,9 @@
 #include "action/ActionDrawRect.h"
 #include "action/ActionRegistry.h"
 #include "action/DrawingConstraints.h"
+#include "action/configurer/BrushModeEditor.h"
+#include "action/configurer/RectEditorPanel.h"
+#include "action/configurer/ToolEditorRegistry.h"
 #include "gui/ApplicationOwner.h"
 #include "gui/CanvasOverlay.h"
 #include "gui/CanvasPanel.h"
@@ -12,7 +15,10 @@
 #include "xcomponent/XShape.h"
 #include "xundo/UndoManager.h"
 
+#include <QDoubleSpinBox>
 #include <QLabel>
+#include <QRadioButton>
+#include <QToolButton>
 #include <QMouseEvent>
 #include <QTest>
 
@@ -285,10 +291,64 @@ TEST_F(RectangleToolTest, TheRegistryHoldsTheRectangleTool)
     EXPECT_EQ(tool->getDescription(), QStringLiteral("Rectangle"));
     EXPECT_EQ(tool->getEditorOwner(), tool.get());
     EXPECT_EQ(tool->getCurrentRect(), QRect(0, 0, 2, 2));
-    EXPECT_EQ(tool->getRibbonStroke()->getLineWidth(), 9.0f);
-    EXPECT_EQ(tool->getRibbonStroke()->getEndCap(), GenericStroke::CAP_SQUARE);
+    // Before a panel gives it its stroke.
+    const ActionDrawRect fresh;
+    EXPECT_EQ(fresh.getRibbonStroke()->getLineWidth(), 9.0f);
+    EXPECT_EQ(fresh.getRibbonStroke()->getEndCap(), GenericStroke::CAP_SQUARE);
+    EXPECT_EQ(fresh.getRibbonStroke()->getLineJoin(), GenericStroke::JOIN_MITER);
+    EXPECT_EQ(fresh.getRibbonStroke()->getMiterLimit(), 10.0f);
+    EXPECT_TRUE(fresh.isReady());
+    EXPECT_FALSE(fresh.isRibbonMode());
+}
+
+TEST_F(RectangleToolTest, TheRectanglePanelSwitchesRibbonModeAndKeepsItsValues)
+{
+    auto *panel = qobject_cast<RectEditorPanel *>(ToolEditorRegistry::getEditor(ActionDrawRect::key()));
+    ASSERT_TRUE(panel);
+    EXPECT_EQ(ToolEditorRegistry::getCurrentEditor(), panel);
+    BrushModeEditor *brush = BrushModeEditor::getInstance();
+    EXPECT_EQ(brush->parentWidget(), panel);
+    EXPECT_EQ(brush->getAssociateAction(), tool.get());
+    EXPECT_FALSE(panel->ribbonToggle()->isChecked());
+    EXPECT_FALSE(brush->isEnabled());
+    EXPECT_FALSE(brush->widthSpinner()->isEnabled());
+    EXPECT_FALSE(tool->isRibbonMode());
+    EXPECT_EQ(tool->getRibbonStroke()->getLineWidth(), 10.0f);
+    EXPECT_EQ(tool->getRibbonStroke()->getEndCap(), GenericStroke::CAP_ROUND);
+    EXPECT_EQ(tool->getRibbonStroke()->getLineJoin(), GenericStroke::JOIN_ROUND);
+
+    panel->ribbonToggle()->click();
+    EXPECT_TRUE(brush->widthSpinner()->isEnabled());
+    EXPECT_TRUE(tool->isRibbonMode());
+    brush->flatButton()->click();
+    brush->widthSpinner()->setValue(24.0);
+    EXPECT_EQ(tool->getRibbonStroke()->getLineWidth(), 24.0f);
+    EXPECT_EQ(tool->getRibbonStroke()->getEndCap(), GenericStroke::CAP_BUTT);
     EXPECT_EQ(tool->getRibbonStroke()->getLineJoin(), GenericStroke::JOIN_MITER);
     EXPECT_EQ(tool->getRibbonStroke()->getMiterLimit(), 10.0f);
+    EXPECT_FALSE(tool->getRibbonStroke()->isDashed());
+
+    tool->deactivate();
+    tool->activate(&canvas, &undoManager);
+    EXPECT_EQ(ToolEditorRegistry::getEditor(ActionDrawRect::key()), panel);
+    EXPECT_FALSE(panel->ribbonToggle()->isChecked());
+    EXPECT_FALSE(tool->isRibbonMode());
+    EXPECT_EQ(brush->widthSpinner()->value(), 24.0);
+    EXPECT_TRUE(brush->flatButton()->isChecked());
+    EXPECT_EQ(tool->getRibbonStroke()->getLineWidth(), 24.0f);
+}
+
+TEST_F(RectangleToolTest, TheRibbonWidthStopsAtItsLimits)
+{
+    QDoubleSpinBox *width = BrushModeEditor::getInstance()->widthSpinner();
+    width->setValue(BrushModeEditor::DEFAULT_WIDTH);
+    width->stepUp();
+    EXPECT_EQ(width->value(), 12.0);
+    width->setValue(0.0);
+    EXPECT_EQ(width->value(), 0.1);
+    width->setValue(1000.0);
+    EXPECT_EQ(width->value(), 600.0);
+    width->setValue(BrushModeEditor::DEFAULT_WIDTH);
 }
 
 } // namespace
