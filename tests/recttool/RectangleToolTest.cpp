@@ -2,7 +2,9 @@
 #include "action/ActionRegistry.h"
 #include "action/DrawingConstraints.h"
 #include "action/configurer/BrushModeEditor.h"
+#include "action/configurer/CornerArcSetter.h"
 #include "action/configurer/RectEditorPanel.h"
+#include "action/configurer/RoundRectEditorPanel.h"
 #include "action/configurer/ToolEditorRegistry.h"
 #include "gui/ApplicationOwner.h"
 #include "gui/CanvasOverlay.h"
@@ -16,6 +18,7 @@
 #include "xundo/UndoManager.h"
 
 #include <QDoubleSpinBox>
+#include <QFrame>
 #include <QLabel>
 #include <QRadioButton>
 #include <QToolButton>
@@ -104,6 +107,16 @@ protected:
     UndoManager undoManager;
     std::shared_ptr<CountingObserver> observer = std::make_shared<CountingObserver>();
     std::shared_ptr<ActionDrawRect> tool;
+};
+
+// A creation tool with corner arcs, for the rounded-rectangle panel.
+class ArcTool : public ActionDrawRect, public CornerArcSetter
+{
+public:
+    void setArcWidth(float width) override { arcWidth = width; }
+    void setArcHeight(float height) override { arcHeight = height; }
+    float arcWidth = -1.0f;
+    float arcHeight = -1.0f;
 };
 
 struct DragCase {
@@ -336,6 +349,47 @@ TEST_F(RectangleToolTest, TheRectanglePanelSwitchesRibbonModeAndKeepsItsValues)
     EXPECT_EQ(brush->widthSpinner()->value(), 24.0);
     EXPECT_TRUE(brush->flatButton()->isChecked());
     EXPECT_EQ(tool->getRibbonStroke()->getLineWidth(), 24.0f);
+}
+
+TEST_F(RectangleToolTest, TheRoundedRectanglePanelWritesArcsAndLendsTheRibbonPanel)
+{
+    RoundRectEditorPanel panel;
+    panel.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&panel));
+    ArcTool arcTool;
+    panel.setAssociatedAction(&arcTool);
+    EXPECT_EQ(panel.radiusXSpinner()->value(), 10.0);
+    panel.radiusXSpinner()->setValue(0.0);
+    panel.radiusYSpinner()->setValue(25.0);
+    EXPECT_EQ(arcTool.arcWidth, 0.0f);
+    EXPECT_EQ(arcTool.arcHeight, 50.0f);
+    panel.radiusYSpinner()->setValue(-3.0);
+    EXPECT_EQ(panel.radiusYSpinner()->value(), 0.0);
+    panel.radiusYSpinner()->setValue(700.0);
+    EXPECT_EQ(panel.radiusYSpinner()->value(), 600.0);
+    panel.radiusXSpinner()->setValue(10.0);
+    panel.radiusXSpinner()->stepUp();
+    EXPECT_EQ(arcTool.arcWidth, 21.0f);
+
+    panel.ribbonToggle()->click();
+    BrushModeEditor *brush = BrushModeEditor::getInstance();
+    EXPECT_TRUE(arcTool.isRibbonMode());
+    EXPECT_EQ(brush->parentWidget(), panel.ribbonPopup());
+    EXPECT_TRUE(panel.ribbonPopup()->isVisible());
+    // Below the toggle, give or take the platform's window frame.
+    const QPoint misplacement = panel.ribbonPopup()->pos() - panel.ribbonToggle()->mapToGlobal(QPoint(0, 25));
+    EXPECT_LE(misplacement.manhattanLength(), 4);
+    EXPECT_TRUE(brush->isEnabled());
+    EXPECT_EQ(brush->getAssociateAction(), &arcTool);
+    panel.ribbonToggle()->click();
+    EXPECT_FALSE(arcTool.isRibbonMode());
+    EXPECT_FALSE(panel.ribbonPopup()->isVisible());
+
+    // The rectangle panel takes the sub-panel back on its next binding.
+    tool->deactivate();
+    tool->activate(&canvas, &undoManager);
+    EXPECT_EQ(brush->parentWidget(), ToolEditorRegistry::getEditor(ActionDrawRect::key()));
+    EXPECT_EQ(brush->getAssociateAction(), tool.get());
 }
 
 TEST_F(RectangleToolTest, TheRibbonWidthStopsAtItsLimits)
