@@ -1,6 +1,7 @@
 #include "action/ActionToDrawNew.h"
 
 #include "action/DrawingConstraints.h"
+#include "action/configurer/ObjectConfigurerRegistry.h"
 #include "action/configurer/ToolEditorRegistry.h"
 #include "gui/CMouseEvent.h"
 #include "gui/CanvasPanel.h"
@@ -65,15 +66,7 @@ bool ActionToDrawNew::isFirstButton(const CMouseEvent &event)
 void ActionToDrawNew::activate(CanvasPanel *canvas, UndoManager *undoManager)
 {
     DrawAction::activate(canvas, undoManager);
-}
-
-void ActionToDrawNew::applyCurrentStyle()
-{
-    // The initial current style: the default outline paint, no fill, a
-    // classic stroke of width 1, both opacities 1.
-    element->applyStyle(XComponent::defaultStrokePaint(), nullptr, XComponent::defaultLineStyle());
-    element->setFillOpacity(1.0f);
-    element->setStrokeOpacity(1.0f);
+    ObjectConfigurerRegistry::showIdle(XShape::typeName());
 }
 
 void ActionToDrawNew::toggleStartHandle()
@@ -164,7 +157,7 @@ void ActionToDrawNew::mousePressed(const CMouseEvent &event)
     setConstraintActive(constraints.isEnabled());
 
     element = std::make_shared<XShape>();
-    applyCurrentStyle();
+    ObjectConfigurerRegistry::applyCurrentStyle(element);
     ready = false;
     m_previewShown = false;
 
@@ -258,6 +251,7 @@ void ActionToDrawNew::commitObject()
         resetAction();
         return;
     }
+    ObjectConfigurerRegistry::configure(element, this);
     showFrame();
     canvas->repaintObject(element->getTransformedShape().toPainterPath());
     LayerBrowser::showMessage(editHint);
@@ -283,6 +277,7 @@ void ActionToDrawNew::resetAction()
         canvas->repaintObject(element->getTransformedShape().toPainterPath());
         canvas->unsetCursor();
     }
+    ObjectConfigurerRegistry::release(XShape::typeName());
     LayerBrowser::showMessage(QString());
     editMode = false;
     ready = true;

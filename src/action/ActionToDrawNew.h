@@ -98,7 +98,6 @@ private:
     void removeStartHandle();
     void showFrame();
     void eraseFrame();
-    void applyCurrentStyle();
 
     // Overlay items the tool has put up and must take down itself.
     bool m_startHandleShown = false;

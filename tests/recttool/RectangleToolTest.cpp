@@ -155,6 +155,9 @@ TEST_P(RectangleDrag, CommitsOneStyledRectangleWithOneRecord)
     EXPECT_EQ(shape->getStrokePaint(), XComponent::defaultStrokePaint());
     EXPECT_EQ(shape->getFillPaint(), nullptr);
     EXPECT_EQ(shape->getLineStyle()->getLineWidth(), 1.0f);
+    EXPECT_EQ(shape->getFillOpacity(), 1.0f);
+    EXPECT_EQ(shape->getStrokeOpacity(), 1.0f);
+    EXPECT_TRUE(shape->isAntiAliasing());
 
     ASSERT_EQ(undoManager.getUndoList().size(), 1);
     EXPECT_EQ(undoManager.getUndoList().last()->getPresentationName(), QStringLiteral("Rectangle"));
