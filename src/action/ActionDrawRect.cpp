@@ -36,10 +36,14 @@ void ActionDrawRect::activate(CanvasPanel *canvas, UndoManager *undoManager)
 
 void ActionDrawRect::mouseDragged(const CMouseEvent &event)
 {
-    if (!isFirstButton(event) || ready || !element)
+    if (!isFirstButton(event) || !element)
         return;
-    if (editMode)
-        return; // no handle operation is held without handle operations
+    if (editMode) {
+        dragMonitor(event);
+        return;
+    }
+    if (ready)
+        return;
     const bool scrolled = autoScroll(event.getCanvasX(), event.getCanvasY());
 
     const int dx = event.getX() - pressX;

@@ -1,6 +1,7 @@
 #include "action/ActionToDrawNew.h"
 
 #include "action/DrawingConstraints.h"
+#include "action/FreeTransformMonitor.h"
 #include "action/configurer/ObjectConfigurerRegistry.h"
 #include "action/configurer/ToolEditorRegistry.h"
 #include "gui/CMouseEvent.h"
@@ -12,6 +13,7 @@
 #include "xcomponent/XShape.h"
 #include "xcomponent/XorOverlay.h"
 #include "xundo/UndoAtomCreate.h"
+#include "xundo/UndoAtomTransform.h"
 
 #include <QPainterPathStroker>
 #include <QTransform>
@@ -139,9 +141,12 @@ void ActionToDrawNew::mousePressed(const CMouseEvent &event)
         return;
     }
     if (editMode) {
-        // No handle operations yet: a press ends the edit and starts anew.
         pressX = event.getX();
         pressY = event.getY();
+        monitor = FreeTransformMonitor::createMonitor(event.getCanvasX(), event.getCanvasY(), element);
+        if (monitor)
+            return;
+        // A press away from the handles ends the edit and starts anew.
         resetAction();
     }
     if (!ready)
@@ -227,6 +232,36 @@ void ActionToDrawNew::mouseReleased(const CMouseEvent &event)
     }
     if (!editMode)
         commitObject();
+    else if (element && monitor)
+        finishMonitor();
+}
+
+void ActionToDrawNew::finishMonitor()
+{
+    CanvasPanel *canvas = getCanvas();
+    if (!canvas)
+        return;
+    if (const XComponentPtr before = monitor->getStartCopy()) {
+        auto record = std::make_shared<UndoAtomTransform>(getCurrentPage(), before, element);
+        record->setPresentationName(monitor->getName());
+        recordEdit(record);
+    }
+    monitor->finish(element);
+    eraseFrame();
+    canvas->repaintObject(monitor->getStartBounds());
+    canvas->repaintObject(element->getTransformedShape().toPainterPath());
+    showFrame();
+    monitor.reset();
+}
+
+bool ActionToDrawNew::dragMonitor(const CMouseEvent &event)
+{
+    if (!editMode || !element || !monitor)
+        return false;
+    eraseFrame();
+    monitor->drag(event);
+    showFrame();
+    return true;
 }
 
 void ActionToDrawNew::commitObject()
@@ -257,9 +292,15 @@ void ActionToDrawNew::commitObject()
     LayerBrowser::showMessage(editHint);
 }
 
-void ActionToDrawNew::mouseMoved(const CMouseEvent &)
+void ActionToDrawNew::mouseMoved(const CMouseEvent &event)
 {
-    // The element's handles have no operations yet, so the cursor stays.
+    CanvasPanel *canvas = getCanvas();
+    if (!editMode || !element || !canvas)
+        return;
+    const QCursor cursor =
+        FreeTransformMonitor::cursorFor(element->getBounds2D(), event.getCanvasX(), event.getCanvasY());
+    if (cursor.shape() != canvas->cursor().shape())
+        canvas->setCursor(cursor);
 }
 
 void ActionToDrawNew::resetAction()
@@ -282,6 +323,7 @@ void ActionToDrawNew::resetAction()
     editMode = false;
     ready = true;
     element.reset();
+    monitor.reset();
 }
 
 void ActionToDrawNew::deactivate()

@@ -10,6 +10,7 @@
 
 #include <memory>
 
+class FreeTransformMonitor;
 class XShape;
 
 // The base of the tools that create one shape element by a press, a drag
@@ -75,6 +76,9 @@ protected:
     // dropped it) and shows the element's new outline; sets lastX, lastY.
     // shape is relative to the press point; origin tells what built it.
     void showShape(const GeneralPath &shape, const ShapeOrigin &origin, float x, float y, bool scrolled);
+    // In edit mode with a handle operation: lets it drag the element and
+    // frames the new bounds. False when there is no operation to drag.
+    bool dragMonitor(const CMouseEvent &event);
     // True when the event's modifiers hold the first button.
     static bool isFirstButton(const CMouseEvent &event);
 
@@ -89,11 +93,13 @@ protected:
     float lastY = 0.0f;
     GeneralPath tracePath;
     std::shared_ptr<XShape> element;
+    std::shared_ptr<FreeTransformMonitor> monitor;
     QString editHint;
     float lastViewX = 0.0f;
     float lastViewY = 0.0f;
 
 private:
+    void finishMonitor();
     void toggleStartHandle();
     void removeStartHandle();
     void showFrame();
