@@ -1,5 +1,6 @@
 #include "action/ActionRegistry.h"
 
+#include "action/ActionDrawRect.h"
 #include "action/DrawAction.h"
 #include "action/DrawingConstraints.h"
 #include "gui/ApplicationOwner.h"
@@ -37,6 +38,7 @@ void ActionRegistry::registerTools()
     // "GradientPaintTool", "BucketFill", "ObjectPaint", "Eraser_Simple",
     // "PickPaint", "StretchTool", "PanCanvas"; each added with
     // add(std::make_shared<Tool>(), key) as the tool is written.
+    add(std::make_shared<ActionDrawRect>(), ActionDrawRect::key());
 }
 
 void ActionRegistry::add(const std::shared_ptr<DrawAction> &tool, const QString &key)

@@ -1,0 +1,351 @@
+#include "action/ActionToDrawNew.h"
+
+#include "action/DrawingConstraints.h"
+#include "action/FreeTransformMonitor.h"
+#include "action/configurer/ObjectConfigurerRegistry.h"
+#include "action/configurer/ToolEditorRegistry.h"
+#include "gui/CMouseEvent.h"
+#include "gui/CanvasPanel.h"
+#include "gui/LayerBrowser.h"
+#include "stroke/BasicStrokeParam.h"
+#include "stroke/StrokeFactory.h"
+#include "util/MathUtil.h"
+#include "xcomponent/XShape.h"
+#include "xcomponent/XorOverlay.h"
+#include "xundo/UndoAtomCreate.h"
+#include "xundo/UndoAtomTransform.h"
+
+#include <QPainterPathStroker>
+#include <QTransform>
+
+namespace {
+
+constexpr float ribbonWidth = 9.0f;
+constexpr float ribbonMiterLimit = 10.0f;
+// The repaint around the press point that clears a start handle.
+constexpr int handleClearance = 5;
+
+} // namespace
+
+ActionToDrawNew::ActionToDrawNew()
+    : ribbonStroke(defaultRibbonStroke()),
+      editHint(QStringLiteral("Now you can edit or transform the object. Right click to finish editing. "
+                              "The auto-edit mode can be turned off from the tool bar."))
+{
+    statusText.reserve(120);
+}
+
+ActionToDrawNew::~ActionToDrawNew() = default;
+
+GenericStrokePtr ActionToDrawNew::defaultRibbonStroke()
+{
+    return StrokeFactory::createStroke(
+        BasicStrokeParam(ribbonWidth, GenericStroke::CAP_SQUARE, GenericStroke::JOIN_MITER, ribbonMiterLimit));
+}
+
+void ActionToDrawNew::setRibbonStroke(const GenericStrokePtr &stroke)
+{
+    if (stroke)
+        ribbonStroke = stroke;
+}
+
+GeneralPath ActionToDrawNew::ribbonOutline(const GeneralPath &shape) const
+{
+    QPainterPathStroker stroker;
+    ribbonStroke->configureStroker(stroker);
+    QPainterPath area = stroker.createStroke(shape.toPainterPath()).simplified();
+    area.setFillRule(Qt::WindingFill);
+    GeneralPath outline = GeneralPath::fromPainterPath(area);
+    outline.setWindingRule(GeneralPath::WIND_NON_ZERO);
+    return outline;
+}
+
+bool ActionToDrawNew::isFirstButton(const CMouseEvent &event)
+{
+    return (event.getModifiers() & CMouseEvent::BUTTON1_MASK) != 0;
+}
+
+void ActionToDrawNew::activate(CanvasPanel *canvas, UndoManager *undoManager)
+{
+    DrawAction::activate(canvas, undoManager);
+    ObjectConfigurerRegistry::showIdle(XShape::typeName());
+}
+
+void ActionToDrawNew::toggleStartHandle()
+{
+    if (CanvasPanel *canvas = getCanvas()) {
+        drawHandle(pressX, pressY, canvas->getViewGraphics());
+        m_startHandleShown = !m_startHandleShown;
+    }
+}
+
+void ActionToDrawNew::removeStartHandle()
+{
+    if (m_startHandleShown)
+        toggleStartHandle();
+}
+
+void ActionToDrawNew::toggleElementOutline()
+{
+    CanvasPanel *canvas = getCanvas();
+    if (!canvas || !element)
+        return;
+    const QPainterPath outline = element->getTransformedShape().toPainterPath();
+    canvas->getViewGraphics().toggleShape(outline, canvas->getXorColor(), canvas->getXorStroke());
+}
+
+void ActionToDrawNew::showShape(const GeneralPath &shape, const ShapeOrigin &origin, float x, float y,
+                                bool scrolled)
+{
+    if (!element)
+        return;
+    // A scroll repainted the canvas and dropped the old preview with it.
+    if (m_previewShown && !scrolled)
+        toggleElementOutline();
+    element->setShape(shape, origin);
+    toggleElementOutline();
+    m_previewShown = true;
+    lastX = x;
+    lastY = y;
+}
+
+void ActionToDrawNew::showFrame()
+{
+    CanvasPanel *canvas = getCanvas();
+    if (!canvas || !element)
+        return;
+    m_frame = element->getBounds2D().toAlignedRect();
+    canvas->drawXorFrame(m_frame);
+    m_frameShown = true;
+}
+
+void ActionToDrawNew::eraseFrame()
+{
+    if (!m_frameShown)
+        return;
+    m_frameShown = false;
+    if (CanvasPanel *canvas = getCanvas())
+        canvas->eraseXorFrame(m_frame);
+}
+
+void ActionToDrawNew::mousePressed(const CMouseEvent &event)
+{
+    CanvasPanel *canvas = getCanvas();
+    if (!canvas)
+        return;
+    if (!isFirstButton(event)) {
+        if (editMode)
+            resetAction();
+        else if (!isContextMenuAllowed() || !pickTopmost(event, true, nullptr))
+            resetAction();
+        return;
+    }
+    if (editMode) {
+        pressX = event.getX();
+        pressY = event.getY();
+        monitor = FreeTransformMonitor::createMonitor(event.getCanvasX(), event.getCanvasY(), element);
+        if (monitor)
+            return;
+        // A press away from the handles ends the edit and starts anew.
+        resetAction();
+    }
+    if (!ready)
+        return;
+
+    pressX = event.getX();
+    pressY = event.getY();
+    lastX = float(pressX);
+    lastY = float(pressY);
+    lastViewX = float(canvas->getZoom() * (canvas->getOffsetX() + double(pressX)));
+    lastViewY = float(canvas->getZoom() * (canvas->getOffsetY() + double(pressY)));
+    DrawingConstraints &constraints = getConstraints();
+    setConstraintActive(constraints.isEnabled());
+
+    element = std::make_shared<XShape>();
+    ObjectConfigurerRegistry::applyCurrentStyle(element);
+    ready = false;
+    m_previewShown = false;
+
+    tracePath = GeneralPath();
+    tracePath.moveTo(0.0, 0.0);
+
+    element->setTransform(QTransform::fromTranslate(pressX, pressY));
+    m_startHandleShown = false;
+    toggleStartHandle();
+
+    if (constraints.isEnabled())
+        constraints.restart(0.0f, 0.0f);
+    element->setShape(tracePath);
+    ToolEditorRegistry::resumeCurrentEditor();
+}
+
+bool ActionToDrawNew::autoScroll(float x, float y)
+{
+    CanvasPanel *canvas = getCanvas();
+    if (!canvas)
+        return false;
+    const double zoom = canvas->getZoom();
+    const int offsetX = canvas->getOffsetX();
+    const int offsetY = canvas->getOffsetY();
+    const float viewX = float(zoom * (offsetX + double(x)));
+    const float viewY = float(zoom * (offsetY + double(y)));
+    const float width = float(canvas->width());
+    const float height = float(canvas->height());
+    const float band = float(AUTO_SCROLL_BAND);
+
+    float newX = float(offsetX);
+    if (viewX > width - band && viewX > lastViewX)
+        newX = float(offsetX) - (viewX - width + band);
+    else if (viewX < band && viewX < lastViewX)
+        newX = float(offsetX) - viewX + band;
+    float newY = float(offsetY);
+    if (viewY > height - band && viewY > lastViewY)
+        newY = float(offsetY) - (viewY - height + band);
+    else if (viewY < band && viewY < lastViewY)
+        newY = float(offsetY) - viewY + band;
+
+    const int scrolledX = MathUtil::toInt(double(newX));
+    const int scrolledY = MathUtil::toInt(double(newY));
+    const bool scrolled = scrolledX != offsetX || scrolledY != offsetY;
+    if (scrolled) {
+        // The view change drops the transient overlay items.
+        canvas->setViewOffset(scrolledX, scrolledY);
+        canvas->repaint();
+        m_startHandleShown = false;
+        m_previewShown = false;
+    }
+    lastViewX = viewX;
+    lastViewY = viewY;
+    return scrolled;
+}
+
+void ActionToDrawNew::mouseReleased(const CMouseEvent &event)
+{
+    if (!isFirstButton(event) || ready)
+        return;
+    if (event.getX() == pressX && event.getY() == pressY) {
+        resetAction();
+        if (CanvasPanel *canvas = getCanvas())
+            canvas->repaintObject(QRectF(pressX - handleClearance, pressY - handleClearance, 2 * handleClearance,
+                                         2 * handleClearance));
+        return;
+    }
+    if (!editMode)
+        commitObject();
+    else if (element && monitor)
+        finishMonitor();
+}
+
+void ActionToDrawNew::finishMonitor()
+{
+    CanvasPanel *canvas = getCanvas();
+    if (!canvas)
+        return;
+    if (const XComponentPtr before = monitor->getStartCopy()) {
+        auto record = std::make_shared<UndoAtomTransform>(getCurrentPage(), before, element);
+        record->setPresentationName(monitor->getName());
+        recordEdit(record);
+    }
+    monitor->finish(element);
+    eraseFrame();
+    canvas->repaintObject(monitor->getStartBounds());
+    canvas->repaintObject(element->getTransformedShape().toPainterPath());
+    showFrame();
+    monitor.reset();
+}
+
+bool ActionToDrawNew::dragMonitor(const CMouseEvent &event)
+{
+    if (!editMode || !element || !monitor)
+        return false;
+    eraseFrame();
+    monitor->drag(event);
+    showFrame();
+    return true;
+}
+
+void ActionToDrawNew::commitObject()
+{
+    CanvasPanel *canvas = getCanvas();
+    if (!element || !canvas)
+        return;
+    removeStartHandle();
+    if (m_previewShown) {
+        toggleElementOutline();
+        m_previewShown = false;
+    }
+    canvas->addObject(element);
+
+    auto record = std::make_shared<UndoAtomCreate>(getCurrentPage(), element);
+    record->setPresentationName(QStringLiteral("Create Object"));
+    record->setPresentationName(getDescription());
+    recordEdit(record);
+
+    editMode = autoEditMode;
+    if (!editMode) {
+        resetAction();
+        return;
+    }
+    ObjectConfigurerRegistry::configure(element, this);
+    showFrame();
+    canvas->repaintObject(element->getTransformedShape().toPainterPath());
+    LayerBrowser::showMessage(editHint);
+}
+
+void ActionToDrawNew::mouseMoved(const CMouseEvent &event)
+{
+    CanvasPanel *canvas = getCanvas();
+    if (!editMode || !element || !canvas)
+        return;
+    const QCursor cursor =
+        FreeTransformMonitor::cursorFor(element->getBounds2D(), event.getCanvasX(), event.getCanvasY());
+    if (cursor.shape() != canvas->cursor().shape())
+        canvas->setCursor(cursor);
+}
+
+void ActionToDrawNew::resetAction()
+{
+    if (!element)
+        return;
+    CanvasPanel *canvas = getCanvas();
+    eraseFrame();
+    removeStartHandle();
+    if (m_previewShown) {
+        toggleElementOutline();
+        m_previewShown = false;
+    }
+    if (canvas) {
+        canvas->repaintObject(element->getTransformedShape().toPainterPath());
+        canvas->unsetCursor();
+    }
+    ObjectConfigurerRegistry::release(XShape::typeName());
+    LayerBrowser::showMessage(QString());
+    editMode = false;
+    ready = true;
+    element.reset();
+    monitor.reset();
+}
+
+void ActionToDrawNew::deactivate()
+{
+    DrawAction::deactivate();
+}
+
+void ActionToDrawNew::finishAction()
+{
+    commitObject();
+}
+
+void ActionToDrawNew::updateObject(const XComponentPtr &changed, const GenericStrokePtr &stroke, const QVariant &,
+                                   const UndoAtomPtr &undoAtom)
+{
+    CanvasPanel *canvas = getCanvas();
+    if (canvas && stroke && changed) {
+        eraseFrame();
+        if (changed == element)
+            showFrame();
+        canvas->repaintObject(stroke->createStrokedShape(changed->getTransformedShape().toPainterPath()));
+    }
+    if (undoAtom)
+        recordEdit(undoAtom);
+}

@@ -1,0 +1,113 @@
+#pragma once
+
+#include "action/DrawAction.h"
+#include "stroke/GenericStroke.h"
+#include "util/GeneralPath.h"
+#include "xcomponent/ShapeOrigin.h"
+
+#include <QRect>
+#include <QString>
+
+#include <memory>
+
+class FreeTransformMonitor;
+class XShape;
+
+// The base of the tools that create one shape element by a press, a drag
+// and a release. The press starts the element at the press point (with a
+// start handle on the overlay), each drag lets the subclass compute the
+// outline, shown as an XOR preview on the overlay, and the release adds the
+// element to the canvas's current layer with a creation record.
+//
+// With DrawAction::autoEditMode the new element then stays in edit mode:
+// its bounds are framed on the canvas until a right press, a press away
+// from it, a reset or another tool ends the edit.
+class ActionToDrawNew : public DrawAction
+{
+    Q_OBJECT
+
+public:
+    // The margin of the view in which a drag scrolls the canvas.
+    static constexpr int AUTO_SCROLL_BAND = 24;
+
+    ~ActionToDrawNew() override;
+
+    // Whether a right press while idle opens an element's context menu.
+    virtual bool isContextMenuAllowed() const { return true; }
+    // Adds the element to the canvas and records it; nothing without one.
+    virtual void commitObject();
+
+    // Scrolls the canvas when the document point (x, y) lies in the edge
+    // band of the view and the drag moves outwards; true when it scrolled.
+    bool autoScroll(float x, float y);
+    // Null keeps the current stroke.
+    void setRibbonStroke(const GenericStrokePtr &stroke);
+    const GenericStrokePtr &getRibbonStroke() const { return ribbonStroke; }
+    void setRibbonMode(bool on) { ribbonMode = on; }
+    bool isRibbonMode() const { return ribbonMode; }
+    bool isEditMode() const { return editMode; }
+    bool isReady() const { return ready; }
+    // The element being drawn or edited; null when idle.
+    const std::shared_ptr<XShape> &getElement() const { return element; }
+    // The message shown while a new element is edited.
+    const QString &getEditHint() const { return editHint; }
+
+    void activate(CanvasPanel *canvas, UndoManager *undoManager) override;
+    void updateObject(const XComponentPtr &element, const GenericStrokePtr &stroke, const QVariant &extra,
+                      const UndoAtomPtr &undoAtom) override;
+    void resetAction() override;
+    void deactivate() override;
+    void finishAction() override;
+    void mouseMoved(const CMouseEvent &event) override;
+    void mousePressed(const CMouseEvent &event) override;
+    void mouseReleased(const CMouseEvent &event) override;
+
+protected:
+    ActionToDrawNew();
+
+    // The classic stroke of ribbon mode at construction: width 9, square
+    // caps, miter joins, limit 10.
+    static GenericStrokePtr defaultRibbonStroke();
+    // The area covered by the ribbon stroke along shape, non-zero.
+    GeneralPath ribbonOutline(const GeneralPath &shape) const;
+    // Toggles the element's page outline on the overlay.
+    void toggleElementOutline();
+    // Removes the previous preview (unless the canvas just scrolled, which
+    // dropped it) and shows the element's new outline; sets lastX, lastY.
+    // shape is relative to the press point; origin tells what built it.
+    void showShape(const GeneralPath &shape, const ShapeOrigin &origin, float x, float y, bool scrolled);
+    // In edit mode with a handle operation: lets it drag the element and
+    // frames the new bounds. False when there is no operation to drag.
+    bool dragMonitor(const CMouseEvent &event);
+    // True when the event's modifiers hold the first button.
+    static bool isFirstButton(const CMouseEvent &event);
+
+    bool editMode = false;
+    bool ribbonMode = false;
+    bool ready = true;
+    QString statusText;
+    GenericStrokePtr ribbonStroke;
+    int pressX = 0;
+    int pressY = 0;
+    float lastX = 0.0f;
+    float lastY = 0.0f;
+    GeneralPath tracePath;
+    std::shared_ptr<XShape> element;
+    std::shared_ptr<FreeTransformMonitor> monitor;
+    QString editHint;
+    float lastViewX = 0.0f;
+    float lastViewY = 0.0f;
+
+private:
+    void finishMonitor();
+    void toggleStartHandle();
+    void removeStartHandle();
+    void showFrame();
+    void eraseFrame();
+
+    // Overlay items the tool has put up and must take down itself.
+    bool m_startHandleShown = false;
+    bool m_previewShown = false;
+    bool m_frameShown = false;
+    QRect m_frame;
+};
