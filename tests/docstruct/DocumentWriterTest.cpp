@@ -30,6 +30,26 @@ public:
     GeneralPathD updateShape() override { return ShapeBuilder::rectangleD(0, 0, 1, 1); }
 };
 
+// A device that takes the first bytes and then refuses every write.
+class FullDevice : public QIODevice
+{
+public:
+    explicit FullDevice(qint64 room) : m_room(room) { open(QIODevice::WriteOnly); }
+
+protected:
+    qint64 readData(char *, qint64) override { return -1; }
+    qint64 writeData(const char *, qint64 length) override
+    {
+        if (length > m_room)
+            return -1;
+        m_room -= length;
+        return length;
+    }
+
+private:
+    qint64 m_room;
+};
+
 // Whether xmllint accepts the text as well-formed XML.
 bool wellFormed(const QString &text, QString *message)
 {
@@ -156,7 +176,7 @@ TEST(DocumentWriterTest, PagesKeepTheirSettings)
     EXPECT_EQ(writtenText(*reread).count(u'\n'), text.count(u'\n'));
 }
 
-TEST(DocumentWriterTest, AKindWithoutWriterFailsTheOutput)
+TEST(DocumentWriterTest, AKindWithoutWriterOrAFullDeviceFailsTheOutput)
 {
     const PresentationModelPtr deck = presentationOfPages(1);
     auto group = std::make_shared<XCompound>();
@@ -173,6 +193,8 @@ TEST(DocumentWriterTest, AKindWithoutWriterFailsTheOutput)
     readOnly.open(QIODevice::ReadOnly);
     EXPECT_THROW(ZdqDocumentWriter(&readOnly).writePresentation(*presentationOfPages(1)), DocumentWriteException);
     EXPECT_THROW(ZdqDocumentWriter(nullptr).writePresentation(*presentationOfPages(1)), DocumentWriteException);
+    FullDevice full(200);
+    EXPECT_THROW(ZdqDocumentWriter(&full).writePresentation(*presentationOfPages(3)), DocumentWriteException);
 }
 
 TEST(DocumentWriterTest, CharactersXmlCannotHoldAreLeftOut)
