@@ -1,23 +1,30 @@
 #include <QApplication>
-#include <QMainWindow>
+#include <QPointer>
 #include <QStringList>
 
 #include "gui/ApplicationOwner.h"
+#include "gui/TarnDrawLauncher.h"
+#include "gui/Test.h"
 
 int main(int argc, char *argv[])
 {
+    // The application comes first, so that Qt has taken its own options
+    // out of the arguments before they are joined into a path.
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Stellarc"));
     // The program's singletons live exactly as long as this owner, which goes
     // before the application does.
     ApplicationOwner owner;
-    // The arguments form one document path; the shell that opens it replaces
-    // this window.
-    const QString path = QApplication::arguments().mid(1).join(QLatin1Char(' '));
-    QMainWindow window;
-    window.setWindowTitle(QStringLiteral("Stellarc"));
-    window.resize(1024, 720);
-    window.setProperty("documentPath", path);
-    window.show();
-    return app.exec();
+    int status = 0;
+    QPointer<Test> frame;
+    {
+        TarnDrawLauncher launcher(QApplication::arguments().mid(1));
+        if (launcher.wasStopped())
+            return 0;
+        frame = launcher.getMainFrame();
+    }
+    status = app.exec();
+    // The main window goes before the owner of the singletons it shows.
+    delete frame.data();
+    return status;
 }

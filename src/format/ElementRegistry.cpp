@@ -3,6 +3,7 @@
 #include "format/AttributeParser.h"
 #include "format/CommonAttributeRegistration.h"
 #include "format/FrameworkRegistration.h"
+#include "format/ImageFormatRegistration.h"
 #include "format/PaintFormatRegistration.h"
 #include "format/ShapeFormatRegistration.h"
 #include "format/StrokeAttributeReader.h"
@@ -20,6 +21,7 @@ void buildStandardTables(ElementRegistry &registry)
     PaintFormatRegistration::registerEntries(registry);
     ShapeFormatRegistration::registerEntries(registry);
     StructureRegistration::registerEntries(registry);
+    ImageFormatRegistration::registerEntries(registry);
 }
 
 } // namespace

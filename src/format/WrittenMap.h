@@ -9,6 +9,7 @@
 #include <QMultiHash>
 #include <QSet>
 #include <QString>
+#include <QStringList>
 
 #include <variant>
 #include <vector>
@@ -91,6 +92,18 @@ public:
     void setOption(const QString &key, bool on = true);
     bool hasOption(const QString &key) const { return m_options.contains(key); }
 
+    // --- Media files ----------------------------------------------------------
+
+    // The local files the written elements show, each once, in the order
+    // they were first added (for the archive that stores them beside the
+    // document).
+    void addMediaFile(const QString &path)
+    {
+        if (!m_mediaFiles.contains(path))
+            m_mediaFiles.append(path);
+    }
+    const QStringList &mediaFiles() const { return m_mediaFiles; }
+
 private:
     template <typename Ptr>
     QString assign(const Ptr &object, const QString &ownId);
@@ -100,6 +113,7 @@ private:
     const DefinitionWriters *m_writers;
     QHash<QString, Object> m_ids;
     QSet<QString> m_options;
+    QStringList m_mediaFiles;
     QHash<const XComponent *, QString> m_elementIds;
     QHash<const XComponent *, QString> m_reservedElementIds;
     QHash<const FilterDefinition *, QString> m_filterIds;

@@ -25,3 +25,17 @@ void Prompter::install(std::unique_ptr<Prompter> prompter)
 {
     installed() = std::move(prompter);
 }
+
+Prompter::NewProjectAnswer Prompter::runNewProjectDialog(QWidget *owner, PresentationModel &presentation)
+{
+    Q_UNUSED(owner)
+    Q_UNUSED(presentation)
+    return NewProjectAnswer::Ok;
+}
+
+bool Prompter::runMetaDataDialog(QWidget *owner, PresentationModel &presentation)
+{
+    Q_UNUSED(owner)
+    Q_UNUSED(presentation)
+    return false;
+}

@@ -5,6 +5,7 @@
 
 #include <memory>
 
+class PresentationModel;
 class QWidget;
 
 // The one way the program asks the user a question or tells him something in
@@ -26,6 +27,17 @@ public:
     virtual Answer ask(QWidget *owner, const QString &title, const QString &text, Buttons buttons) = 0;
     // A message with an OK button.
     virtual void inform(QWidget *owner, const QString &title, const QString &text) = 0;
+
+    // How the new-project setup dialog was left: "   OK   ", "Next>>" (on to
+    // the metadata dialog) or cancelled.
+    enum class NewProjectAnswer { Ok, Next, Cancel };
+    // The modal setup dialog of a new project on the presentation. Until the
+    // dialog itself is built this shows nothing and answers Ok.
+    virtual NewProjectAnswer runNewProjectDialog(QWidget *owner, PresentationModel &presentation);
+    // The modal metadata dialog on the presentation's metadata; true when it
+    // was confirmed. Until the dialog itself is built this shows nothing and
+    // answers false.
+    virtual bool runMetaDataDialog(QWidget *owner, PresentationModel &presentation);
 
     // The installed prompter; the message-box form until another is installed.
     static Prompter &get();

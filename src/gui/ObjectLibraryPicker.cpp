@@ -1,0 +1,9 @@
+#include "gui/ObjectLibraryPicker.h"
+
+ObjectLibraryPicker *ObjectLibraryPicker::getInstance()
+{
+    static QPointer<ObjectLibraryPicker> instance;
+    if (instance.isNull())
+        instance = new ObjectLibraryPicker;
+    return instance.data();
+}

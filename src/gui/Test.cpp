@@ -1,0 +1,830 @@
+#include "gui/Test.h"
+
+#include "action/configurer/ToolEditorRegistry.h"
+#include "config/UIResources.h"
+#include "gui/CanvasEditor.h"
+#include "gui/CanvasFrameNotifier.h"
+#include "gui/CanvasFrameObserver.h"
+#include "gui/CanvasInternalFrame.h"
+#include "gui/CanvasPanel.h"
+#include "gui/DrawActionTool.h"
+#include "gui/HorizontalRuler.h"
+#include "gui/LayerBrowser.h"
+#include "gui/LibraryPickerPanel.h"
+#include "gui/MessageUnitPopup.h"
+#include "gui/ObjectEditTabbedPane.h"
+#include "gui/Prompter.h"
+#include "gui/ShellLabel.h"
+#include "gui/ShellMetalTheme.h"
+#include "gui/ShellPanel.h"
+#include "gui/ShellResources.h"
+#include "gui/SlideControlPanel.h"
+#include "gui/ThumbnailDisplayer.h"
+#include "gui/ToolOptionBar.h"
+#include "gui/VerticalRuler.h"
+#include "gui/XCollectionPanel.h"
+#include "page/SlideModel.h"
+#include "util/UnitFormatter.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QChildEvent>
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QDialog>
+#include <QGuiApplication>
+#include <QHBoxLayout>
+#include <QIcon>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPixmap>
+#include <QScreen>
+#include <QTabWidget>
+#include <QTimer>
+#include <QToolBar>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+#include <exception>
+
+namespace {
+
+QPointer<Test> &mainFrameRef()
+{
+    static QPointer<Test> frame;
+    return frame;
+}
+
+Test::ExitSteps defaultExitSteps()
+{
+    return {[] {}, [] {}, [](int status) { QCoreApplication::exit(status); }};
+}
+
+Test::ExitSteps &exitSteps()
+{
+    static Test::ExitSteps steps = defaultExitSteps();
+    return steps;
+}
+
+ActiveTool::Activator &toolActivator()
+{
+    static ActiveTool::Activator activator;
+    return activator;
+}
+
+QBoxLayout *bareLayout(QBoxLayout *layout)
+{
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    return layout;
+}
+
+// Turns every tool bar put into the palette column vertical.
+class VerticalToolBarFilter : public QObject
+{
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::ChildAdded || event->type() == QEvent::ChildPolished) {
+            if (auto *bar = qobject_cast<QToolBar *>(static_cast<QChildEvent *>(event)->child()))
+                bar->setOrientation(Qt::Vertical);
+        }
+        return QObject::eventFilter(watched, event);
+    }
+};
+
+// The tool box dialog tells the main window when the user closes it.
+class ToolDialog : public QDialog
+{
+public:
+    ToolDialog(Test *owner) : QDialog(owner), m_owner(owner)
+    {
+        setAttribute(Qt::WA_DeleteOnClose);
+        setModal(false);
+    }
+
+protected:
+    void closeEvent(QCloseEvent *event) override
+    {
+        QDialog::closeEvent(event);
+        if (m_owner && m_owner->isToolsUndocked())
+            m_owner->dockTools();
+    }
+
+private:
+    QPointer<Test> m_owner;
+};
+
+QWidget *verticalSeparator(QWidget *parent, const QSize &minimum, const QSize &maximum)
+{
+    auto *line = new QFrame(parent);
+    line->setFrameShape(QFrame::VLine);
+    line->setFrameShadow(QFrame::Sunken);
+    line->setMinimumSize(minimum);
+    line->setMaximumSize(maximum);
+    return line;
+}
+
+} // namespace
+
+// --- Observers --------------------------------------------------------------------
+
+class Test::CanvasClosingObserver : public CanvasFrameObserver
+{
+public:
+    explicit CanvasClosingObserver(Test *owner) : m_owner(owner) {}
+    void update(CanvasFrameNotifier &, CanvasInternalFrame *frame) override
+    {
+        if (m_owner)
+            m_owner->removeCanvasFrame(frame);
+    }
+
+private:
+    QPointer<Test> m_owner;
+};
+
+class Test::CanvasActivatingObserver : public CanvasFrameObserver
+{
+public:
+    explicit CanvasActivatingObserver(Test *owner) : m_owner(owner) {}
+    void update(CanvasFrameNotifier &, CanvasInternalFrame *frame) override
+    {
+        if (m_owner)
+            m_owner->setWorkingCanvasFrame(frame);
+    }
+
+private:
+    QPointer<Test> m_owner;
+};
+
+// --- Class-wide -------------------------------------------------------------------
+
+void Test::setExitSteps(ExitSteps steps)
+{
+    exitSteps() = std::move(steps);
+}
+
+void Test::resetExitSteps()
+{
+    exitSteps() = defaultExitSteps();
+}
+
+void Test::setToolActivator(ActiveTool::Activator activator)
+{
+    toolActivator() = std::move(activator);
+}
+
+Test *Test::mainFrame()
+{
+    return mainFrameRef().data();
+}
+
+// --- Construction -----------------------------------------------------------------
+
+Test::Test(bool blankProject)
+    : m_canvasClosingObserver(std::make_shared<CanvasClosingObserver>(this))
+    , m_canvasActivatingObserver(std::make_shared<CanvasActivatingObserver>(this))
+    , m_canvasEditor(CanvasEditor::getInstance())
+{
+    ShellResources::init();
+    buildWindow();
+    exportComponents();
+    appendFileMenuItems();
+    if (m_canvasEditor)
+        m_commandPanel->layout()->addWidget(m_canvasEditor);
+
+    setWindowIcon(QIcon(QPixmap::fromImage(UIResources::getLogo())));
+    // The palette goes with this window; a later window gets a new one
+    // that tells it of its clicks.
+    m_toolPalette = XCollectionPanel::getInstance(this);
+    if (m_toolPalette) {
+        m_toolPalette->setParent(m_paletteColumn);
+        m_paletteColumn->layout()->addWidget(m_toolPalette);
+    }
+    m_libraryPickerPanel = new LibraryPickerPanel(m_libraryPanel);
+    m_libraryPanel->layout()->addWidget(m_libraryPickerPanel);
+    m_sideTabs->insertTab(0, m_slideControlPanel, QStringLiteral("Pages"));
+
+    adjustSize();
+    setWindowTitle(QStringLiteral("Stellarc"));
+    const QSize screen = QGuiApplication::primaryScreen() ? QGuiApplication::primaryScreen()->size() : QSize();
+    move((screen.width() - width()) / 2, (screen.height() - height()) / 2);
+    show();
+    m_sideTabs->setCurrentIndex(0);
+
+    CanvasInternalFrame::setWindowListProvider([this] {
+        CanvasInternalFrame::WindowList list;
+        list.windows = getCanvasList();
+        list.current = getWorkingCanvasFrame();
+        return list;
+    });
+    if (blankProject)
+        newProject();
+    mainFrameRef() = this;
+}
+
+Test::~Test()
+{
+    if (mainFrameRef() == this)
+        mainFrameRef() = nullptr;
+    CanvasInternalFrame::setWindowListProvider(nullptr);
+    if (LayerBrowser::getMessageLabel() == m_briefMessageLabel)
+        LayerBrowser::setMessageLabel(nullptr);
+    if (LayerBrowser::getStatusLabel() == m_briefMessageLabel)
+        LayerBrowser::setStatusLabel(nullptr);
+    if (LayerBrowser::getCoordinateLabel() == m_coordinateLabel)
+        LayerBrowser::setCoordinateLabel(nullptr);
+    // The canvas editor outlives this window: its owner destroys it.
+    if (m_canvasEditor) {
+        m_canvasEditor->setWorkingCanvasFrame(nullptr);
+        m_canvasEditor->setParent(nullptr);
+    }
+    if (m_toolDialog)
+        delete m_toolDialog.data();
+}
+
+void Test::buildWindow()
+{
+    auto *content = new QWidget(this);
+    auto *contentLayout = bareLayout(new QVBoxLayout(content));
+    setCentralWidget(content);
+
+    // North: the command column and the option corner.
+    auto *top = new ShellPanel(content);
+    m_topPanel = top;
+    top->setMinimumSize(165, 60);
+    top->setPreferredSize(QSize(228, 66));
+    top->setMaximumHeight(66);
+    auto *topLayout = bareLayout(new QHBoxLayout(top));
+    m_commandColumn = new QWidget(top);
+    auto *commandColumnLayout = bareLayout(new QVBoxLayout(m_commandColumn));
+    m_commandPanel = new QWidget(m_commandColumn);
+    bareLayout(new QHBoxLayout(m_commandPanel));
+    buildProjectToolBar();
+    m_commandPanel->layout()->addWidget(m_projectToolBar);
+    commandColumnLayout->addWidget(m_commandPanel);
+    m_indicatorRow = new QWidget(m_commandColumn);
+    auto *indicatorRowLayout = bareLayout(new QHBoxLayout(m_indicatorRow));
+    m_indicatorPanel = new ToolOptionBar(m_indicatorRow);
+    indicatorRowLayout->addWidget(m_indicatorPanel);
+    indicatorRowLayout->addStretch(1);
+    commandColumnLayout->addWidget(m_indicatorRow);
+    topLayout->addWidget(m_commandColumn);
+    topLayout->addStretch(1);
+    auto *corner = new ShellPanel(top);
+    m_optionCorner = corner;
+    corner->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+    auto *cornerLayout = new QHBoxLayout(corner);
+    cornerLayout->setContentsMargins(5, 3, 5, 3);
+    cornerLayout->setSpacing(5);
+    cornerLayout->setAlignment(Qt::AlignRight);
+    topLayout->addWidget(m_optionCorner);
+    contentLayout->addWidget(top);
+
+    // Centre row: palette, working window, side panel.
+    auto *middle = new QWidget(content);
+    auto *middleLayout = bareLayout(new QHBoxLayout(middle));
+    m_paletteColumn = new QWidget(middle);
+    bareLayout(new QHBoxLayout(m_paletteColumn));
+    m_paletteColumn->installEventFilter(new VerticalToolBarFilter(m_paletteColumn));
+    middleLayout->addWidget(m_paletteColumn);
+    m_mainPanel = new ShellPanel(middle);
+    m_mainPanel->setBackground(QColor(153, 153, 153));
+    m_mainPanel->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+    m_mainPanel->setPreferredSize(QSize(750, 560));
+    bareLayout(new QVBoxLayout(m_mainPanel));
+    middleLayout->addWidget(m_mainPanel, 1);
+    m_sidePanel = new ShellPanel(middle);
+    m_sidePanel->setMinimumSize(172, 300);
+    m_sidePanel->setPreferredSize(QSize(168, 400));
+    bareLayout(new QVBoxLayout(m_sidePanel));
+    m_sideTabs = new QTabWidget(m_sidePanel);
+    m_sideTabs->setTabPosition(QTabWidget::South);
+    m_slideControlPanel = new SlideControlPanel(m_sideTabs);
+    m_libraryPanel = new QWidget(m_sideTabs);
+    bareLayout(new QVBoxLayout(m_libraryPanel));
+    m_sideTabs->addTab(m_libraryPanel, QStringLiteral("Library"));
+    m_sidePanel->layout()->addWidget(m_sideTabs);
+    middleLayout->addWidget(m_sidePanel);
+    contentLayout->addWidget(middle, 1);
+
+    buildMessageBar();
+    contentLayout->addWidget(m_statusColumn);
+    buildMenus();
+}
+
+void Test::buildProjectToolBar()
+{
+    m_projectToolBar = new QToolBar(m_commandPanel);
+    m_projectToolBar->setFloatable(false);
+    m_projectToolBar->setMovable(false);
+    m_projectToolBar->setStyleSheet(QString());
+    m_projectToolBar->setContentsMargins(0, 0, 0, 0);
+    m_projectToolBar->setMaximumHeight(29);
+    m_projectToolBar->setIconSize(QSize(20, 20));
+    struct Entry
+    {
+        const char *icon;
+        const char *tip;
+    };
+    static const Entry entries[] = {
+        {"new", "Create new project"},
+        {"open", "Open vector graphics"},
+        {"importFolder", "Import all graphic files in a folder as slides"},
+        {"importBitmap", "Import bitmap file as slide"},
+        {"importSVG", "Render XML file using XSL style sheet"},
+    };
+    for (const Entry &entry : entries) {
+        auto *button = new QToolButton(m_projectToolBar);
+        button->setAutoRaise(true);
+        button->setIcon(QIcon(QStringLiteral(":/icons/mainFrame/%1.png").arg(QLatin1String(entry.icon))));
+        button->setIconSize(QSize(20, 20));
+        button->setToolTip(QLatin1String(entry.tip));
+        button->setFixedSize(25, 25);
+        button->setContentsMargins(1, 1, 1, 1);
+        m_projectToolBar->addWidget(button);
+        m_projectButtons << button;
+    }
+    // Open, import and render land with their own commands.
+    for (int i = 1; i < m_projectButtons.size(); ++i)
+        m_projectButtons[i]->setEnabled(false);
+    connect(m_projectButtons[0], &QToolButton::clicked, this, [this] { newProject(); });
+    m_projectToolBar->addWidget(verticalSeparator(m_projectToolBar, QSize(2, 20), QSize(4, 20)));
+}
+
+void Test::buildMessageBar()
+{
+    m_statusColumn = new ShellPanel(centralWidget());
+    m_statusColumn->setMinimumSize(127, 24);
+    m_statusColumn->setPreferredSize(QSize(114, 26));
+    m_statusColumn->setMaximumHeight(26);
+    bareLayout(new QVBoxLayout(m_statusColumn));
+    m_messageBar = new ShellPanel(m_statusColumn);
+    m_messageBar->setObjectName(QStringLiteral("messageBar"));
+    QColor desktop = qApp->property("Desktop.background").value<QColor>();
+    if (!desktop.isValid())
+        desktop = ShellMetalTheme::desktopBackground();
+    m_messageBar->setLineBorder(desktop);
+    m_messageBar->setPreferredSize(QSize(600, 30));
+    auto *barLayout = new QHBoxLayout(m_messageBar);
+    barLayout->setContentsMargins(1, 1, 1, 1);
+    barLayout->setSpacing(0);
+    m_statusColumn->layout()->addWidget(m_messageBar);
+
+    QFont serif(QStringLiteral("Serif"));
+    serif.setPixelSize(12);
+    m_coordinatePanel = new ShellPanel(m_messageBar);
+    m_coordinatePanel->setMinimumSize(99, 20);
+    m_coordinatePanel->setPreferredSize(QSize(220, 22));
+    auto *coordinateLayout = new QHBoxLayout(m_coordinatePanel);
+    coordinateLayout->setContentsMargins(2, 0, 2, 0);
+    coordinateLayout->setSpacing(2);
+    m_xyLabel = new ShellLabel(QStringLiteral("X:Y"), m_coordinatePanel);
+    m_coordinateLabel = new ShellLabel(QString(), m_coordinatePanel);
+    m_coordinateLabel->setFont(serif);
+    m_coordinateLabel->setAlignment(Qt::AlignCenter);
+    m_coordinateLabel->setMinimumSize(60, 20);
+    m_coordinateLabel->setPreferredSize(QSize(120, 20));
+    m_coordinateLabel->setMaximumSize(150, 22);
+    m_unitCombo = new QComboBox(m_coordinatePanel);
+    m_unitCombo->addItems({QStringLiteral("pixel"), QStringLiteral("inch"), QStringLiteral("point"), QStringLiteral("cm")});
+    m_unitCombo->setMaximumSize(60, 20);
+    m_unitCombo->setMinimumWidth(60);
+    m_unitCombo->setToolTip(unitHint(0));
+    connect(m_unitCombo, &QComboBox::activated, this, &Test::setMessageUnit);
+    coordinateLayout->addWidget(m_xyLabel);
+    coordinateLayout->addWidget(m_coordinateLabel);
+    coordinateLayout->addWidget(m_unitCombo);
+    coordinateLayout->addWidget(verticalSeparator(m_coordinatePanel, QSize(2, 20), QSize(2, 20)));
+    barLayout->addWidget(m_coordinatePanel);
+
+    m_briefMessageLabel = new ShellLabel(QString(), m_messageBar);
+    m_briefMessageLabel->setFont(serif);
+    m_briefMessageLabel->setMinimumSize(300, 22);
+    m_briefMessageLabel->setPreferredSize(QSize(400, 22));
+    m_briefMessageLabel->setMaximumSize(500, 22);
+    connect(m_briefMessageLabel, &ShellLabel::clicked, this, &Test::showMessageUnitPopup);
+    barLayout->addWidget(m_briefMessageLabel, 1);
+    barLayout->addStretch(0);
+}
+
+void Test::buildMenus()
+{
+    QMenuBar *bar = menuBar();
+    m_fileMenu = bar->addMenu(QStringLiteral("File"));
+    m_new = m_fileMenu->addAction(QStringLiteral("New..."), this, [this] { newProject(); });
+    m_new->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_N));
+    QAction *open = m_fileMenu->addAction(QStringLiteral("Open..."));
+    open->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_O));
+    QAction *importFolder = m_fileMenu->addAction(QStringLiteral("Import folder of files"));
+    importFolder->setToolTip(QStringLiteral("Import all graphic files in a folder as slides"));
+    QAction *importBitmap = m_fileMenu->addAction(QStringLiteral("Import bitmap image as slide"));
+    importBitmap->setToolTip(QStringLiteral("Import bitmap image as slide"));
+    QAction *renderXml = m_fileMenu->addAction(QStringLiteral("Render XML"));
+    renderXml->setToolTip(QStringLiteral("Render XML file using XSL style sheet"));
+    // These commands land with their own work.
+    for (QAction *later : {open, importFolder, importBitmap, renderXml})
+        later->setEnabled(false);
+    m_fileMenu->addSeparator();
+    m_recentFilesMenu = m_fileMenu->addMenu(QStringLiteral("Recent files"));
+    m_fileMenu->addSeparator();
+
+    m_editMenu = bar->addMenu(QStringLiteral("Edit"));
+    m_canvasMenu = bar->addMenu(QStringLiteral("Canvas"));
+
+    m_windowsMenu = bar->addMenu(QStringLiteral("Window"));
+    m_taskMenu = m_windowsMenu->addMenu(QStringLiteral("View task"));
+    connect(m_taskMenu, &QMenu::aboutToShow, this, &Test::rebuildTaskMenu);
+    m_closeAll = m_windowsMenu->addAction(QStringLiteral("Close all"), this, &Test::closeAll);
+    m_expandWorkingSpace =
+        m_windowsMenu->addAction(QStringLiteral("Expand working space"), this, &Test::toggleToolsDocking);
+
+    m_helpMenu = bar->addMenu(QStringLiteral("Help"));
+    QAction *help = m_helpMenu->addAction(QStringLiteral("View Quick Reference"));
+    QAction *about = m_helpMenu->addAction(QStringLiteral("About Stellarc"));
+    QAction *online = m_helpMenu->addAction(QStringLiteral("Stellarc online"));
+    online->setToolTip(QStringLiteral("get help and latest update"));
+    for (QAction *later : {help, about, online})
+        later->setEnabled(false);
+}
+
+void Test::appendFileMenuItems()
+{
+    if (m_canvasEditor && m_canvasEditor->getFileMenu()) {
+        for (QAction *item : m_canvasEditor->getFileMenu()->actions())
+            m_fileMenu->addAction(item);
+    }
+    m_fileMenu->addSeparator();
+    m_exit = m_fileMenu->addAction(QStringLiteral("Exit"), this, [this] { exitApplication(); });
+    m_exit->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_W));
+}
+
+void Test::exportComponents()
+{
+    LayerBrowser::setMessageLabel(m_briefMessageLabel);
+    LayerBrowser::setStatusLabel(m_briefMessageLabel);
+    LayerBrowser::setCoordinateLabel(m_coordinateLabel);
+    ToolEditorRegistry::setToolOptionBar(m_indicatorPanel);
+    m_optionCorner->layout()->addWidget(ObjectEditTabbedPane::getInstance());
+}
+
+// --- Document windows -------------------------------------------------------------
+
+QList<CanvasInternalFrame *> Test::getCanvasList() const
+{
+    QList<CanvasInternalFrame *> result;
+    for (const QPointer<CanvasInternalFrame> &frame : m_canvasList) {
+        if (frame)
+            result << frame.data();
+    }
+    return result;
+}
+
+void Test::addCanvasFrame(CanvasInternalFrame *frame)
+{
+    if (!frame || frame->isClosed())
+        return;
+    m_canvasList << frame;
+    if (m_workingCanvasFrame && m_workingCanvasFrame != frame) {
+        m_mainPanel->layout()->removeWidget(m_workingCanvasFrame);
+        m_workingCanvasFrame->hide();
+    }
+    frame->setParent(m_mainPanel);
+    m_mainPanel->layout()->addWidget(frame);
+    frame->show();
+    frame->fitWidth();
+    frame->getSecondNotifier().addObserver(m_canvasActivatingObserver);
+    frame->getClosingNotifier().addObserver(m_canvasClosingObserver);
+    connect(frame, &CanvasInternalFrame::windowChosen, this, &Test::setWorkingCanvasFrame, Qt::UniqueConnection);
+    setWorkingCanvasFrame(frame);
+    m_mainPanel->layout()->activate();
+}
+
+void Test::setWorkingCanvasFrame(CanvasInternalFrame *frame)
+{
+    if (!frame || frame->isClosed() || frame == m_workingCanvasFrame)
+        return;
+    if (m_workingCanvasFrame && !m_workingCanvasFrame->isClosed()) {
+        m_workingCanvasFrame->clearCanvasListeners();
+        m_mainPanel->layout()->removeWidget(m_workingCanvasFrame);
+        m_workingCanvasFrame->hide();
+    }
+    m_workingCanvasFrame = frame;
+    if (frame->parentWidget() != m_mainPanel)
+        frame->setParent(m_mainPanel);
+    m_mainPanel->layout()->addWidget(frame);
+    frame->show();
+    frame->activate();
+    if (m_activeTool) {
+        if (CanvasPanel *canvas = frame->getCanvas()) {
+            m_activeTool->activate(canvas, frame->getUndoManager());
+            canvas->addCanvasMouseListener(m_activeTool->mouseListener());
+            canvas->addCanvasMouseMotionListener(m_activeTool->motionListener());
+        }
+    }
+    if (m_canvasEditor) {
+        m_canvasEditor->setWorkingCanvasFrame(frame);
+        // The Save button shows the state of the window now worked on.
+        if (CanvasPanel *canvas = frame->getCanvas())
+            m_canvasEditor->setDocumentModified(canvas->getNotifier().hasChanged());
+    }
+    if (CanvasPanel *canvas = frame->getCanvas())
+        canvas->refreshElements();
+    setWindowTitle(QStringLiteral("Stellarc - ") + frame->getTitle());
+    m_mainPanel->update();
+}
+
+void Test::removeCanvasFrame(CanvasInternalFrame *frame)
+{
+    if (!frame)
+        return;
+    m_canvasList.removeAll(QPointer<CanvasInternalFrame>(frame));
+    m_canvasList.removeAll(QPointer<CanvasInternalFrame>());
+    m_mainPanel->layout()->removeWidget(frame);
+    frame->hide();
+    if (frame == m_workingCanvasFrame) {
+        ThumbnailDisplayer::getInstance()->setPresentation(nullptr);
+        if (m_canvasEditor)
+            m_canvasEditor->setWorkingCanvasFrame(nullptr);
+    }
+    if (m_canvasList.isEmpty()) {
+        if (m_activeTool) {
+            m_activeTool->deactivate();
+            m_activeTool.reset();
+        }
+    } else {
+        CanvasInternalFrame *last = m_canvasList.last().data();
+        setWorkingCanvasFrame(last);
+        ThumbnailDisplayer::getInstance()->setPresentation(last->getPresentation());
+    }
+    frame->dispose();
+    m_mainPanel->update();
+}
+
+CanvasInternalFrame *Test::windowToClose() const
+{
+    if (m_workingCanvasFrame && !m_workingCanvasFrame->isClosed()
+        && m_canvasList.contains(QPointer<CanvasInternalFrame>(m_workingCanvasFrame)))
+        return m_workingCanvasFrame.data();
+    for (auto it = m_canvasList.crbegin(); it != m_canvasList.crend(); ++it) {
+        if (*it && !(*it)->isClosed())
+            return it->data();
+    }
+    return nullptr;
+}
+
+// --- Commands ---------------------------------------------------------------------
+
+void Test::actionPerformed(const QString &toolKey, QAbstractButton *source)
+{
+    Q_UNUSED(source)
+    actionPerformed(toolKey);
+}
+
+void Test::actionPerformed(const QString &key)
+{
+    CanvasInternalFrame *frame = m_workingCanvasFrame.data();
+    if (!frame || frame->isClosed() || !frame->getCanvas())
+        return;
+    CanvasPanel *canvas = frame->getCanvas();
+    if (m_activeTool) {
+        try {
+            canvas->removeCanvasMouseListener(m_activeTool->mouseListener().get());
+            canvas->removeCanvasMouseMotionListener(m_activeTool->motionListener().get());
+            m_activeTool->deactivate();
+        } catch (const std::exception &) {
+            // A tool that fails to let go does not keep the next one out.
+        }
+        m_activeTool.reset();
+    }
+    m_activeTool = toolActivator() ? toolActivator()(key, canvas, frame->getUndoManager())
+                                   : DrawActionTool::activateFromRegistry(key, canvas, frame->getUndoManager());
+    if (!m_activeTool)
+        return;
+    m_activeTool->activate(canvas, frame->getUndoManager());
+    canvas->addCanvasMouseListener(m_activeTool->mouseListener());
+    canvas->addCanvasMouseMotionListener(m_activeTool->motionListener());
+}
+
+PresentationModelPtr Test::newProject()
+{
+    auto presentation = std::make_shared<PresentationModel>();
+    CanvasInternalFrame *working = m_workingCanvasFrame.data();
+    if (working && !working->isClosed() && working->getCanvas() && working->getCanvas()->getPage()
+        && presentation->getPageCount() > 0) {
+        const QSize dimension = working->getCanvas()->getPage()->getDimension();
+        presentation->setDefaultDimension(dimension);
+        presentation->getPages().first()->setDimension(dimension);
+    }
+    const Prompter::NewProjectAnswer answer = Prompter::get().runNewProjectDialog(this, *presentation);
+    if (answer == Prompter::NewProjectAnswer::Cancel)
+        return nullptr;
+    auto *frame = new CanvasInternalFrame(presentation, m_mainPanel);
+    addCanvasFrame(frame);
+    ThumbnailDisplayer::getInstance()->setPresentation(presentation);
+    if (answer == Prompter::NewProjectAnswer::Next)
+        Prompter::get().runMetaDataDialog(this, *presentation);
+    if (m_canvasEditor)
+        m_canvasEditor->setDocumentModified(false);
+    return presentation;
+}
+
+void Test::openFile(const QString &path, bool keepModifiedState)
+{
+    Q_UNUSED(keepModifiedState)
+    m_openRequests << path;
+}
+
+void Test::rebuildTaskMenu()
+{
+    m_taskMenu->clear();
+    for (CanvasInternalFrame *frame : getCanvasList()) {
+        QAction *item = m_taskMenu->addAction(frame->getTitle());
+        item->setCheckable(true);
+        item->setChecked(frame == m_workingCanvasFrame);
+        item->setProperty("frame", QVariant::fromValue(QPointer<QObject>(frame)));
+        connect(item, &QAction::triggered, this, [this, item] {
+            auto held = item->property("frame").value<QPointer<QObject>>();
+            if (auto *chosen = qobject_cast<CanvasInternalFrame *>(held.data()))
+                setWorkingCanvasFrame(chosen);
+        });
+    }
+}
+
+void Test::closeAll()
+{
+    while (CanvasInternalFrame *frame = windowToClose()) {
+        QPointer<CanvasInternalFrame> held(frame);
+        try {
+            if (frame->requestClose(false) == CanvasInternalFrame::CloseResult::CancelExiting)
+                return;
+        } catch (const std::exception &failure) {
+            Prompter::get().inform(this, QStringLiteral("Stellarc"), QString::fromLocal8Bit(failure.what()));
+            return;
+        }
+        // A request that leaves its window open would ask for ever.
+        if (held && !held->isClosed())
+            return;
+    }
+}
+
+bool Test::exitApplication()
+{
+    while (CanvasInternalFrame *frame = windowToClose()) {
+        QPointer<CanvasInternalFrame> held(frame);
+        try {
+            if (frame->requestClose(false) == CanvasInternalFrame::CloseResult::CancelExiting)
+                return false;
+        } catch (const std::exception &failure) {
+            Prompter::get().inform(this, QStringLiteral("Stellarc"), QString::fromLocal8Bit(failure.what()));
+            return false;
+        }
+        if (held && !held->isClosed())
+            return false;
+    }
+    // After the windows: a file saved through a window's question is in
+    // the history too.
+    if (exitSteps().saveHistory)
+        exitSteps().saveHistory();
+    if (exitSteps().deleteTempFolders)
+        exitSteps().deleteTempFolders();
+    if (mainFrameRef() == this)
+        mainFrameRef() = nullptr;
+    if (m_toolDialog)
+        m_toolDialog->hide();
+    hide();
+    deleteLater();
+    if (exitSteps().quit)
+        exitSteps().quit(0);
+    return true;
+}
+
+void Test::closeEvent(QCloseEvent *event)
+{
+    event->ignore();
+    exitApplication();
+}
+
+QString Test::unitHint(int comboIndex)
+{
+    switch (comboIndex) {
+    case 1:
+        return QStringLiteral("1 inch = 96 pixels");
+    case 2:
+        return QStringLiteral("1 point = 1.333 pixels");
+    case 3:
+        return QStringLiteral("1 cm = 37.80 pixels");
+    default:
+        return QStringLiteral(" ");
+    }
+}
+
+int Test::unitOfComboIndex(int comboIndex)
+{
+    static const int units[] = {0, 1, 3, 2};
+    return comboIndex >= 0 && comboIndex < 4 ? units[comboIndex] : 0;
+}
+
+void Test::setMessageUnit(int index)
+{
+    UnitFormatter::getInstance().setUnit(unitOfComboIndex(index));
+    m_unitCombo->setToolTip(unitHint(index));
+    CanvasInternalFrame *frame = m_workingCanvasFrame.data();
+    if (frame && !frame->isClosed()) {
+        if (HorizontalRuler *ruler = frame->getHorizontalRuler())
+            ruler->refreshFromCanvas();
+        if (VerticalRuler *ruler = frame->getVerticalRuler())
+            ruler->refreshFromCanvas();
+    }
+}
+
+void Test::showMessageUnitPopup(const QPoint &position)
+{
+    if (!m_messageUnitPopup)
+        m_messageUnitPopup = new MessageUnitPopup(m_briefMessageLabel);
+    m_messageUnitPopup->popup(m_briefMessageLabel->mapToGlobal(QPoint(position.x(), -60)));
+}
+
+// --- Tool docking -----------------------------------------------------------------
+
+void Test::toggleToolsDocking()
+{
+    if (m_toolsUndocked)
+        dockTools();
+    else
+        undockTools();
+}
+
+void Test::queueFitWidth()
+{
+    QPointer<CanvasInternalFrame> frame = m_workingCanvasFrame;
+    QTimer::singleShot(0, this, [frame] {
+        if (frame && !frame->isClosed())
+            frame->fitWidth();
+    });
+}
+
+void Test::undockTools()
+{
+    // Never two dialogs: the tools come back from a dialog before they go
+    // into a new one.
+    if (m_toolsUndocked || m_toolDialog)
+        dockTools();
+    auto *dialog = new ToolDialog(this);
+    m_toolDialog = dialog;
+    auto *dialogLayout = bareLayout(new QVBoxLayout(dialog));
+    const QPoint location =
+        m_sidePanel->isVisible() ? m_sidePanel->mapToGlobal(QPoint(0, 0)) : QPoint(0, 0);
+    m_sidePanel->layout()->removeWidget(m_sideTabs);
+    dialogLayout->addWidget(m_sideTabs);
+    auto *toolsTab = new QWidget;
+    auto *toolsLayout = new QHBoxLayout(toolsTab);
+    if (m_toolPalette) {
+        m_paletteColumn->layout()->removeWidget(m_toolPalette);
+        toolsLayout->addWidget(m_toolPalette);
+    }
+    m_sideTabs->addTab(toolsTab, QStringLiteral("tools"));
+    dialog->move(location);
+    dialog->adjustSize();
+    dialog->setWindowTitle(QStringLiteral("Pages & Tools"));
+    dialog->show();
+    m_expandWorkingSpace->setText(QStringLiteral("Dock tool box"));
+    m_sidePanel->hide();
+    m_paletteColumn->hide();
+    if (m_workingCanvasFrame && !m_workingCanvasFrame->isClosed())
+        queueFitWidth();
+    m_toolsUndocked = true;
+}
+
+void Test::dockTools()
+{
+    m_toolsUndocked = false;
+    if (m_sideTabs->count() > 2) {
+        QWidget *toolsTab = m_sideTabs->widget(2);
+        m_sideTabs->removeTab(2);
+        if (m_toolPalette) {
+            toolsTab->layout()->removeWidget(m_toolPalette);
+            m_toolPalette->setParent(m_paletteColumn);
+            m_paletteColumn->layout()->addWidget(m_toolPalette);
+        }
+        toolsTab->deleteLater();
+    }
+    m_sideTabs->setParent(m_sidePanel);
+    m_sidePanel->layout()->addWidget(m_sideTabs);
+    m_sideTabs->show();
+    m_sidePanel->show();
+    m_paletteColumn->show();
+    centralWidget()->layout()->activate();
+    if (m_toolDialog) {
+        QDialog *dialog = m_toolDialog.data();
+        m_toolDialog = nullptr;
+        dialog->hide();
+        dialog->deleteLater();
+    }
+    m_expandWorkingSpace->setText(QStringLiteral("Expand working space"));
+    if (m_workingCanvasFrame && !m_workingCanvasFrame->isClosed())
+        queueFitWidth();
+}

@@ -1,0 +1,209 @@
+#pragma once
+
+#include "gui/ActiveTool.h"
+#include "gui/CanvasInternalFrame.h"
+#include "gui/ShellPanel.h"
+#include "gui/ToolOptionBar.h"
+#include "gui/ToolPaletteListener.h"
+#include "gui/XCollectionPanel.h"
+#include "page/PresentationModel.h"
+
+#include <QDialog>
+#include <QList>
+#include <QMainWindow>
+#include <QPointer>
+#include <QString>
+#include <QStringList>
+
+#include <functional>
+#include <memory>
+
+class CanvasEditor;
+class CanvasFrameObserver;
+class LibraryPickerPanel;
+class MessageUnitPopup;
+class QAbstractButton;
+class QAction;
+class QComboBox;
+class QMenu;
+class QTabWidget;
+class QToolBar;
+class QToolButton;
+class ShellLabel;
+class SlideControlPanel;
+
+// The program's one main window: menus, the project tool bar and the
+// canvas editor's tool bar at the top, the tool palette on the left, the
+// working document window in the centre, pages and library on the right and
+// the message bar at the bottom. It keeps the open document windows, of
+// which exactly one, the working one, is shown; the others stay hidden.
+// It is the owner of the program's dialogs (mainFrame). GUI thread only.
+class Test : public QMainWindow, public ToolPaletteListener
+{
+    Q_OBJECT
+
+public:
+    // What the exit does besides closing the windows; tests replace them.
+    struct ExitSteps
+    {
+        std::function<void()> saveHistory;
+        std::function<void()> deleteTempFolders;
+        std::function<void(int)> quit;
+    };
+    // Class-wide; the default quits the application and does nothing else.
+    static void setExitSteps(ExitSteps steps);
+    static void resetExitSteps();
+    // Class-wide; null brings back the tool registry.
+    static void setToolActivator(ActiveTool::Activator activator);
+
+    // The main window while it lives; cleared at exit.
+    static Test *mainFrame();
+
+    // Builds and shows the window; with `blankProject` it starts a blank
+    // project.
+    explicit Test(bool blankProject);
+    ~Test() override;
+
+    // --- Document windows -----------------------------------------------------
+
+    // Adds a new window and makes it the working one.
+    void addCanvasFrame(CanvasInternalFrame *frame);
+    // Shows the window and makes it the target of the tools and the editor.
+    void setWorkingCanvasFrame(CanvasInternalFrame *frame);
+    // Forgets a closed window and shows the one added last.
+    void removeCanvasFrame(CanvasInternalFrame *frame);
+    // The working window; it may be closed (test isClosed) or gone.
+    CanvasInternalFrame *getWorkingCanvasFrame() const { return m_workingCanvasFrame.data(); }
+    QList<CanvasInternalFrame *> getCanvasList() const;
+    const std::shared_ptr<ActiveTool> &getActiveTool() const { return m_activeTool; }
+
+    // --- Commands -------------------------------------------------------------
+
+    // Activates the tool under the key on the working window (the palette's
+    // buttons carry the key).
+    void actionPerformed(const QString &key);
+    // The palette's buttons.
+    void actionPerformed(const QString &toolKey, QAbstractButton *source) override;
+    // A new project after the setup dialog; null when it was cancelled.
+    PresentationModelPtr newProject();
+    // Opens the document at the path. Opening files is not built yet: the
+    // request is recorded (getOpenRequests).
+    void openFile(const QString &path, bool keepModifiedState);
+    const QStringList &getOpenRequests() const { return m_openRequests; }
+    // Fills "View task" with one check item per window.
+    void rebuildTaskMenu();
+    // Closes the windows one after the other, as long as none refuses.
+    void closeAll();
+    // Closes every window (asking about unsaved work) and ends the program;
+    // false when a window refused and the program goes on.
+    bool exitApplication();
+    // The unit combo's choice.
+    void setMessageUnit(int index);
+    // The unit hint of each combo entry: pixel, inch, point, cm.
+    static QString unitHint(int comboIndex);
+    static int unitOfComboIndex(int comboIndex);
+    void showMessageUnitPopup(const QPoint &position);
+
+    void toggleToolsDocking();
+    void undockTools();
+    void dockTools();
+    bool isToolsUndocked() const { return m_toolsUndocked; }
+    QDialog *getToolDialog() const { return m_toolDialog.data(); }
+
+    // --- Components -----------------------------------------------------------
+
+    QWidget *getTopPanel() const { return m_topPanel; }
+    QWidget *getCommandPanel() const { return m_commandPanel; }
+    ToolOptionBar *getIndicatorPanel() const { return m_indicatorPanel; }
+    QWidget *getOptionCorner() const { return m_optionCorner; }
+    QWidget *getPaletteColumn() const { return m_paletteColumn; }
+    XCollectionPanel *getToolPalette() const { return m_toolPalette.data(); }
+    ShellPanel *getMainPanel() const { return m_mainPanel; }
+    ShellPanel *getSidePanel() const { return m_sidePanel; }
+    QTabWidget *getSideTabs() const { return m_sideTabs; }
+    QWidget *getLibraryPanel() const { return m_libraryPanel; }
+    ShellPanel *getStatusColumn() const { return m_statusColumn; }
+    ShellPanel *getMessageBar() const { return m_messageBar; }
+    ShellLabel *getBriefMessageLabel() const { return m_briefMessageLabel; }
+    ShellLabel *getCoordinateLabel() const { return m_coordinateLabel; }
+    QComboBox *getUnitCombo() const { return m_unitCombo; }
+    QToolBar *getProjectToolBar() const { return m_projectToolBar; }
+    QList<QToolButton *> getProjectButtons() const { return m_projectButtons; }
+    MessageUnitPopup *getMessageUnitPopup() const { return m_messageUnitPopup; }
+    QMenu *getFileMenu() const { return m_fileMenu; }
+    QMenu *getEditMenu() const { return m_editMenu; }
+    QMenu *getCanvasMenu() const { return m_canvasMenu; }
+    QMenu *getWindowMenu() const { return m_windowsMenu; }
+    QMenu *getHelpMenu() const { return m_helpMenu; }
+    QMenu *getTaskMenu() const { return m_taskMenu; }
+    QMenu *getRecentFilesMenu() const { return m_recentFilesMenu; }
+    QAction *getExpandWorkingSpaceItem() const { return m_expandWorkingSpace; }
+    QAction *getCloseAllItem() const { return m_closeAll; }
+    QAction *getExitItem() const { return m_exit; }
+    QAction *getNewItem() const { return m_new; }
+
+protected:
+    void closeEvent(QCloseEvent *event) override;
+
+private:
+    class CanvasClosingObserver;
+    class CanvasActivatingObserver;
+
+    void buildWindow();
+    void buildMenus();
+    void buildProjectToolBar();
+    void buildMessageBar();
+    void appendFileMenuItems();
+    void exportComponents();
+    // The window a close request goes to: the working one when it is open
+    // and listed, else the one added last.
+    CanvasInternalFrame *windowToClose() const;
+    void queueFitWidth();
+
+    std::shared_ptr<CanvasFrameObserver> m_canvasClosingObserver;
+    std::shared_ptr<CanvasFrameObserver> m_canvasActivatingObserver;
+    QList<QPointer<CanvasInternalFrame>> m_canvasList;
+    QPointer<CanvasInternalFrame> m_workingCanvasFrame;
+    std::shared_ptr<ActiveTool> m_activeTool;
+    QPointer<CanvasEditor> m_canvasEditor;
+    QPointer<QDialog> m_toolDialog;
+    MessageUnitPopup *m_messageUnitPopup = nullptr;
+    bool m_toolsUndocked = false;
+    QStringList m_openRequests;
+
+    QWidget *m_topPanel = nullptr;
+    QWidget *m_commandColumn = nullptr;
+    QWidget *m_commandPanel = nullptr;
+    QWidget *m_indicatorRow = nullptr;
+    ToolOptionBar *m_indicatorPanel = nullptr;
+    QWidget *m_optionCorner = nullptr;
+    QWidget *m_paletteColumn = nullptr;
+    QPointer<XCollectionPanel> m_toolPalette;
+    ShellPanel *m_mainPanel = nullptr;
+    ShellPanel *m_sidePanel = nullptr;
+    QTabWidget *m_sideTabs = nullptr;
+    SlideControlPanel *m_slideControlPanel = nullptr;
+    QWidget *m_libraryPanel = nullptr;
+    LibraryPickerPanel *m_libraryPickerPanel = nullptr;
+    ShellPanel *m_statusColumn = nullptr;
+    ShellPanel *m_messageBar = nullptr;
+    ShellLabel *m_briefMessageLabel = nullptr;
+    ShellPanel *m_coordinatePanel = nullptr;
+    ShellLabel *m_xyLabel = nullptr;
+    ShellLabel *m_coordinateLabel = nullptr;
+    QComboBox *m_unitCombo = nullptr;
+    QToolBar *m_projectToolBar = nullptr;
+    QList<QToolButton *> m_projectButtons;
+
+    QMenu *m_fileMenu = nullptr;
+    QMenu *m_editMenu = nullptr;
+    QMenu *m_canvasMenu = nullptr;
+    QMenu *m_windowsMenu = nullptr;
+    QMenu *m_helpMenu = nullptr;
+    QMenu *m_recentFilesMenu = nullptr;
+    QMenu *m_taskMenu = nullptr;
+    QAction *m_new = nullptr;
+    QAction *m_exit = nullptr;
+    QAction *m_closeAll = nullptr;
+    QAction *m_expandWorkingSpace = nullptr;
+};
