@@ -7,6 +7,7 @@
 #include "page/TransitionCatalog.h"
 #include "util/ShapeBuilder.h"
 #include "xcomponent/XCompound.h"
+#include "xcomponent/XImage.h"
 
 #include <QBuffer>
 #include <QProcess>
@@ -215,4 +216,31 @@ TEST(DocumentWriterTest, CharactersXmlCannotHoldAreLeftOut)
     EXPECT_EQ(elementsOf(reread)[0]->getTooltip(), QStringLiteral("ab"));
     EXPECT_EQ(reread->getPages()[0]->getSubject(), QStringLiteral("xy"));
     EXPECT_EQ(reread->getMetaData()->getTitle(), QStringLiteral("\U0001F600"));
+}
+
+TEST(DocumentWriterTest, ImagesAreWrittenWithTheirFilesAsMedia)
+{
+    QTemporaryDir folder;
+    const QString file = folder.filePath(QStringLiteral("picture.png"));
+    QImage picture(4, 3, QImage::Format_ARGB32);
+    picture.fill(Qt::red);
+    ASSERT_TRUE(picture.save(file));
+    const PresentationModelPtr deck = presentationOfPages(1);
+    deck->getPages()[0]->addElement(std::make_shared<XImage>(file));
+
+    QBuffer buffer;
+    buffer.open(QIODevice::WriteOnly);
+    ZdqDocumentWriter writer(&buffer);
+    writer.writePresentation(*deck);
+    const QString text = QString::fromUtf8(buffer.data());
+    EXPECT_TRUE(text.contains(QStringLiteral("<ximage ")));
+    EXPECT_TRUE(text.contains(QStringLiteral("source-file=\"picture.png\""))) << text.toStdString();
+    EXPECT_EQ(writer.mediaFiles(), QStringList{file});
+
+    DocumentText document(ElementRegistry::standard());
+    document.context.insert(ReadContext::DOCUMENT_BASE_KEY, folder.path());
+    const PresentationModelPtr reread = document.read(text);
+    ASSERT_TRUE(reread) << document.reason.toStdString();
+    ASSERT_EQ(elementsOf(reread).size(), 1);
+    EXPECT_EQ(elementsOf(reread)[0]->getTypeName(), XImage::typeName());
 }
