@@ -2,9 +2,13 @@
 
 #include "filter/ColorSpace.h"
 #include "filter/ComplexFilterParam.h"
+#include "filter/FilterFactory.h"
 #include "filter/FilterNode.h"
 #include "filter/XComponentRed8Bit.h"
+#include "format/WrittenMap.h"
+#include "format/XmlSerializer.h"
 #include "util/IdGenerator.h"
+#include "util/NumberFormatter.h"
 #include "xcomponent/XComponent.h"
 
 #include <QPainter>
@@ -265,4 +269,46 @@ std::optional<QSize> FilterDefinition::renderingSize(const QRectF &rect)
     if (!enclosing || !FilterImage::fitsLimits(*enclosing))
         return std::nullopt;
     return enclosing->size();
+}
+
+void FilterDefinition::writeXml(const std::shared_ptr<FilterDefinition> &filter, WrittenMap &written,
+                                XmlSerializer &out)
+{
+    if (!filter || written.isWritten(filter))
+        return;
+    for (const FilterParamPtr &primitive : filter->primitives) {
+        if (const FilterGeneratorPtr generator = FilterFactory::getGeneratorFor(*primitive))
+            generator->prepareDocumentWrite(*primitive, written, out);
+    }
+    const QString id = written.assignId(filter);
+    out.startTag(QStringLiteral("filter"));
+    out.attribute(QStringLiteral("id"), id);
+    if (!filter->desc.isEmpty())
+        out.attribute(QStringLiteral("desc"), filter->desc);
+    if (!filter->objectBoundingBoxUnits)
+        out.attribute(QStringLiteral("filterUnits"), QStringLiteral("userSpaceOnUse"));
+    const QRectF &region = filter->region;
+    out.attribute(QStringLiteral("x"), regionNumberText(region.x()));
+    out.attribute(QStringLiteral("y"), regionNumberText(region.y()));
+    out.attribute(QStringLiteral("width"), regionNumberText(region.width()));
+    out.attribute(QStringLiteral("height"), regionNumberText(region.height()));
+    if (filter->filterResX > 0 && filter->filterResY > 0) {
+        out.attribute(QStringLiteral("filterRes"), XmlSerializer::integerText(filter->filterResX) + u' '
+                                                       + XmlSerializer::integerText(filter->filterResY));
+    }
+    for (const FilterParamPtr &primitive : filter->primitives) {
+        if (const FilterGeneratorPtr generator = FilterFactory::getGeneratorFor(*primitive))
+            generator->writeXml(*primitive, written, out);
+    }
+    out.endTag();
+}
+
+QString FilterDefinition::regionNumberText(double value)
+{
+    NumberFormatter formatter(QLocale::c());
+    formatter.setGroupingUsed(false);
+    formatter.setMaximumFractionDigits(3);
+    const QString text = formatter.format(value);
+    // A small negative value that rounds away keeps no sign.
+    return text == u"-0" ? QStringLiteral("0") : text;
 }

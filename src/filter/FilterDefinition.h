@@ -15,7 +15,9 @@
 #include <optional>
 
 class FilterNode;
+class WrittenMap;
 class XComponent;
+class XmlSerializer;
 
 // The filter effect of an element: an ordered chain of primitives and the
 // filter region. A filter is shared by the element, its copies and undo
@@ -99,6 +101,18 @@ public:
     // rectangle), or nullopt when the region is empty, not finite or beyond
     // the size limits.
     static std::optional<QSize> renderingSize(const QRectF &region);
+
+    // Writes filter as a document "filter" element, once per output: nothing
+    // when written holds it already; else each primitive's
+    // prepareDocumentWrite, then "filter" with "id", "desc" (when set),
+    // "filterUnits" (user space only), "x", "y", "width", "height" and
+    // "filterRes" (when both are above 0), each primitive's element, and
+    // filter recorded in written. A primitive without generator is left out.
+    static void writeXml(const std::shared_ptr<FilterDefinition> &filter, WrittenMap &written,
+                         XmlSerializer &out);
+    // A region value as both written forms have it: C-locale digits, no
+    // grouping, at most three fraction digits ("-0.1", "200.25", "5").
+    static QString regionNumberText(double value);
 
 private:
     QList<FilterParamPtr> primitives;

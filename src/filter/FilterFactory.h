@@ -5,6 +5,8 @@
 #include <QString>
 #include <QStringList>
 
+class ElementRegistry;
+
 // The closed table of primitive kinds: each generator under its kind key
 // ("offset") and its element name ("feOffset"). Filled on first use with the
 // built-in kinds; a name read from a file only ever finds one of them. A kind
@@ -27,4 +29,9 @@ public:
     static bool isFilterElement(const QString &name);
     // Every name of the table, element names and kind keys, sorted.
     static QStringList getNames();
+
+    // Puts the reader's handler for filter primitive elements into registry
+    // under every name of the table: the shared Jqv2FilterParser, and for
+    // the compound kind the nested-filter handler under "extFeCompound".
+    static void registerTagHandlers(ElementRegistry &registry);
 };

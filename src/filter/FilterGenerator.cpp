@@ -1,3 +1,100 @@
 #include "filter/FilterGenerator.h"
 
+#include "format/ReadContext.h"
+#include "format/SkipElementHandler.h"
+#include "format/XmlPullParser.h"
+#include "format/XmlSerializer.h"
+#include "util/NumberParser.h"
+
 FilterGenerator::~FilterGenerator() = default;
+
+void FilterGenerator::prepareDocumentWrite(const FilterParam &primitive, WrittenMap &written,
+                                           XmlSerializer &out) const
+{
+    Q_UNUSED(primitive);
+    Q_UNUSED(written);
+    Q_UNUSED(out);
+}
+
+void FilterGenerator::writeXml(const FilterParam &primitive, WrittenMap &written, XmlSerializer &out) const
+{
+    Q_UNUSED(written);
+    out.startTag(getElementName());
+    writeInputs(primitive, out, getInputCount() >= 2);
+    out.attribute(QStringLiteral("result"), primitive.getResult());
+    writeDesc(primitive, out);
+    out.endTag();
+}
+
+FilterParamPtr FilterGenerator::readXml(ReadContext &readerMap, XmlPullParser &parser) const
+{
+    Q_UNUSED(readerMap);
+    Q_UNUSED(parser);
+    return nullptr;
+}
+
+FilterGenerator::AttributeList FilterGenerator::readAttributes(const XmlPullParser &parser)
+{
+    AttributeList attributes;
+    const int count = parser.getAttributeCount();
+    attributes.reserve(count);
+    for (int i = 0; i < count; ++i)
+        attributes.append({parser.getAttributeName(i), parser.getAttributeValue(i)});
+    return attributes;
+}
+
+QString FilterGenerator::attributeValue(const AttributeList &attributes, const QString &name)
+{
+    for (const auto &[key, value] : attributes) {
+        if (key == name)
+            return value;
+    }
+    return QString();
+}
+
+void FilterGenerator::readCommonAttributes(const AttributeList &attributes, FilterParam &primitive, bool readsIn2)
+{
+    const QString in = attributeValue(attributes, QStringLiteral("in"));
+    if (!in.isNull())
+        primitive.setIn(in);
+    if (readsIn2) {
+        const QString in2 = attributeValue(attributes, QStringLiteral("in2"));
+        if (!in2.isNull())
+            primitive.setIn2(in2);
+    }
+    primitive.setResult(attributeValue(attributes, QStringLiteral("result")));
+    const QString desc = attributeValue(attributes, QStringLiteral("desc"));
+    if (!desc.isNull())
+        primitive.setDesc(desc);
+}
+
+std::optional<double> FilterGenerator::readDouble(ReadContext &readerMap, const AttributeList &attributes,
+                                                  const QString &name)
+{
+    const QString text = attributeValue(attributes, name);
+    if (text.isNull())
+        return std::nullopt;
+    const std::optional<double> value = NumberParser::parseFiniteDouble(text);
+    if (!value)
+        readerMap.warn(QStringLiteral("\"%1\" of a filter primitive is no number: \"%2\"; ignored").arg(name, text));
+    return value;
+}
+
+void FilterGenerator::skipContent(ReadContext &readerMap, XmlPullParser &parser)
+{
+    SkipElementHandler::getInstance().handle(readerMap, parser);
+}
+
+void FilterGenerator::writeInputs(const FilterParam &primitive, XmlSerializer &out, bool writesIn2)
+{
+    if (!primitive.getIn().isEmpty())
+        out.attribute(QStringLiteral("in"), primitive.getIn());
+    if (writesIn2 && !primitive.getIn2().isEmpty())
+        out.attribute(QStringLiteral("in2"), primitive.getIn2());
+}
+
+void FilterGenerator::writeDesc(const FilterParam &primitive, XmlSerializer &out)
+{
+    if (!primitive.getDesc().isEmpty())
+        out.attribute(QStringLiteral("desc"), primitive.getDesc());
+}

@@ -4,6 +4,15 @@
 #include "filter/FilterImageBuilder.h"
 #include "filter/FloodParam.h"
 #include "filter/ParallelRows.h"
+#include "format/ColorValueParser.h"
+#include "format/ReadContext.h"
+#include "format/XmlSerializer.h"
+#include "util/FormatException.h"
+#include "util/MathUtil.h"
+#include "util/NamedColorTable.h"
+#include "util/NumberFormatter.h"
+
+#include <algorithm>
 
 QString FloodGen::getKind() const
 {
@@ -39,4 +48,71 @@ FilterImagePtr FloodGen::createNode(FilterContext &context, const QRect &region,
         }
     });
     return done ? builder.freeze() : FilterImagePtr();
+}
+
+namespace {
+
+// An opacity as the document writes it: C-locale digits, at most three
+// fraction digits.
+QString opacityText(double opacity)
+{
+    NumberFormatter formatter(QLocale::c());
+    formatter.setGroupingUsed(false);
+    formatter.setMaximumFractionDigits(3);
+    return formatter.format(opacity);
+}
+
+} // namespace
+
+// "in", "in2" when set, "result", the colour ("flood-color" as a keyword
+// where one names it exactly, else "#rrggbb"; "flood-opacity" when the
+// colour's alpha gives less than 0.99), "desc". No colour writes neither.
+void FloodGen::writeXml(const FilterParam &primitive, WrittenMap &written, XmlSerializer &out) const
+{
+    const auto *flood = dynamic_cast<const FloodParam *>(&primitive);
+    if (!flood) {
+        FilterGenerator::writeXml(primitive, written, out);
+        return;
+    }
+    out.startTag(getElementName());
+    writeInputs(primitive, out, true);
+    out.attribute(QStringLiteral("result"), primitive.getResult());
+    const QColor &color = flood->getColor();
+    if (color.isValid()) {
+        QColor opaque = color;
+        opaque.setAlpha(255);
+        out.attribute(QStringLiteral("flood-color"), NamedColorTable::getName(opaque).value_or(opaque.name()));
+        const double opacity = color.alpha() == 255 ? 1.0 : color.alpha() / 255.0;
+        if (opacity < 0.99)
+            out.attribute(QStringLiteral("flood-opacity"), opacityText(opacity));
+    }
+    writeDesc(primitive, out);
+    out.endTag();
+}
+
+// "flood-color" (missing: black; a value in error: black with a warning;
+// "none" or an unknown keyword: no colour) and
+// "flood-opacity" clamped to 0..1 (missing or unreadable: 1); below 0.99 the
+// alpha is the integer part of opacity x 255.
+FilterParamPtr FloodGen::readXml(ReadContext &readerMap, XmlPullParser &parser) const
+{
+    const AttributeList attributes = readAttributes(parser);
+    auto flood = std::make_shared<FloodParam>();
+    readCommonAttributes(attributes, *flood, true);
+    QColor color(Qt::black);
+    const QString colorText = attributeValue(attributes, QStringLiteral("flood-color"));
+    if (!colorText.isNull()) {
+        try {
+            color = ColorValueParser::color(readerMap, colorText).value_or(QColor());
+        } catch (const FormatException &failure) {
+            readerMap.warn(QStringLiteral("\"flood-color\" \"%1\" is ignored: %2").arg(colorText, failure.message()));
+        }
+    }
+    double opacity = readDouble(readerMap, attributes, QStringLiteral("flood-opacity")).value_or(1.0);
+    opacity = std::clamp(opacity, 0.0, 1.0);
+    if (color.isValid() && opacity < 0.99)
+        color.setAlpha(MathUtil::toInt(opacity * 255.0));
+    flood->setColor(color);
+    skipContent(readerMap, parser);
+    return flood;
 }

@@ -1,5 +1,6 @@
 #include "format/DefinitionWriters.h"
 
+#include "format/FilterFormatRegistration.h"
 #include "format/PaintFormatRegistration.h"
 #include "format/ShapeFormatRegistration.h"
 #include "format/StructureRegistration.h"
@@ -10,6 +11,7 @@ namespace {
 // format adds its writers through its registration function.
 void buildStandardWriters(DefinitionWriters &writers)
 {
+    FilterFormatRegistration::registerWriters(writers);
     PaintFormatRegistration::registerWriters(writers);
     ShapeFormatRegistration::registerWriters(writers);
     StructureRegistration::registerWriters(writers);

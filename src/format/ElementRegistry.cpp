@@ -2,6 +2,7 @@
 
 #include "format/AttributeParser.h"
 #include "format/CommonAttributeRegistration.h"
+#include "format/FilterFormatRegistration.h"
 #include "format/FrameworkRegistration.h"
 #include "format/ImageFormatRegistration.h"
 #include "format/PaintFormatRegistration.h"
@@ -9,6 +10,7 @@
 #include "format/StrokeAttributeReader.h"
 #include "format/StructureRegistration.h"
 #include "format/TagHandler.h"
+#include "format/TextFormatRegistration.h"
 
 namespace {
 
@@ -18,10 +20,12 @@ void buildStandardTables(ElementRegistry &registry)
 {
     FrameworkRegistration::registerEntries(registry);
     CommonAttributeRegistration::registerEntries(registry);
+    FilterFormatRegistration::registerEntries(registry);
     PaintFormatRegistration::registerEntries(registry);
     ShapeFormatRegistration::registerEntries(registry);
     StructureRegistration::registerEntries(registry);
     ImageFormatRegistration::registerEntries(registry);
+    TextFormatRegistration::registerEntries(registry);
 }
 
 } // namespace

@@ -13,6 +13,8 @@ struct FontSizeValue
 
     // The size in pixels.
     float toPixels() const;
+    // A copy with another size and the same unit.
+    FontSizeValue withSize(float newSize) const { return FontSizeValue{newSize, unit}; }
     // "pt" or "px".
     QString unitName() const;
 

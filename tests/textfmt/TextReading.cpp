@@ -1,0 +1,95 @@
+#include "TextReading.h"
+
+#include "format/CommonAttributeRegistration.h"
+#include "format/ContainerHandler.h"
+#include "format/DocumentReader.h"
+#include "format/ElementRegistry.h"
+#include "format/FrameworkRegistration.h"
+#include "format/PaintFormatRegistration.h"
+#include "format/ShapeFormatRegistration.h"
+#include "format/TextFormatRegistration.h"
+#include "format/WrittenMap.h"
+#include "format/XTextWriter.h"
+#include "format/XmlPullParser.h"
+#include "format/XmlSerializer.h"
+#include "page/PresentationModel.h"
+#include "page/SlideModel.h"
+
+namespace {
+
+class PageRootHandler : public ContainerHandler
+{
+public:
+    bool keepsParentProperties() const override { return true; }
+    ReadValue createResult(ReadContext &context, XmlPullParser &, PropertyMap &properties) const override
+    {
+        XComponentList elements;
+        if (const ValueListPtr list = properties.list(OBJECT_LIST_KEY)) {
+            for (const ReadValue &value : *list) {
+                if (XComponentPtr element = value.element())
+                    elements.append(element);
+            }
+        }
+        auto page = std::make_shared<SlideModel>();
+        page->setElements(elements);
+        auto presentation = std::make_shared<PresentationModel>(SlideModelPtr());
+        presentation->addPage(page);
+        presentation->selectPage(0);
+        context.insert(ReadContext::RESULT_PRESENTATION_KEY, presentation);
+        return presentation;
+    }
+};
+
+const ElementRegistry &textTestRegistry()
+{
+    static const ElementRegistry *const registry = [] {
+        auto *table = new ElementRegistry;
+        FrameworkRegistration::registerEntries(*table);
+        CommonAttributeRegistration::registerEntries(*table);
+        PaintFormatRegistration::registerEntries(*table);
+        ShapeFormatRegistration::registerEntries(*table);
+        TextFormatRegistration::registerEntries(*table);
+        const auto root = std::make_shared<PageRootHandler>();
+        table->registerRootHandler(QStringLiteral("zdq"), root);
+        table->registerRootHandler(QStringLiteral("svg"), root);
+        return table;
+    }();
+    return *registry;
+}
+
+} // namespace
+
+TextReading::TextReading() : context(textTestRegistry(), &warnings) {}
+
+XComponentList TextReading::read(const QString &body, const QString &root)
+{
+    const QString xml = QStringLiteral("<%1 xmlns=\"http://www.w3.org/2000/svg\" "
+                                       "xmlns:xlink=\"http://www.w3.org/1999/xlink\">%2</%1>")
+                            .arg(root, body);
+    return readDocument(xml);
+}
+
+XComponentList TextReading::readDocument(const QString &xml)
+{
+    const PresentationModelPtr presentation = DocumentReader::guarded(&reason, [&] {
+        XmlPullParser parser;
+        DocumentReader::prepareParser(context, parser);
+        parser.setInput(xml);
+        return DocumentReader::parseDocument(context, parser);
+    });
+    if (!presentation || presentation->getPages().isEmpty())
+        return {};
+    return presentation->getPages().first()->getElements();
+}
+
+QString writeTexts(const XComponentList &elements)
+{
+    QString text;
+    XmlSerializer out(&text);
+    WrittenMap written;
+    out.startTag(QStringLiteral("zdq"));
+    for (const XComponentPtr &element : elements)
+        XTextWriter::getInstance().writeElement(element, written, out);
+    out.endTag();
+    return text;
+}
