@@ -7,6 +7,7 @@
 #include "format/FrameworkRegistration.h"
 #include "format/PaintFormatRegistration.h"
 #include "format/ShapeFormatRegistration.h"
+#include "format/TextContentHandler.h"
 #include "format/TextFormatRegistration.h"
 #include "format/WrittenMap.h"
 #include "format/XTextWriter.h"
@@ -49,6 +50,8 @@ const ElementRegistry &textTestRegistry()
         PaintFormatRegistration::registerEntries(*table);
         ShapeFormatRegistration::registerEntries(*table);
         TextFormatRegistration::registerEntries(*table);
+        // The structure tables own "text-content"; the text elements read it.
+        table->registerHandler(QStringLiteral("text-content"), std::make_shared<TextContentHandler>());
         const auto root = std::make_shared<PageRootHandler>();
         table->registerRootHandler(QStringLiteral("zdq"), root);
         table->registerRootHandler(QStringLiteral("svg"), root);
