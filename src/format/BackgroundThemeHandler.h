@@ -7,7 +7,8 @@
 // "dimension" (when both sides are above 1) and its "id", under which it is
 // entered in the read's context. Before its attributes are read it takes
 // "bgcolor", "height", "width" and "dimension" from the enclosing element.
-// Without elements the result is nothing.
+// References to elements inside are replaced by their copies as the theme
+// is made. Without elements the result is nothing.
 class BackgroundThemeHandler : public ContainerHandler
 {
 public:

@@ -3,6 +3,8 @@
 #include "format/ShapeWriter.h"
 #include "format/StructureRegistration.h"
 #include "format/UnknownKindWriter.h"
+#include "format/XImageWriter.h"
+#include "xcomponent/XImage.h"
 #include "xcomponent/XShape.h"
 
 namespace {
@@ -15,6 +17,9 @@ void buildStandardWriters(DefineWriter &writers)
     writers.registerWriter(XShape::typeName(),
                            std::shared_ptr<const XObjectWriter>(std::shared_ptr<void>(),
                                                                 &ShapeWriter::getInstance()));
+    writers.registerWriter(XImage::typeName(),
+                           std::shared_ptr<const XObjectWriter>(std::shared_ptr<void>(),
+                                                                &XImageWriter::getInstance()));
     StructureRegistration::registerElementWriters(writers);
 }
 

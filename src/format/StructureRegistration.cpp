@@ -8,7 +8,6 @@
 #include "format/DefineWriter.h"
 #include "format/DefinitionWriters.h"
 #include "format/ElementRegistry.h"
-#include "format/FileReferenceParser.h"
 #include "format/GroupHandler.h"
 #include "format/GroupWriter.h"
 #include "format/GuideListParser.h"
@@ -71,8 +70,6 @@ void StructureRegistration::registerEntries(ElementRegistry &registry)
     registry.registerAttributeParser(QStringLiteral("x-guides"), guides);
     registry.registerAttributeParser(QStringLiteral("y-guides"), guides);
     registry.registerAttributeParser(QStringLiteral("viewBox"), std::make_shared<ViewBoxParser>());
-    registry.registerAttributeParser(QStringLiteral("source-file"),
-                                     std::make_shared<FileReferenceParser>());
 }
 
 void StructureRegistration::registerElementWriters(DefineWriter &writers)

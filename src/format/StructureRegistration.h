@@ -8,7 +8,7 @@ class ElementRegistry;
 // handlers "zdq" and "svg"; pages, templates, background themes, the
 // presentation settings, transitions and metadata; groups, links,
 // definitions, references to elements, clip paths and text content; and the
-// value parsers of references, guides, view boxes and file references.
+// value parsers of references, guides and view boxes.
 class StructureRegistration
 {
 public:

@@ -8,7 +8,10 @@
 // reading) and a UsePlaceholder stands where the reference stands; the
 // reference element's common attributes are applied to it and replayed on
 // the copy that replaces it once the document has been read. A "use" adds
-// its "x" and "y" as a translation applied before its own transform.
+// its "x" and "y" as a translation applied before its own transform. The
+// placeholder stands on the layer of an element read before it, so that the
+// page keeps the copy where the element would stand; an "href" that is not
+// "#id" (another document) gives nothing.
 class UseHandler : public XObjectHandler
 {
 public:

@@ -70,6 +70,7 @@ QString ZdqDocumentWriter::generatorName()
 
 void ZdqDocumentWriter::writePresentation(const PresentationModel &presentation)
 {
+    m_mediaFiles.clear();
     if (!m_device || !m_device->isWritable())
         throw DocumentWriteException(deviceError(m_device));
     XmlSerializer out(m_device);
@@ -104,4 +105,5 @@ void ZdqDocumentWriter::writePresentation(const PresentationModel &presentation)
     }
     if (out.hasError())
         throw DocumentWriteException(deviceError(m_device));
+    m_mediaFiles = written.mediaFiles();
 }

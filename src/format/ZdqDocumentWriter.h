@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 
 class PresentationModel;
 class QIODevice;
@@ -30,10 +31,14 @@ public:
 
     // Writes the whole presentation and flushes the device.
     void writePresentation(const PresentationModel &presentation);
+    // The media files (image files) the last written document names, each
+    // once, for the archive that carries the document.
+    const QStringList &mediaFiles() const { return m_mediaFiles; }
 
     // "Stellarc " and the version.
     static QString generatorName();
 
 private:
     QIODevice *m_device;
+    QStringList m_mediaFiles;
 };

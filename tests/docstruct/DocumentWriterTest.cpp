@@ -7,6 +7,7 @@
 #include "page/TransitionCatalog.h"
 #include "util/ShapeBuilder.h"
 #include "xcomponent/XCompound.h"
+#include "xcomponent/XImage.h"
 
 #include <QBuffer>
 #include <QProcess>
@@ -28,6 +29,26 @@ public:
     void paintContent(QPainter &, bool) override {}
     void setShape(const GeneralPath &) override {}
     GeneralPathD updateShape() override { return ShapeBuilder::rectangleD(0, 0, 1, 1); }
+};
+
+// A device that takes the first bytes and then refuses every write.
+class FullDevice : public QIODevice
+{
+public:
+    explicit FullDevice(qint64 room) : m_room(room) { open(QIODevice::WriteOnly); }
+
+protected:
+    qint64 readData(char *, qint64) override { return -1; }
+    qint64 writeData(const char *, qint64 length) override
+    {
+        if (length > m_room)
+            return -1;
+        m_room -= length;
+        return length;
+    }
+
+private:
+    qint64 m_room;
 };
 
 // Whether xmllint accepts the text as well-formed XML.
@@ -156,7 +177,7 @@ TEST(DocumentWriterTest, PagesKeepTheirSettings)
     EXPECT_EQ(writtenText(*reread).count(u'\n'), text.count(u'\n'));
 }
 
-TEST(DocumentWriterTest, AKindWithoutWriterFailsTheOutput)
+TEST(DocumentWriterTest, AKindWithoutWriterOrAFullDeviceFailsTheOutput)
 {
     const PresentationModelPtr deck = presentationOfPages(1);
     auto group = std::make_shared<XCompound>();
@@ -173,6 +194,8 @@ TEST(DocumentWriterTest, AKindWithoutWriterFailsTheOutput)
     readOnly.open(QIODevice::ReadOnly);
     EXPECT_THROW(ZdqDocumentWriter(&readOnly).writePresentation(*presentationOfPages(1)), DocumentWriteException);
     EXPECT_THROW(ZdqDocumentWriter(nullptr).writePresentation(*presentationOfPages(1)), DocumentWriteException);
+    FullDevice full(200);
+    EXPECT_THROW(ZdqDocumentWriter(&full).writePresentation(*presentationOfPages(3)), DocumentWriteException);
 }
 
 TEST(DocumentWriterTest, CharactersXmlCannotHoldAreLeftOut)
@@ -193,4 +216,31 @@ TEST(DocumentWriterTest, CharactersXmlCannotHoldAreLeftOut)
     EXPECT_EQ(elementsOf(reread)[0]->getTooltip(), QStringLiteral("ab"));
     EXPECT_EQ(reread->getPages()[0]->getSubject(), QStringLiteral("xy"));
     EXPECT_EQ(reread->getMetaData()->getTitle(), QStringLiteral("\U0001F600"));
+}
+
+TEST(DocumentWriterTest, ImagesAreWrittenWithTheirFilesAsMedia)
+{
+    QTemporaryDir folder;
+    const QString file = folder.filePath(QStringLiteral("picture.png"));
+    QImage picture(4, 3, QImage::Format_ARGB32);
+    picture.fill(Qt::red);
+    ASSERT_TRUE(picture.save(file));
+    const PresentationModelPtr deck = presentationOfPages(1);
+    deck->getPages()[0]->addElement(std::make_shared<XImage>(file));
+
+    QBuffer buffer;
+    buffer.open(QIODevice::WriteOnly);
+    ZdqDocumentWriter writer(&buffer);
+    writer.writePresentation(*deck);
+    const QString text = QString::fromUtf8(buffer.data());
+    EXPECT_TRUE(text.contains(QStringLiteral("<ximage ")));
+    EXPECT_TRUE(text.contains(QStringLiteral("source-file=\"picture.png\""))) << text.toStdString();
+    EXPECT_EQ(writer.mediaFiles(), QStringList{file});
+
+    DocumentText document(ElementRegistry::standard());
+    document.context.insert(ReadContext::DOCUMENT_BASE_KEY, folder.path());
+    const PresentationModelPtr reread = document.read(text);
+    ASSERT_TRUE(reread) << document.reason.toStdString();
+    ASSERT_EQ(elementsOf(reread).size(), 1);
+    EXPECT_EQ(elementsOf(reread)[0]->getTypeName(), XImage::typeName());
 }

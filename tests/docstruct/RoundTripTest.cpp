@@ -340,3 +340,26 @@ TEST(RoundTripTest, AnElementOnTwoPagesIsWrittenOnceAndReadAsACopy)
     copy->translate(5, 0);
     EXPECT_EQ(pageBounds(original), QRectF(20, 0, 10, 10));
 }
+
+TEST(RoundTripTest, AThemeOfAnElementWrittenBeforeHoldsItsCopy)
+{
+    auto deck = std::make_shared<PresentationModel>();
+    const std::shared_ptr<XShape> element = rectangle(0, 0, 30, 20);
+    deck->getPages()[0]->addElement(element);
+    auto second = std::make_shared<SlideModel>();
+    auto theme = std::make_shared<PageBackground>();
+    theme->setElement(element);
+    second->setBackground(theme);
+    deck->addPage(second);
+
+    const QString text = writtenText(*deck);
+    EXPECT_TRUE(text.contains(QStringLiteral("<useObj src=\"url(#") + element->getId()));
+    DocumentText document(ElementRegistry::standard());
+    const PresentationModelPtr reread = document.read(text);
+    ASSERT_TRUE(reread) << document.reason.toStdString();
+    const auto rereadTheme = std::dynamic_pointer_cast<PageBackground>(reread->getPages()[1]->getBackground());
+    ASSERT_TRUE(rereadTheme && rereadTheme->getElement());
+    EXPECT_EQ(rereadTheme->getElement()->getTypeName(), XShape::typeName());
+    EXPECT_EQ(pageBounds(rereadTheme->getElement()), QRectF(0, 0, 30, 20));
+    EXPECT_NO_THROW(writtenText(*reread));
+}
