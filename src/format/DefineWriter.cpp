@@ -4,6 +4,7 @@
 #include "format/StructureRegistration.h"
 #include "format/UnknownKindWriter.h"
 #include "format/XImageWriter.h"
+#include "format/XTextWriter.h"
 #include "xcomponent/XImage.h"
 #include "xcomponent/XShape.h"
 
@@ -20,6 +21,9 @@ void buildStandardWriters(DefineWriter &writers)
     writers.registerWriter(XImage::typeName(),
                            std::shared_ptr<const XObjectWriter>(std::shared_ptr<void>(),
                                                                 &XImageWriter::getInstance()));
+    writers.registerWriter(QStringLiteral("Text"),
+                           std::shared_ptr<const XObjectWriter>(std::shared_ptr<void>(),
+                                                                &XTextWriter::getInstance()));
     StructureRegistration::registerElementWriters(writers);
 }
 

@@ -1,5 +1,7 @@
 #include "TextReading.h"
 
+#include "format/DefineWriter.h"
+#include "format/XTextWriter.h"
 #include "util/TextFont.h"
 #include "xcomponent/TextPathRecord.h"
 #include "xcomponent/XText.h"
@@ -270,4 +272,11 @@ TEST(XTextFormatTest, FontStyleWords)
         EXPECT_EQ(text->getPointFont().isBold(), c.bold);
         EXPECT_EQ(text->getPointFont().isItalic(), c.italic);
     }
+}
+
+// The document writer finds the text writer by the element's type name, so a
+// page holding text is saved with its texts.
+TEST(XTextFormatTest, DocumentWriterWritesTextsWithTheTextWriter)
+{
+    EXPECT_EQ(&DefineWriter::getWriterForType(XText().getTypeName()), &XTextWriter::getInstance());
 }
