@@ -1,5 +1,7 @@
 #include "filter/ops/GaussianBlurOp.h"
 
+#include "filter/ops/SeparablePlane.h"
+
 #include "filter/FilterContext.h"
 #include "filter/FilterImageBuilder.h"
 #include "filter/ParallelRows.h"
@@ -17,20 +19,7 @@ namespace {
 
 constexpr int pixelFloats = FilterImage::channels;
 
-// Pixels to read: a finished image or one still being built.
-struct Plane {
-    const float *bits;
-    QRect rect;
-
-    explicit Plane(const FilterImage &image) : bits(image.bits()), rect(image.rect()) {}
-    Plane(FilterImageBuilder &builder) : bits(builder.bits()), rect(builder.rect()) {}
-
-    int x() const { return rect.x(); }
-    int y() const { return rect.y(); }
-    int width() const { return rect.width(); }
-    int height() const { return rect.height(); }
-    const float *row(int y) const { return bits + qsizetype(y) * rect.width() * pixelFloats; }
-};
+using Plane = SeparablePlane;
 
 // How one axis is blurred.
 struct AxisPlan {
@@ -165,47 +154,6 @@ void blurLine(const AxisPlan &plan, float *a, float *b, int n)
     boxLine<L>(a, b, n, plan.boxes[2]);
 }
 
-// Row y of the region read from the image: transparent where it does not reach.
-void readRow(const Plane &image, const QRect &region, int y, float *out)
-{
-    const int width = region.width();
-    const int gridY = region.y() + y;
-    const int from = std::clamp(image.x(), region.x(), region.x() + width);
-    const int to = std::clamp(image.x() + image.width(), from, region.x() + width);
-    if (gridY < image.y() || gridY >= image.y() + image.height() || from == to) {
-        std::memset(out, 0, std::size_t(width) * FilterImage::bytesPerPixel);
-        return;
-    }
-    const int left = from - region.x();
-    const int count = to - from;
-    std::memset(out, 0, std::size_t(left) * FilterImage::bytesPerPixel);
-    std::memcpy(out + qsizetype(left) * pixelFloats,
-                image.row(gridY - image.y()) + qsizetype(from - image.x()) * pixelFloats,
-                std::size_t(count) * FilterImage::bytesPerPixel);
-    std::memset(out + qsizetype(left + count) * pixelFloats, 0,
-                std::size_t(width - left - count) * FilterImage::bytesPerPixel);
-}
-
-// Columns x0 .. x0 + pixels - 1 of the region read from the image into a
-// strip of `height` lines of L floats (the lanes past the columns are 0).
-template <int L>
-void readStrip(const Plane &image, const QRect &region, int x0, int pixels, float *strip)
-{
-    const int gridX0 = region.x() + x0;
-    const int from = std::clamp(image.x(), gridX0, gridX0 + pixels);
-    const int to = std::clamp(image.x() + image.width(), from, gridX0 + pixels);
-    for (int y = 0; y < region.height(); ++y) {
-        float *line = strip + qsizetype(y) * L;
-        std::memset(line, 0, sizeof(float) * L);
-        const int gridY = region.y() + y;
-        if (from == to || gridY < image.y() || gridY >= image.y() + image.height())
-            continue;
-        std::memcpy(line + qsizetype(from - gridX0) * pixelFloats,
-                    image.row(gridY - image.y()) + qsizetype(from - image.x()) * pixelFloats,
-                    std::size_t(to - from) * FilterImage::bytesPerPixel);
-    }
-}
-
 std::unique_ptr<float[]> scratch(qsizetype floats)
 {
     return std::make_unique_for_overwrite<float[]>(std::size_t(floats));
@@ -220,12 +168,12 @@ bool rowPass(const FilterImage &input, const AxisPlan &plan, FilterImageBuilder 
     return parallelRows(region.height(), context, [&](int first, int end) {
         if (plan.kind == AxisPlan::Kind::Unchanged) {
             for (int y = first; y < end; ++y)
-                readRow(source, region, y, builder.row(y));
+                source.readRow(region, y, builder.row(y));
             return;
         }
         std::unique_ptr<float[]> line = scratch(builder.floatsPerRow());
         for (int y = first; y < end; ++y) {
-            readRow(source, region, y, line.get());
+            source.readRow(region, y, line.get());
             blurLine<pixelFloats>(plan, line.get(), builder.row(y), region.width());
         }
     });
@@ -251,7 +199,7 @@ bool columnPass(const Plane &source, const AxisPlan &plan, FilterImageBuilder &b
         for (int strip = (first + unit - 1) / unit; strip * unit < end; ++strip) {
             const int x0 = strip * stripPixels;
             const int pixels = std::min(stripPixels, region.width() - x0);
-            readStrip<L>(source, region, x0, pixels, a.get());
+            source.readStrip<L>(region, x0, pixels, a.get());
             blurLine<L>(plan, a.get(), b.get(), height);
             for (int y = 0; y < height; ++y) {
                 std::memcpy(builder.row(y) + qsizetype(x0) * pixelFloats, b.get() + qsizetype(y) * L,

@@ -1,5 +1,7 @@
 #include "filter/ops/MorphologyOp.h"
 
+#include "filter/ops/SeparablePlane.h"
+
 #include "filter/FilterContext.h"
 #include "filter/FilterImageBuilder.h"
 #include "filter/ParallelRows.h"
@@ -15,20 +17,7 @@ namespace {
 
 constexpr int pixelFloats = FilterImage::channels;
 
-// Pixels to read: a finished image or one still being built.
-struct Plane {
-    const float *bits;
-    QRect rect;
-
-    explicit Plane(const FilterImage &image) : bits(image.bits()), rect(image.rect()) {}
-    Plane(FilterImageBuilder &builder) : bits(builder.bits()), rect(builder.rect()) {}
-
-    int x() const { return rect.x(); }
-    int y() const { return rect.y(); }
-    int width() const { return rect.width(); }
-    int height() const { return rect.height(); }
-    const float *row(int y) const { return bits + qsizetype(y) * rect.width() * pixelFloats; }
-};
+using Plane = SeparablePlane;
 
 struct Min {
     static float apply(float a, float b) { return b < a ? b : a; }
@@ -103,48 +92,6 @@ void morphLine(bool dilate, const float *p, float *f, float *b, float *out, int 
         runningLine<L, Min>(p, f, b, out, n, r);
 }
 
-// Row y of the region read from the image into out (width pixels):
-// transparent where the image does not reach.
-void readRow(const Plane &image, const QRect &region, int y, float *out)
-{
-    const int width = region.width();
-    const int gridY = region.y() + y;
-    const int from = std::clamp(image.x(), region.x(), region.x() + width);
-    const int to = std::clamp(image.x() + image.width(), from, region.x() + width);
-    if (gridY < image.y() || gridY >= image.y() + image.height() || from == to) {
-        std::memset(out, 0, std::size_t(width) * FilterImage::bytesPerPixel);
-        return;
-    }
-    const int left = from - region.x();
-    const int count = to - from;
-    std::memset(out, 0, std::size_t(left) * FilterImage::bytesPerPixel);
-    std::memcpy(out + qsizetype(left) * pixelFloats,
-                image.row(gridY - image.y()) + qsizetype(from - image.x()) * pixelFloats,
-                std::size_t(count) * FilterImage::bytesPerPixel);
-    std::memset(out + qsizetype(left + count) * pixelFloats, 0,
-                std::size_t(width - left - count) * FilterImage::bytesPerPixel);
-}
-
-// Columns x0 .. x0 + pixels - 1 of the region read from the image into
-// `height` lines of L floats (the lanes past the columns are 0).
-template <int L>
-void readStrip(const Plane &image, const QRect &region, int x0, int pixels, float *strip)
-{
-    const int gridX0 = region.x() + x0;
-    const int from = std::clamp(image.x(), gridX0, gridX0 + pixels);
-    const int to = std::clamp(image.x() + image.width(), from, gridX0 + pixels);
-    for (int y = 0; y < region.height(); ++y) {
-        float *line = strip + qsizetype(y) * L;
-        std::memset(line, 0, sizeof(float) * L);
-        const int gridY = region.y() + y;
-        if (from == to || gridY < image.y() || gridY >= image.y() + image.height())
-            continue;
-        std::memcpy(line + qsizetype(from - gridX0) * pixelFloats,
-                    image.row(gridY - image.y()) + qsizetype(from - image.x()) * pixelFloats,
-                    std::size_t(to - from) * FilterImage::bytesPerPixel);
-    }
-}
-
 // Fills the builder (over the region) with the input's rows eroded or
 // dilated with half-size r, or copied when r is 0.
 bool rowPass(const FilterImage &input, int r, bool dilate, FilterImageBuilder &builder, FilterContext &context)
@@ -155,14 +102,14 @@ bool rowPass(const FilterImage &input, int r, bool dilate, FilterImageBuilder &b
     return parallelRows(region.height(), context, [&](int first, int end) {
         if (r == 0) {
             for (int y = first; y < end; ++y)
-                readRow(source, region, y, builder.row(y));
+                source.readRow(region, y, builder.row(y));
             return;
         }
         LineScratch line(builder.floatsPerRow() + 2 * padding);
         std::memset(line.padded.get(), 0, sizeof(float) * std::size_t(padding));
         std::memset(line.padded.get() + padding + builder.floatsPerRow(), 0, sizeof(float) * std::size_t(padding));
         for (int y = first; y < end; ++y) {
-            readRow(source, region, y, line.padded.get() + padding);
+            source.readRow(region, y, line.padded.get() + padding);
             morphLine<pixelFloats>(dilate, line.padded.get(), line.forward.get(), line.backward.get(),
                                    builder.row(y), region.width(), r);
         }
@@ -192,7 +139,7 @@ bool columnPass(const Plane &source, int r, bool dilate, FilterImageBuilder &bui
         for (int strip = (first + unit - 1) / unit; strip * unit < end; ++strip) {
             const int x0 = strip * stripPixels;
             const int pixels = std::min(stripPixels, region.width() - x0);
-            readStrip<L>(source, region, x0, pixels, line.padded.get() + padding);
+            source.readStrip<L>(region, x0, pixels, line.padded.get() + padding);
             float *out = line.backward.get();
             morphLine<L>(dilate, line.padded.get(), line.forward.get(), line.backward.get(), out, height, r);
             for (int y = 0; y < height; ++y) {
