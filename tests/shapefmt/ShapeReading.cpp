@@ -1,5 +1,7 @@
 #include "ShapeReading.h"
 
+#include "support/PageRootHandler.h"
+
 #include "format/AttributeParser.h"
 #include "format/CommonAttributeRegistration.h"
 #include "format/ContainerHandler.h"
@@ -16,29 +18,6 @@
 #include <QColor>
 
 namespace {
-
-class PageRootHandler : public ContainerHandler
-{
-public:
-    bool keepsParentProperties() const override { return true; }
-    ReadValue createResult(ReadContext &context, XmlPullParser &, PropertyMap &properties) const override
-    {
-        XComponentList elements;
-        if (const ValueListPtr list = properties.list(OBJECT_LIST_KEY)) {
-            for (const ReadValue &value : *list) {
-                if (XComponentPtr element = value.element())
-                    elements.append(element);
-            }
-        }
-        auto page = std::make_shared<SlideModel>();
-        page->setElements(elements);
-        auto presentation = std::make_shared<PresentationModel>(SlideModelPtr());
-        presentation->addPage(page);
-        presentation->selectPage(0);
-        context.insert(ReadContext::RESULT_PRESENTATION_KEY, presentation);
-        return presentation;
-    }
-};
 
 class PaintStandIn : public AttributeParser
 {
