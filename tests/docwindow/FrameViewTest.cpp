@@ -118,7 +118,7 @@ TEST_F(FrameViewTest, NudgeBarsPanWithoutEnd)
 TEST_F(FrameViewTest, SetZoomAndPageSize)
 {
     CanvasInternalFrame &window = windowIn(QSize(500, 700), QSize(612, 792));
-    window.getPresentation()->setFile(QStringLiteral("/work/b.zdq"));
+    window.getPresentation()->setFile(QStringLiteral("/tmp/decks/b.zdq"));
     window.setZoom(1.5f);
     EXPECT_FLOAT_EQ(window.getCanvas()->getZoom(), 1.5f);
     EXPECT_EQ(window.getTitle(), QStringLiteral("b.zdq")) << "the title is taken again";
