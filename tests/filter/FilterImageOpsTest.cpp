@@ -1,3 +1,4 @@
+#include "support/FilterTestImage.h"
 #include <gtest/gtest.h>
 
 #include <QTransform>
@@ -12,24 +13,7 @@
 
 namespace {
 
-FilterImagePtr makeImage(const QRect &rect, FilterContext &context,
-                         const std::function<FilterPixel(int, int)> &pixelAt)
-{
-    FilterImageBuilder builder(rect, context);
-    if (!builder.isValid())
-        return {};
-    for (int y = 0; y < rect.height(); ++y) {
-        float *p = builder.row(y);
-        for (int x = 0; x < rect.width(); ++x, p += 4) {
-            const FilterPixel v = pixelAt(rect.x() + x, rect.y() + y);
-            p[0] = v.r;
-            p[1] = v.g;
-            p[2] = v.b;
-            p[3] = v.a;
-        }
-    }
-    return builder.freeze();
-}
+using testsupport::makeFilterImage;
 
 // A pixel that tells where it came from.
 FilterPixel marker(int x, int y)
@@ -50,7 +34,7 @@ void expectNear(const FilterPixel &actual, const FilterPixel &expected, float to
 TEST(FilterImageOps, PaddedCropsAndPads)
 {
     FilterContext context;
-    const FilterImagePtr source = makeImage(QRect(10, 20, 30, 10), context, marker);
+    const FilterImagePtr source = makeFilterImage(QRect(10, 20, 30, 10), context, marker);
     ASSERT_TRUE(source);
 
     EXPECT_EQ(FilterImageOps::padded(source, source->rect(), context), source);
@@ -87,7 +71,7 @@ TEST(FilterImageOps, ResamplingAConstantImageKeepsItConstant)
     for (const Case &c : cases) {
         FilterContext context;
         const QRect sourceRect(-12, 8, 70, 42);
-        const FilterImagePtr source = makeImage(sourceRect, context, [&](int, int) { return colour; });
+        const FilterImagePtr source = makeFilterImage(sourceRect, context, [&](int, int) { return colour; });
         const QTransform toTarget(c.sx, 0, 0, c.sy, c.dx, c.dy);
         // Target pixels whose footprint lies wholly on the source.
         const QRectF mapped = toTarget.mapRect(QRectF(sourceRect));
@@ -115,7 +99,7 @@ TEST(FilterImageOps, AreaAverageKeepsTheTotal)
 {
     FilterContext context;
     const QRect sourceRect(3, -4, 61, 37);
-    const FilterImagePtr source = makeImage(sourceRect, context, [](int x, int y) {
+    const FilterImagePtr source = makeFilterImage(sourceRect, context, [](int x, int y) {
         const float v = float((x * 7 + y * 13) % 17) / 17.0f;
         return FilterPixel{v * 0.5f, v * 0.25f, v, v};
     });
@@ -137,7 +121,7 @@ TEST(FilterImageOps, BilinearUpsamplingFollowsARamp)
 {
     FilterContext context;
     const FilterImagePtr source =
-        makeImage(QRect(0, 0, 20, 10), context, [](int x, int y) { return FilterPixel{0.01f * x, 0.02f * y, 0, 1}; });
+        makeFilterImage(QRect(0, 0, 20, 10), context, [](int x, int y) { return FilterPixel{0.01f * x, 0.02f * y, 0, 1}; });
     const FilterImagePtr result =
         FilterImageOps::resampled(*source, QRect(0, 0, 80, 40), QTransform::fromScale(4, 4), context);
     ASSERT_TRUE(result);
@@ -158,7 +142,7 @@ TEST(FilterImageOps, BilinearUpsamplingFollowsARamp)
 TEST(FilterImageOps, ResamplingRejectsOtherTransforms)
 {
     FilterContext context;
-    const FilterImagePtr source = makeImage(QRect(0, 0, 8, 8), context, marker);
+    const FilterImagePtr source = makeFilterImage(QRect(0, 0, 8, 8), context, marker);
     QTransform rotation;
     rotation.rotate(30);
     for (const QTransform &t : {rotation, QTransform::fromScale(-1, 1), QTransform::fromScale(0, 1),
@@ -171,7 +155,7 @@ TEST(FilterImageOps, ResamplingRejectsOtherTransforms)
 TEST(FilterImageOps, AlphaOnlyClearsTheColour)
 {
     FilterContext context;
-    const FilterImagePtr source = makeImage(QRect(2, 3, 17, 9), context, [](int x, int y) {
+    const FilterImagePtr source = makeFilterImage(QRect(2, 3, 17, 9), context, [](int x, int y) {
         return FilterPixel{0.1f, 0.2f, 0.3f, float(x + y) / 40.0f};
     });
     const FilterImagePtr alpha = FilterImageOps::alphaOnly(*source, context);

@@ -98,7 +98,7 @@ TEST(ColorMatrixOp, ReadsTheInputInGridCoordinates)
 {
     FilterContext context;
     const QRect inputRect(5, -3, 4, 6);
-    const FilterImagePtr input = makeImage(inputRect, context, [](int x, int y) {
+    const FilterImagePtr input = makeFilterImage(inputRect, context, [](int x, int y) {
         return straight(float(x - 5) / 4.0f, float(y + 3) / 6.0f, 0.5f, 0.5f);
     });
     // Swaps red and green, and makes the transparent outside opaque blue.

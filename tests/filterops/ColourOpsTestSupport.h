@@ -3,6 +3,7 @@
 // Images and pixel read-outs shared by the colour and compositing kernel
 // tests.
 
+#include "support/FilterTestImage.h"
 #include <QColor>
 #include <QImage>
 
@@ -20,28 +21,11 @@
 
 namespace colourops {
 
-inline FilterImagePtr makeImage(const QRect &rect, FilterContext &context,
-                                const std::function<FilterPixel(int, int)> &pixelAt)
-{
-    FilterImageBuilder builder(rect, context);
-    if (!builder.isValid())
-        return {};
-    for (int y = 0; y < rect.height(); ++y) {
-        float *p = builder.row(y);
-        for (int x = 0; x < rect.width(); ++x, p += 4) {
-            const FilterPixel v = pixelAt(rect.x() + x, rect.y() + y);
-            p[0] = v.r;
-            p[1] = v.g;
-            p[2] = v.b;
-            p[3] = v.a;
-        }
-    }
-    return builder.freeze();
-}
+using testsupport::makeFilterImage;
 
 inline FilterImagePtr uniform(const QRect &rect, const FilterPixel &pixel, FilterContext &context)
 {
-    return makeImage(rect, context, [pixel](int, int) { return pixel; });
+    return makeFilterImage(rect, context, [pixel](int, int) { return pixel; });
 }
 
 // An sRGB colour at an opacity as a premultiplied linear pixel (a flood).

@@ -1,3 +1,4 @@
+#include "support/FilterTestImage.h"
 #include <gtest/gtest.h>
 
 #include <QDeadlineTimer>
@@ -17,24 +18,7 @@
 
 namespace {
 
-FilterImagePtr makeImage(const QRect &rect, FilterContext &context,
-                         const std::function<FilterPixel(int, int)> &pixelAt)
-{
-    FilterImageBuilder builder(rect, context);
-    if (!builder.isValid())
-        return {};
-    for (int y = 0; y < rect.height(); ++y) {
-        float *p = builder.row(y);
-        for (int x = 0; x < rect.width(); ++x, p += 4) {
-            const FilterPixel v = pixelAt(rect.x() + x, rect.y() + y);
-            p[0] = v.r;
-            p[1] = v.g;
-            p[2] = v.b;
-            p[3] = v.a;
-        }
-    }
-    return builder.freeze();
-}
+using testsupport::makeFilterImage;
 
 std::function<FilterPixel(int, int)> whiteRect(const QRect &rect)
 {
@@ -170,7 +154,7 @@ TEST(ConvolveMatrixOp, SingleTapKernelsMoveTheContent)
     };
     FilterContext context;
     const QRect region(0, 0, 100, 60);
-    const FilterImagePtr input = makeImage(region, context, whiteRect(QRect(40, 20, 20, 20)));
+    const FilterImagePtr input = makeFilterImage(region, context, whiteRect(QRect(40, 20, 20, 20)));
     for (const Case &c : cases) {
         ConvolveMatrixParam param(3, 3, c.kernel, 0.0f);
         param.setTarget(c.targetX, c.targetY);
@@ -187,7 +171,7 @@ TEST(ConvolveMatrixOp, BoxKernelAcrossAnEdge)
 {
     FilterContext context;
     const QRect region(0, 0, 100, 60);
-    const FilterImagePtr input = makeImage(region, context, whiteRect(QRect(40, 20, 20, 20)));
+    const FilterImagePtr input = makeFilterImage(region, context, whiteRect(QRect(40, 20, 20, 20)));
     const float ninth = 1.0f / 9.0f;
     const auto param
         = kernel3({ninth, ninth, ninth, ninth, ninth, ninth, ninth, ninth, ninth}, ConvolveMatrixParam::EDGE_NONE);
@@ -225,7 +209,7 @@ TEST(ConvolveMatrixOp, EdgeModesAtTheBorder)
     };
     FilterContext context;
     const QRect region(10, 20, 6, 5);
-    const FilterImagePtr input = makeImage(region, context, [&](int x, int y) {
+    const FilterImagePtr input = makeFilterImage(region, context, [&](int x, int y) {
         return marker(x - region.x(), y - region.y());
     });
     for (const Case &c : cases) {
@@ -250,7 +234,7 @@ TEST(ConvolveMatrixOp, EdgeModesAtTheBorder)
 TEST(ConvolveMatrixOp, MatchesTheDefinition)
 {
     FilterContext context;
-    const FilterImagePtr input = makeImage(QRect(-3, 2, 30, 20), context, pattern);
+    const FilterImagePtr input = makeFilterImage(QRect(-3, 2, 30, 20), context, pattern);
     const QRect region(0, 0, 31, 23);
     ConvolveMatrixParam sharpen(3, 3, {0, -1, 0, -1, 5, -1, 0, -1, 0}, 0.0f);
     // Sums to 0: used as stored, never divided by its sum.
@@ -293,7 +277,7 @@ TEST(ConvolveMatrixOp, PreserveAlphaAndBias)
 {
     FilterContext context;
     const QRect region(0, 0, 40, 30);
-    const FilterImagePtr input = makeImage(region, context, pattern);
+    const FilterImagePtr input = makeFilterImage(region, context, pattern);
     ConvolveMatrixParam blur(3, 3, {0.1f, 0.1f, 0.1f, 0.1f, 0.2f, 0.1f, 0.1f, 0.1f, 0.1f}, 0.0f);
     blur.setPreserveAlpha(true);
     const FilterImagePtr kept = ConvolveMatrixOp::apply(*input, blur, 1.0, 1.0, region, context);
@@ -306,7 +290,7 @@ TEST(ConvolveMatrixOp, PreserveAlphaAndBias)
         }
     }
 
-    const FilterImagePtr clear = makeImage(region, context, [](int x, int) {
+    const FilterImagePtr clear = makeFilterImage(region, context, [](int x, int) {
         return x < 20 ? FilterPixel{} : FilterPixel{0.1f, 0.2f, 0.3f, 0.5f};
     });
     const ConvolveMatrixParam identity(3, 3, {0, 0, 0, 0, 1, 0, 0, 0, 0}, 0.2f);
@@ -341,7 +325,7 @@ TEST(ConvolveMatrixOp, InvalidPrimitivesGiveNoImage)
 {
     FilterContext context;
     const QRect region(0, 0, 20, 20);
-    const FilterImagePtr input = makeImage(region, context, pattern);
+    const FilterImagePtr input = makeFilterImage(region, context, pattern);
     const QList<float> nine(9, 1.0f / 9.0f);
     struct Case {
         int width;
@@ -394,7 +378,7 @@ TEST(ConvolveMatrixOp, StoppedEvaluationGivesNoImage)
 {
     const QRect region(0, 0, 2000, 2000);
     FilterContext context;
-    const FilterImagePtr input = makeImage(region, context, pattern);
+    const FilterImagePtr input = makeFilterImage(region, context, pattern);
     ASSERT_TRUE(input);
     context.setDeadline(QDeadlineTimer(1));
     ConvolveMatrixParam big(9, 9, QList<float>(81, 1.0f / 81.0f), 0.0f);

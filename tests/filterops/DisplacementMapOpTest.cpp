@@ -17,12 +17,12 @@ const QRect rectangle(40, 20, 20, 20); // x 40..59, y 20..39
 
 FilterImagePtr whiteRectangle(FilterContext &context, const QRect &image = region)
 {
-    return makeImage(image, context, [](int x, int y) { return rectangle.contains(x, y) ? white() : FilterPixel{}; });
+    return makeFilterImage(image, context, [](int x, int y) { return rectangle.contains(x, y) ? white() : FilterPixel{}; });
 }
 
 FilterImagePtr uniformMap(const FilterPixel &p, FilterContext &context)
 {
-    return makeImage(region, context, [p](int, int) { return p; });
+    return makeFilterImage(region, context, [p](int, int) { return p; });
 }
 
 // The result equals the source moved by (dx, dy) pixels.
@@ -135,7 +135,7 @@ TEST(DisplacementMapOp, SamplesOnlyInsideTheRegion)
     // The input covers more than the region: what lies beyond it is not
     // pulled in.
     FilterContext context(region);
-    const FilterImagePtr wide = makeImage(QRect(-50, -50, 200, 160), context, [](int, int) { return white(); });
+    const FilterImagePtr wide = makeFilterImage(QRect(-50, -50, 200, 160), context, [](int, int) { return white(); });
     const FilterImagePtr map = uniformMap(white(), context);
     const FilterImagePtr result =
         DisplacementMapOp::apply(*wide, *map, DisplacementMapParam::R, DisplacementMapParam::G, 20, 20, region, context);
@@ -146,7 +146,7 @@ TEST(DisplacementMapOp, SamplesOnlyInsideTheRegion)
 
     // A map smaller than the region reads transparent beyond it.
     const FilterImagePtr source = whiteRectangle(context);
-    const FilterImagePtr smallMap = makeImage(QRect(0, 0, 50, 60), context, [](int, int) { return white(); });
+    const FilterImagePtr smallMap = makeFilterImage(QRect(0, 0, 50, 60), context, [](int, int) { return white(); });
     const FilterImagePtr half =
         DisplacementMapOp::apply(*source, *smallMap, DisplacementMapParam::R, DisplacementMapParam::G, 20, 20,
                                  region, context);

@@ -1,3 +1,4 @@
+#include "support/FilterTestImage.h"
 #include <gtest/gtest.h>
 
 #include <QDeadlineTimer>
@@ -16,24 +17,7 @@
 
 namespace {
 
-FilterImagePtr makeImage(const QRect &rect, FilterContext &context,
-                         const std::function<FilterPixel(int, int)> &pixelAt)
-{
-    FilterImageBuilder builder(rect, context);
-    if (!builder.isValid())
-        return {};
-    for (int y = 0; y < rect.height(); ++y) {
-        float *p = builder.row(y);
-        for (int x = 0; x < rect.width(); ++x, p += 4) {
-            const FilterPixel v = pixelAt(rect.x() + x, rect.y() + y);
-            p[0] = v.r;
-            p[1] = v.g;
-            p[2] = v.b;
-            p[3] = v.a;
-        }
-    }
-    return builder.freeze();
-}
+using testsupport::makeFilterImage;
 
 // Opaque white inside the rectangle, transparent elsewhere.
 std::function<FilterPixel(int, int)> whiteRect(const QRect &rect)
@@ -164,7 +148,7 @@ TEST(GaussianBlurOp, ThreeBoxProfilesAcrossAnEdge)
     };
     FilterContext context;
     const QRect region(0, 0, 100, 60);
-    const FilterImagePtr input = makeImage(region, context, whiteRect(QRect(40, 0, 20, 60)));
+    const FilterImagePtr input = makeFilterImage(region, context, whiteRect(QRect(40, 0, 20, 60)));
     ASSERT_TRUE(input);
     for (const Case &c : cases) {
         const FilterImagePtr result = GaussianBlurOp::apply(*input, c.sigma, 0.0, region, context);
@@ -185,7 +169,7 @@ TEST(GaussianBlurOp, SmallDeviationSamplesTheGaussian)
 {
     FilterContext context;
     const QRect region(0, 0, 100, 20);
-    const FilterImagePtr input = makeImage(region, context, whiteRect(QRect(40, 0, 20, 20)));
+    const FilterImagePtr input = makeFilterImage(region, context, whiteRect(QRect(40, 0, 20, 20)));
     const FilterImagePtr result = GaussianBlurOp::apply(*input, 1.0, 0.0, region, context);
     ASSERT_TRUE(result);
     EXPECT_NEAR(alpha8(*result, 39, 10), 77, 2);
@@ -204,7 +188,7 @@ TEST(GaussianBlurOp, SmallDeviationSamplesTheGaussian)
 TEST(GaussianBlurOp, MatchesTheDefinition)
 {
     FilterContext context;
-    const FilterImagePtr input = makeImage(QRect(-4, 6, 44, 30), context, pattern);
+    const FilterImagePtr input = makeFilterImage(QRect(-4, 6, 44, 30), context, pattern);
     ASSERT_TRUE(input);
     const QRect region(-10, 0, 50, 40);
     const std::pair<double, double> sigmas[] = {
@@ -223,7 +207,7 @@ TEST(GaussianBlurOp, TallRegionMatchesTheDefinition)
 {
     FilterContext context;
     const QRect region(0, 0, 7, 4500);
-    const FilterImagePtr input = makeImage(region, context, pattern);
+    const FilterImagePtr input = makeFilterImage(region, context, pattern);
     for (const auto &[sx, sy] : {std::pair{0.0, 3.0}, {1.0, 1.0}}) {
         const FilterImagePtr result = GaussianBlurOp::apply(*input, sx, sy, region, context);
         ASSERT_TRUE(result);
@@ -239,7 +223,7 @@ TEST(GaussianBlurOp, ZeroAxisAndPassThrough)
     FilterContext context;
     const QRect region(0, 0, 100, 60);
     const QRect rect(40, 20, 20, 20);
-    const FilterImagePtr input = makeImage(region, context, whiteRect(rect));
+    const FilterImagePtr input = makeFilterImage(region, context, whiteRect(rect));
     const FilterImagePtr sharpRows = GaussianBlurOp::apply(*input, 0.0, 5.0, region, context);
     ASSERT_TRUE(sharpRows);
     for (int y = 0; y < 60; ++y) {
@@ -282,7 +266,7 @@ TEST(GaussianBlurOp, HugeDeviationIsExactAndBounded)
 {
     FilterContext context;
     const QRect region(0, 0, 60, 40);
-    const FilterImagePtr input = makeImage(region, context, pattern);
+    const FilterImagePtr input = makeFilterImage(region, context, pattern);
     const double sigmas[] = {1000.0, 1e12, std::numeric_limits<double>::infinity()};
     for (double sigma : sigmas) {
         const FilterImagePtr result = GaussianBlurOp::apply(*input, sigma, 40.0, region, context);
@@ -299,7 +283,7 @@ TEST(GaussianBlurOp, LongRowDoesNotDrift)
     const QRect region(0, 0, width, 1);
     const auto value = [](int x) { return 0.1f + 0.7f * float((x * 2654435761u) % 1000u) / 1000.0f; };
     const FilterImagePtr input
-        = makeImage(region, context, [&](int x, int) { return FilterPixel{0, 0, 0, value(x)}; });
+        = makeFilterImage(region, context, [&](int x, int) { return FilterPixel{0, 0, 0, value(x)}; });
     ASSERT_TRUE(input);
     const FilterImagePtr result = GaussianBlurOp::apply(*input, 20.0, 0.0, region, context);
     ASSERT_TRUE(result);
@@ -334,13 +318,13 @@ TEST(GaussianBlurOp, StoppedEvaluationGivesNoImage)
     const QRect region(0, 0, 2000, 2000);
     {
         FilterContext setup;
-        const FilterImagePtr input = makeImage(QRect(0, 0, 64, 64), setup, pattern);
+        const FilterImagePtr input = makeFilterImage(QRect(0, 0, 64, 64), setup, pattern);
         FilterContext context;
         context.cancel();
         EXPECT_FALSE(GaussianBlurOp::apply(*input, 3.0, 3.0, QRect(0, 0, 64, 64), context));
     }
     FilterContext context;
-    const FilterImagePtr input = makeImage(region, context, pattern);
+    const FilterImagePtr input = makeFilterImage(region, context, pattern);
     ASSERT_TRUE(input);
     context.setDeadline(QDeadlineTimer(1));
     EXPECT_FALSE(GaussianBlurOp::apply(*input, 50.0, 50.0, region, context));
@@ -349,7 +333,7 @@ TEST(GaussianBlurOp, StoppedEvaluationGivesNoImage)
     // A budget that holds the input but not the result.
     FilterContext tight;
     tight.setBudget(qint64(10) * 10 * FilterImage::bytesPerPixel + qint64(50) * 100 * FilterImage::bytesPerPixel);
-    const FilterImagePtr small = makeImage(QRect(0, 0, 10, 10), tight, pattern);
+    const FilterImagePtr small = makeFilterImage(QRect(0, 0, 10, 10), tight, pattern);
     EXPECT_FALSE(GaussianBlurOp::apply(*small, 3.0, 3.0, QRect(0, 0, 100, 100), tight));
     EXPECT_EQ(tight.failure(), FilterContext::Failure::BudgetExceeded);
 

@@ -37,7 +37,7 @@ FilterImagePtr whiteFlood(FilterContext &context, const QRect &rect = region)
 // An alpha-only image of a function of the pixel.
 FilterImagePtr alphaMap(const QRect &rect, FilterContext &context, const std::function<float(int, int)> &alpha)
 {
-    return makeImage(rect, context, [&](int x, int y) { return FilterPixel{0.0f, 0.0f, 0.0f, alpha(x, y)}; });
+    return makeFilterImage(rect, context, [&](int x, int y) { return FilterPixel{0.0f, 0.0f, 0.0f, alpha(x, y)}; });
 }
 
 // Every pixel of an opaque grey result as one 8-bit sRGB level; -1 where

@@ -1,3 +1,4 @@
+#include "support/FilterTestImage.h"
 #include <gtest/gtest.h>
 
 #include <QDeadlineTimer>
@@ -13,24 +14,7 @@
 
 namespace {
 
-FilterImagePtr makeImage(const QRect &rect, FilterContext &context,
-                         const std::function<FilterPixel(int, int)> &pixelAt)
-{
-    FilterImageBuilder builder(rect, context);
-    if (!builder.isValid())
-        return {};
-    for (int y = 0; y < rect.height(); ++y) {
-        float *p = builder.row(y);
-        for (int x = 0; x < rect.width(); ++x, p += 4) {
-            const FilterPixel v = pixelAt(rect.x() + x, rect.y() + y);
-            p[0] = v.r;
-            p[1] = v.g;
-            p[2] = v.b;
-            p[3] = v.a;
-        }
-    }
-    return builder.freeze();
-}
+using testsupport::makeFilterImage;
 
 FilterPixel pattern(int x, int y)
 {
@@ -107,7 +91,7 @@ TEST(MorphologyOp, RectangleEdgesMoveByTheRoundedRadius)
     FilterContext context;
     const QRect region(0, 0, 100, 60);
     const QRect rect(30, 10, 40, 40);
-    const FilterImagePtr input = makeImage(
+    const FilterImagePtr input = makeFilterImage(
         region, context, [&](int x, int y) { return rect.contains(x, y) ? FilterPixel{1, 1, 1, 1} : FilterPixel{}; });
     ASSERT_TRUE(input);
     for (const Case &c : cases) {
@@ -140,7 +124,7 @@ TEST(MorphologyOp, MatchesTheDefinition)
     const Radii radii[] = {{1, 2, 1, 2}, {3, 0, 3, 0}, {0, 4, 0, 4}, {2.5, 1, 3, 1}, {7, 7, 7, 7},
                            {36, 28, 36, 28}, {200, 3, 200, 3}, {35.2, 27.1, 36, 28}};
     for (const QRect &inputRect : inputs) {
-        const FilterImagePtr input = makeImage(inputRect, context, pattern);
+        const FilterImagePtr input = makeFilterImage(inputRect, context, pattern);
         ASSERT_TRUE(input);
         for (const Radii &r : radii) {
             for (bool dilate : {false, true}) {
@@ -163,7 +147,7 @@ TEST(MorphologyOp, TallRegionMatchesTheDefinition)
 {
     FilterContext context;
     const QRect region(0, 0, 9, 4200);
-    const FilterImagePtr input = makeImage(region, context, pattern);
+    const FilterImagePtr input = makeFilterImage(region, context, pattern);
     const FilterImagePtr result = MorphologyOp::apply(*input, 1, 3, true, region, context);
     ASSERT_TRUE(result);
     for (int y = 0; y < region.height(); y += 7) {
@@ -175,7 +159,7 @@ TEST(MorphologyOp, TallRegionMatchesTheDefinition)
 TEST(MorphologyOp, PassThroughCopiesTheInputOverTheRegion)
 {
     FilterContext context;
-    const FilterImagePtr input = makeImage(QRect(5, 5, 20, 20), context, pattern);
+    const FilterImagePtr input = makeFilterImage(QRect(5, 5, 20, 20), context, pattern);
     const double nan = std::numeric_limits<double>::quiet_NaN();
     const std::pair<double, double> through[] = {{0, 0}, {-1, 5}, {5, -0.5}, {nan, 1}};
     const QRect region(0, 10, 30, 30);
@@ -195,7 +179,7 @@ TEST(MorphologyOp, StoppedEvaluationGivesNoImage)
 {
     const QRect region(0, 0, 2000, 2000);
     FilterContext context;
-    const FilterImagePtr input = makeImage(region, context, pattern);
+    const FilterImagePtr input = makeFilterImage(region, context, pattern);
     ASSERT_TRUE(input);
     context.setDeadline(QDeadlineTimer(1));
     EXPECT_FALSE(MorphologyOp::apply(*input, 20, 20, false, region, context));

@@ -3,6 +3,7 @@
 // Images and read-outs shared by the tests of the turbulence, displacement
 // and lighting kernels.
 
+#include "support/FilterTestImage.h"
 #include <QColor>
 #include <QRect>
 
@@ -17,24 +18,7 @@
 
 namespace noiselighting {
 
-inline FilterImagePtr makeImage(const QRect &rect, FilterContext &context,
-                                const std::function<FilterPixel(int, int)> &pixelAt)
-{
-    FilterImageBuilder builder(rect, context);
-    if (!builder.isValid())
-        return {};
-    for (int y = 0; y < rect.height(); ++y) {
-        float *p = builder.row(y);
-        for (int x = 0; x < rect.width(); ++x, p += 4) {
-            const FilterPixel v = pixelAt(rect.x() + x, rect.y() + y);
-            p[0] = v.r;
-            p[1] = v.g;
-            p[2] = v.b;
-            p[3] = v.a;
-        }
-    }
-    return builder.freeze();
-}
+using testsupport::makeFilterImage;
 
 // Premultiplied linear white at an opacity.
 inline FilterPixel white(float alpha = 1.0f)
@@ -46,13 +30,13 @@ inline FilterPixel white(float alpha = 1.0f)
 inline FilterImagePtr flood(const QRect &rect, const QColor &color, FilterContext &context)
 {
     const FilterPixel p = ColorSpace::linearPremultiplied(color);
-    return makeImage(rect, context, [p](int, int) { return p; });
+    return makeFilterImage(rect, context, [p](int, int) { return p; });
 }
 
 // An alpha-only image: opaque inside `inside`, transparent elsewhere.
 inline FilterImagePtr alphaRect(const QRect &rect, const QRect &inside, FilterContext &context)
 {
-    return makeImage(rect, context, [inside](int x, int y) {
+    return makeFilterImage(rect, context, [inside](int x, int y) {
         return inside.contains(x, y) ? FilterPixel{0.0f, 0.0f, 0.0f, 1.0f} : FilterPixel{};
     });
 }
