@@ -1,5 +1,6 @@
 #include "fileIO/DocumentArchiveIO.h"
 
+#include <algorithm>
 #include <mutex>
 
 namespace {
@@ -30,4 +31,15 @@ void DocumentArchiveIO::setDocumentFolder(const QString &folder)
     SharedState &s = state();
     const std::lock_guard lock(s.mutex);
     s.documentFolder = folder;
+}
+
+QString DocumentArchiveIO::getExtension(const QString &file)
+{
+    // The bare name follows the last separator of either platform.
+    const qsizetype slash = std::max(file.lastIndexOf(u'/'), file.lastIndexOf(u'\\'));
+    const QStringView name = QStringView(file).mid(slash + 1);
+    const qsizetype dot = name.lastIndexOf(u'.');
+    if (dot <= 0 || dot == name.size() - 1)
+        return {};
+    return name.mid(dot + 1).toString().toLower();
 }

@@ -13,4 +13,9 @@ public:
 
     static QString getDocumentFolder();
     static void setDocumentFolder(const QString &folder);
+
+    // The lower-cased text after the last dot of the file's bare name; a null
+    // text when there is no dot or the dot is the name's first or last
+    // character ("v1.2/notes" has none, ".zdqa" has none, "report." has none).
+    static QString getExtension(const QString &file);
 };
