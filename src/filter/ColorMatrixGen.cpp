@@ -8,7 +8,6 @@
 #include "format/ValueTokens.h"
 #include "format/XmlSerializer.h"
 #include "util/NumberParser.h"
-#include "util/NumberText.h"
 
 QString ColorMatrixGen::getKind() const
 {

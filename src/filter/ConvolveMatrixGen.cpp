@@ -8,8 +8,8 @@
 #include "format/ValueTokens.h"
 #include "format/XmlSerializer.h"
 #include "util/NumberParser.h"
-#include "util/NumberText.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
