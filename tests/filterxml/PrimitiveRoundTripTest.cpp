@@ -201,4 +201,25 @@ TEST(PrimitiveRoundTripTest, EveryKindWritesExactlyAndReadsBackToTheSameBytes)
     }
 }
 
+// All kinds in one filter: each element's reading ends on its own end tag,
+// so the chain reads back whole and in order.
+TEST(PrimitiveRoundTripTest, AChainOfEveryKindReadsBackWhole)
+{
+    auto filter = std::make_shared<FilterDefinition>();
+    filter->setId(QStringLiteral("F"));
+    QList<FilterParamPtr> chain;
+    for (const RoundTrip &c : roundTrips())
+        chain.append(c.make());
+    filter->setPrimitives(chain);
+    const QString text = writeFilterText(filter);
+
+    FilterReader reader;
+    const FilterDefinitionPtr again = reader.readElement(text).filter();
+    ASSERT_TRUE(again);
+    ASSERT_EQ(again->getPrimitives().size(), chain.size()) << reader.warnings.getText().toStdString();
+    for (qsizetype i = 0; i < chain.size(); ++i)
+        EXPECT_EQ(again->getPrimitives().at(i)->getKind(), chain.at(i)->getKind()) << i;
+    EXPECT_EQ(writeFilterText(again), text);
+}
+
 } // namespace
