@@ -117,7 +117,7 @@ void ColorMatrixGen::writeSvg(const FilterParam &primitive, WrittenMap &written,
 }
 
 // By "type": "luminanceToAlpha"; "saturate" and "hueRotate" with the number
-// of "values" (missing: 1 and 0); "matrix", and a missing or unknown type,
+// of "values" (missing or empty: 1 and 0); "matrix", and a missing or unknown type,
 // with the 20 numbers of "values" (missing or empty: the identity). A value
 // that cannot be read gives no primitive.
 FilterParamPtr ColorMatrixGen::readXml(ReadContext &readerMap, XmlPullParser &parser) const
@@ -131,7 +131,7 @@ FilterParamPtr ColorMatrixGen::readXml(ReadContext &readerMap, XmlPullParser &pa
     } else if (type == u"saturate" || type == u"hueRotate") {
         const bool saturate = type == u"saturate";
         std::optional<float> value = saturate ? 1.0f : 0.0f;
-        if (!values.isNull())
+        if (!NumberParser::trim(values).isEmpty())
             value = NumberParser::parseFiniteFloat(values);
         if (value)
             matrix = saturate ? ColorMatrixParam::saturate(*value) : ColorMatrixParam::hueRotate(*value);

@@ -62,6 +62,8 @@ TEST(ColourReadTest, ColourMatrixValuesAndTypes)
         // Without values saturate is 1 and a hue rotation 0: no change.
         {QStringLiteral("<feColorMatrix type=\"saturate\"/>"), true, Type::Saturate,
          [&](const Matrix &m) { row(m, 0, {1, 0, 0, 0, 0}); }},
+        {QStringLiteral("<feColorMatrix type=\"saturate\" values=\" \"/>"), true, Type::Saturate,
+         [&](const Matrix &m) { row(m, 2, {0, 0, 1, 0, 0}); }},
         {QStringLiteral("<feColorMatrix type=\"hueRotate\"/>"), true, Type::HueRotate,
          [&](const Matrix &m) { row(m, 1, {0, 1, 0, 0, 0}); }},
         {QStringLiteral("<feColorMatrix type=\"hueRotate\" values=\"90\"/>"), true, Type::HueRotate,
