@@ -8,6 +8,7 @@
 #include <QAction>
 #include <QComboBox>
 #include <QFrame>
+#include <QLineEdit>
 #include <QMenu>
 #include <QSpinBox>
 #include <QTest>
@@ -224,6 +225,9 @@ TEST_F(EditorEntriesTest, EntriesDoNothingWithoutAnOpenWindow)
         for (QToolButton *button : buttons)
             button->click();
         e.getGridSizePopup()->getSpinner()->setValue(30);
+        // A choice and a typed entry of the zoom box.
+        emit e.getZoomBox()->activated(3);
+        emit e.getZoomBox()->lineEdit()->editingFinished();
         EXPECT_EQ(snapshot().join(QLatin1Char('|')).toStdString(), before.join(QLatin1Char('|')).toStdString()) << when;
         EXPECT_TRUE(prompts->isEmpty()) << when << ": " << prompts->join(QLatin1Char('\n'));
     };
