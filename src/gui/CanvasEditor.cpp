@@ -136,7 +136,14 @@ CanvasEditor::CanvasEditor()
     }
 }
 
-CanvasEditor::~CanvasEditor() = default;
+CanvasEditor::~CanvasEditor()
+{
+    // The controls still signal while QWidget destroys them (the zoom box's
+    // line edit loses the focus, an open popup hides): by then the editor is
+    // gone, so nothing may reach it.
+    for (QObject *child : findChildren<QObject *>())
+        disconnect(child, nullptr, this, nullptr);
+}
 
 void CanvasEditor::buildFileMenu()
 {

@@ -164,6 +164,10 @@ TEST_F(EditorStateTest, ExportPopupLendsTheDeployEntries)
     EXPECT_EQ(e.getExportPopup()->actions(), deploy);
     e.getExportPopup()->hide();
     EXPECT_EQ(e.getDeployMenu()->actions(), deploy);
+
+    // Left open, the popup goes with the editor when the owner ends.
+    QTest::mouseClick(e.getExportButton(), Qt::LeftButton);
+    EXPECT_TRUE(e.getExportPopup()->isVisible());
 }
 
 } // namespace
