@@ -240,3 +240,41 @@ TEST(ArchiveSaveTest, ElementAddedAfterPrepareIsNotWritten)
                                              QStringLiteral("early.png"), QStringLiteral("iThumb.png")}));
     EXPECT_FALSE(entries.at(0).bytes.contains("late.png"));
 }
+
+TEST(ArchiveSaveTest, LegacyDocumentsReadThroughTheRegisteredReader)
+{
+    QTemporaryDir dir;
+    QDir(dir.path()).mkpath(QStringLiteral("old"));
+    const QString file = dir.filePath(QStringLiteral("old/talk.jqv"));
+    writeFile(file, "<JQVDocument> <Slide> </Slide> </JQVDocument>");
+    const QString archive = dir.filePath(QStringLiteral("talk.jqva"));
+
+    // No reader registered: none.
+    DocumentArchiveIO::registerLegacyReader(nullptr);
+    EXPECT_EQ(DocumentArchiveIO::readLegacyDocument(file, archive, true), nullptr);
+    EXPECT_EQ(DocumentArchiveIO::getDocumentFolder(), QDir::cleanPath(dir.filePath(QStringLiteral("old"))));
+
+    QString seen;
+    DocumentArchiveIO::registerLegacyReader([&seen](const QString &text) -> PresentationModelPtr {
+        seen = text;
+        if (text.isEmpty())
+            return nullptr;
+        if (text.startsWith(u'!'))
+            throw std::runtime_error("broken");
+        return std::make_shared<PresentationModel>();
+    });
+    const PresentationModelPtr read = DocumentArchiveIO::readLegacyDocument(file, archive, true);
+    ASSERT_TRUE(read);
+    EXPECT_EQ(seen, QStringLiteral("<JQVDocument> <Slide> </Slide> </JQVDocument>"));
+    EXPECT_EQ(read->getFile(), archive);
+    EXPECT_EQ(DocumentArchiveIO::readLegacyDocument(file, archive, false)->getFile(), file);
+    EXPECT_EQ(DocumentArchiveIO::readLegacyDocument(file, QString(), true)->getFile(), file);
+
+    // An empty parse, a failing parse and a missing file: none.
+    writeFile(file, "");
+    EXPECT_EQ(DocumentArchiveIO::readLegacyDocument(file, archive, true), nullptr);
+    writeFile(file, "!");
+    EXPECT_EQ(DocumentArchiveIO::readLegacyDocument(file, archive, true), nullptr);
+    EXPECT_EQ(DocumentArchiveIO::readLegacyDocument(dir.filePath(QStringLiteral("gone.jqv")), archive, true), nullptr);
+    DocumentArchiveIO::registerLegacyReader(nullptr);
+}
