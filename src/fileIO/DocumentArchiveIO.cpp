@@ -186,6 +186,18 @@ bool addComponentToArchive(ZipArchiveWriter &zip, const ComponentFile &component
     return true;
 }
 
+bool writeBytes(const QString &path, const QByteArray &bytes)
+{
+    QSaveFile file(path);
+    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size() && file.commit();
+}
+
+QByteArray readBytes(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
 bool writeArchiveFile(const PreparedSave &save)
 {
     ZipArchiveWriter zip(save.file);
@@ -202,7 +214,16 @@ bool writeArchiveFile(const PreparedSave &save)
     }
     if (!componentsSaved)
         StatusMessageSink::post(FAILED_COMPONENTS);
-    if (!zip.addEntry(DocumentArchiveIO::THUMBNAIL_ENTRY, save.thumbnail) || !zip.commit()) {
+    // The thumbnail goes through a temporary folder of this save's own.
+    const QString folder = DocumentArchiveIO::createTempFolder();
+    const QString thumbnail = folder + QLatin1Char('/') + DocumentArchiveIO::THUMBNAIL_ENTRY;
+    const QByteArray png = folder.isEmpty() || !writeBytes(thumbnail, save.thumbnail) ? QByteArray()
+                                                                                       : readBytes(thumbnail);
+    if (png.isEmpty()) {
+        qWarning().noquote() << "Saving" << save.file << "failed: the thumbnail could not be written";
+        return false;
+    }
+    if (!zip.addEntry(DocumentArchiveIO::THUMBNAIL_ENTRY, png) || !zip.commit()) {
         qWarning().noquote() << "Saving" << save.file << "failed:" << zip.errorString();
         return false;
     }

@@ -91,6 +91,7 @@ public:
                                         const QString &successMessage);
     // GUI thread: a project archive to file, with "descriptor.xml" when
     // descriptor is not null. Sets the document folder to the file's folder.
+    // Writing it makes a temporary folder of its own for the thumbnail.
     static PreparedSave prepareArchive(const PresentationModel &presentation, const QString &descriptor,
                                        const QString &file, const QString &successMessage);
     // Any thread: writes what was prepared. The target is replaced only

@@ -49,7 +49,13 @@ TEST(ArchiveSaveTest, ArchiveHoldsDocumentManifestMediaAndThumbnailInOrder)
     addImage(*deck, second);
 
     const QString file = dir.filePath(QStringLiteral("report.zdqa"));
+    const QStringList foldersBefore = DocumentArchiveIO::getTempFolders();
     ASSERT_TRUE(DocumentArchiveIO::saveArchive(*deck, QString(), file, QStringLiteral("Saved.")));
+    // The save's own temporary folder holds the thumbnail.
+    const QStringList foldersAfter = DocumentArchiveIO::getTempFolders();
+    ASSERT_EQ(foldersAfter.size(), foldersBefore.size() + 1);
+    EXPECT_TRUE(QFileInfo(foldersAfter.last()).fileName().startsWith(QStringLiteral("StellarcTmp")));
+    EXPECT_TRUE(QFileInfo::exists(foldersAfter.last() + QStringLiteral("/iThumb.png")));
     EXPECT_EQ(sink.messages(), QStringList{QStringLiteral("Saved.")});
     EXPECT_EQ(DocumentArchiveIO::getDocumentFolder(), QDir::cleanPath(dir.path()));
     EXPECT_TRUE(DocumentArchiveIO::getComponentFiles().isEmpty());
