@@ -1,6 +1,7 @@
 #include "ArchiveTestSupport.h"
 
 #include "fileIO/DocumentArchiveIO.h"
+#include "fileIO/ZipArchiveWriter.h"
 #include "format/DocumentReadException.h"
 #include "page/SlideModel.h"
 
@@ -283,4 +284,37 @@ TEST(ArchiveSaveTest, LegacyDocumentsReadThroughTheRegisteredReader)
     EXPECT_EQ(DocumentArchiveIO::readLegacyDocument(file, archive, true), nullptr);
     EXPECT_EQ(DocumentArchiveIO::readLegacyDocument(dir.filePath(QStringLiteral("gone.jqv")), archive, true), nullptr);
     DocumentArchiveIO::registerLegacyReader(nullptr);
+}
+
+TEST(ArchiveSaveTest, ArchivesOfTheirOwnTakeTheComponentList)
+{
+    SinkScope sink;
+    QTemporaryDir dir;
+    const QByteArray bytes = writePng(dir.filePath(QStringLiteral("m.png")), Qt::red);
+    const QString file = dir.filePath(QStringLiteral("own.zdqa"));
+    writeFile(file, "previous");
+    {
+        // Not committed: the previous file stays.
+        ZipArchiveWriter zip(file);
+        ASSERT_TRUE(zip.open());
+        ASSERT_TRUE(zip.addEntry(QStringLiteral("a.txt"), "a"));
+    }
+    EXPECT_EQ(readFile(file), QByteArray("previous"));
+
+    ZipArchiveWriter zip(file);
+    ASSERT_TRUE(zip.open());
+    ASSERT_TRUE(zip.addEntry(QStringLiteral("theme.zdq"), "<zdq/>"));
+    EXPECT_FALSE(zip.addEntry(QStringLiteral("theme.zdq"), "again"));
+    DocumentArchiveIO::addComponentFile(dir.filePath(QStringLiteral("m.png")));
+    DocumentArchiveIO::addComponentFile(dir.filePath(QStringLiteral("x.png")));
+    DocumentArchiveIO::saveComponentFiles(zip, QStringLiteral("Theme saved."));
+    ASSERT_TRUE(zip.commit()) << zip.errorString().toStdString();
+    EXPECT_EQ(sink.messages(), (QStringList{QStringLiteral("File not found error: x.png"),
+                                            QStringLiteral("Failed to save one or more component files."),
+                                            QStringLiteral("Theme saved.")}));
+    EXPECT_TRUE(DocumentArchiveIO::getComponentFiles().isEmpty());
+    const QList<ZipEntry> entries = zipEntries(file);
+    EXPECT_EQ(namesOf(entries), (QStringList{QStringLiteral("theme.zdq"), QStringLiteral("m.png")}));
+    EXPECT_EQ(entries.at(1).bytes, bytes);
+    EXPECT_EQ(entries.at(1).method, ZIP_CM_DEFLATE);
 }
