@@ -343,3 +343,39 @@ TEST(XTextArt, ToTextArtKeepsTheTextSettings)
         EXPECT_FALSE(art->getOutlinePath().isEmpty());
     }
 }
+
+// Marked-up text art paints run by run; one with a fill and no outline paint
+// shows its fill.
+TEST(XTextArt, MarkedUpTextArtPaintsEachOfItsPaints)
+{
+    struct Case {
+        const char *name;
+        QColor fill;
+        QColor stroke;
+    };
+    const Case cases[] = {{"fill only", Qt::red, QColor()}, {"outline only", QColor(), Qt::blue},
+                          {"both", Qt::red, Qt::blue}};
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        auto art = std::make_shared<XTextArt>();
+        art->setFont(true, Sans40);
+        art->setSyntax(true);
+        art->setText(QStringLiteral("HH"));
+        art->setFillPaint(c.fill.isValid() ? colour(c.fill) : nullptr);
+        art->setStrokePaint(c.stroke.isValid() ? colour(c.stroke) : nullptr);
+        art->setFillPaint(c.fill.isValid() ? colour(c.fill) : nullptr);
+        art->setLineStyle(std::make_shared<MyBasicStroke>(BasicStrokeParam(2.0f)));
+        art->translate(10.0, 50.0);
+        ASSERT_FALSE(art->getLayoutLines().isEmpty());
+        const QImage image = render(*art, QSize(100, 70));
+        int red = 0, blue = 0;
+        for (int y = 0; y < image.height(); ++y) {
+            for (int x = 0; x < image.width(); ++x) {
+                red += isNear(image.pixelColor(x, y), Qt::red, 40) ? 1 : 0;
+                blue += isNear(image.pixelColor(x, y), Qt::blue, 40) ? 1 : 0;
+            }
+        }
+        EXPECT_EQ(red > 20, c.fill.isValid()) << red;
+        EXPECT_EQ(blue > 20, c.stroke.isValid()) << blue;
+    }
+}
