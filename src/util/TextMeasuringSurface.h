@@ -65,7 +65,7 @@ private:
         friend size_t qHash(const GlyphKey &key, size_t seed = 0) { return qHashMulti(seed, key.face, key.glyph); }
     };
     // Outlines kept at most; the store starts afresh when full.
-    static constexpr qsizetype MaxGlyphPaths = 8192;
+    static constexpr qsizetype MaxGlyphPaths = 4096;
 
     struct DrawingKey
     {
