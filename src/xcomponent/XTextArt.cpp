@@ -194,9 +194,11 @@ void XTextArt::rebuildOutline()
         refreshTransformedOutline();
         return;
     }
-    if (const TextPathRecordPtr &path = getTextPath(); path && path->hasPath()) {
-        if (const std::optional<GeneralPath> &along = getPathShape())
-            outlinePath = *along;
+    // Plain text set along a text path; marked-up text is laid out by the
+    // notation layout whether or not it has one.
+    if (const std::optional<GeneralPath> &along = getPathShape()) {
+        outlinePath = *along;
+        outlinePath.setWindingRule(GeneralPath::WIND_NON_ZERO);
         refreshTransformedOutline();
         return;
     }

@@ -119,6 +119,7 @@ TEST(XGlyphFormatTest, EveryAttributeRoundTrips)
         EXPECT_TRUE(art->getLineStyle()->equals(*first->getLineStyle()));
         EXPECT_EQ(art->getTransform(), first->getTransform());
         // The outline is built again from what was read.
+        EXPECT_FALSE(art->getOutlinePath().isEmpty());
         EXPECT_TRUE(art->getOutlinePath() == first->getOutlinePath());
     }
 }
