@@ -18,7 +18,9 @@ constexpr int ChannelTolerance = 64;
 constexpr double PixelBudget = 0.015;
 constexpr int CompareSize = 200;
 
-// The cases the text reading is held to.
+// The cases the text reading is held to. Along curved text paths the
+// references place glyphs by lengths measured to about half a unit, so
+// there a few edge pixels more differ than on straight text.
 const char *const MatchingCases[] = {
     // Plain text, white space, anchors, weights and a text path.
     "text/text/simple-case", "text/text/xml-space", "text/text-anchor/start-on-text", "text/text-anchor/middle-on-text",
@@ -68,8 +70,8 @@ const Reason Reasons[] = {
     {"text/lengthAdjust/", "textLength"},
     {"text/text-decoration/with-textLength", "textLength"},
     {"text/text-decoration/", "decoration lines: styled spans until the notation layout of subsystem 9 lands"},
-    {"text/textPath/", "spans, positions, closed outlines, sides and anchors on a text path are not taken; along "
-                       "curves the glyphs lie within a unit of the reference's"},
+    {"text/textPath/", "spans, positions, closed outlines, sides, anchors and the path attribute on a text path "
+                       "are not taken"},
     {"text/tspan/", "styled spans until the notation layout of subsystem 9 lands"},
     {"text/text-rendering/", "styled spans until the notation layout of subsystem 9 lands"},
     {"text/text-anchor/", "anchors of spans and text chunks: styled spans until the notation layout lands"},
