@@ -433,6 +433,8 @@ UndoManager *CanvasEditor::getWorkingUndoManager() const
 
 void CanvasEditor::setDocumentModified(bool flag)
 {
+    if (CanvasInternalFrame *frame = getWorkingCanvasFrame())
+        frame->setDocumentModified(flag);
     if (CanvasPanel *canvas = getWorkingCanvas()) {
         StateChangeNotifier &notifier = canvas->getNotifier();
         if (flag)
@@ -453,6 +455,8 @@ bool CanvasEditor::isDocumentSaved() const
 
 void CanvasEditor::notifyCanvasChanged()
 {
+    if (CanvasInternalFrame *frame = getWorkingCanvasFrame())
+        frame->setDocumentModified(true);
     updateSaveExportPrintButton();
     updateSaveExportPrintMenuItem();
 }

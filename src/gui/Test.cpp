@@ -529,8 +529,7 @@ void Test::setWorkingCanvasFrame(CanvasInternalFrame *frame)
     if (m_canvasEditor) {
         m_canvasEditor->setWorkingCanvasFrame(frame);
         // The Save button shows the state of the window now worked on.
-        if (CanvasPanel *canvas = frame->getCanvas())
-            m_canvasEditor->setDocumentModified(canvas->getNotifier().hasChanged());
+        m_canvasEditor->setDocumentModified(frame->isDocumentModified());
     }
     if (CanvasPanel *canvas = frame->getCanvas())
         canvas->refreshElements();
