@@ -39,3 +39,10 @@ bool Prompter::runMetaDataDialog(QWidget *owner, PresentationModel &presentation
     Q_UNUSED(presentation)
     return false;
 }
+
+Prompter::FileChoice Prompter::runFileDialog(QWidget *owner, QFileDialog &dialog)
+{
+    Q_UNUSED(owner)
+    Q_UNUSED(dialog)
+    return {};
+}
