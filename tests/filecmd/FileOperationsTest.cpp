@@ -2,6 +2,7 @@
 // folder, folders chosen as files; and the centring arithmetic.
 #include "FileCommandTestSupport.h"
 
+#include "fileIO/DocumentArchiveIO.h"
 #include "gui/FileOperations.h"
 
 #include <QFileInfo>
@@ -96,6 +97,22 @@ TEST_F(FileCommandTest, SavingAnArchiveUsesNoProjectFolder)
     answerFiles({{true, path("talk"), 1}});
     EXPECT_EQ(FileOperations::saveToFile(), path("talk.zdqa"));
     EXPECT_FALSE(QFileInfo::exists(path("talk_zdqa")));
+}
+
+TEST_F(FileCommandTest, NativeDialogStartsInTheDocumentFolder)
+{
+    makeFolder(QStringLiteral("project"));
+    const QString previous = DocumentArchiveIO::getDocumentFolder();
+    DocumentArchiveIO::setDocumentFolder(path("project"));
+    answerFiles({{true, QStringLiteral("x.zdq"), -1}, {false, QStringLiteral("y.zdq"), -1}});
+    EXPECT_EQ(FileOperations::showNativeDialog(1, QStringLiteral("Save to file...")), path("project/x.zdq"));
+    EXPECT_TRUE(FileOperations::showNativeDialog(0, QStringLiteral("Open file...")).isNull());
+    DocumentArchiveIO::setDocumentFolder(previous);
+    ASSERT_EQ(m_log->fileRecords.size(), 2);
+    EXPECT_EQ(m_log->fileRecords.at(0).title, QStringLiteral("Save to file..."));
+    EXPECT_EQ(m_log->fileRecords.at(0).acceptMode, QFileDialog::AcceptSave);
+    EXPECT_EQ(m_log->fileRecords.at(0).directory, path("project"));
+    EXPECT_EQ(m_log->fileRecords.at(1).acceptMode, QFileDialog::AcceptOpen);
 }
 
 TEST(FileOperationsArithmetic, CentreOnScreen)
