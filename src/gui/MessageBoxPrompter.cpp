@@ -1,5 +1,7 @@
 #include "gui/MessageBoxPrompter.h"
 
+#include "gui/ErrorMessageDialog.h"
+
 #include <QFileDialog>
 #include <QMessageBox>
 #include <QPushButton>
@@ -35,6 +37,13 @@ void MessageBoxPrompter::inform(QWidget *owner, const QString &title, const QStr
 {
     QMessageBox box(QMessageBox::Information, title, text, QMessageBox::Ok, owner);
     box.exec();
+}
+
+void MessageBoxPrompter::showMessages(QWidget *owner, const QString &text)
+{
+    ErrorMessageDialog dialog(owner);
+    dialog.setText(text);
+    dialog.exec();
 }
 
 Prompter::FileChoice MessageBoxPrompter::runFileDialog(QWidget *owner, QFileDialog &dialog)
