@@ -8,6 +8,8 @@
 
 #include <QFileInfo>
 
+#include <algorithm>
+
 namespace {
 
 int s_configurationMarker = CustomizableFileChooser::MODE_NONE;

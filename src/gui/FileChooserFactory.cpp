@@ -5,6 +5,8 @@
 #include "gui/SharedDialogStore.h"
 #include "gui/Test.h"
 
+#include <algorithm>
+
 const QString FileChooserFactory::FILE_CHOOSER_KEY = QStringLiteral("imageIOFileChooser");
 const QString FileChooserFactory::COLOR_CHOOSER_KEY = QStringLiteral("colorChooser");
 const QString FileChooserFactory::LINE_STYLE_DIALOG_KEY = QStringLiteral("lineStyleDialog");
