@@ -276,11 +276,13 @@ void FilterDefinition::writeXml(const std::shared_ptr<FilterDefinition> &filter,
 {
     if (!filter || written.isWritten(filter))
         return;
+    // Recorded before anything it refers to is written: an image primitive
+    // may show an element whose own filter is this one.
+    const QString id = written.assignId(filter);
     for (const FilterParamPtr &primitive : filter->primitives) {
         if (const FilterGeneratorPtr generator = FilterFactory::getGeneratorFor(*primitive))
             generator->prepareDocumentWrite(*primitive, written, out);
     }
-    const QString id = written.assignId(filter);
     out.startTag(QStringLiteral("filter"));
     out.attribute(QStringLiteral("id"), id);
     if (!filter->desc.isEmpty())

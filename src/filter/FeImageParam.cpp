@@ -1,0 +1,25 @@
+#include "filter/FeImageParam.h"
+
+#include "format/DocumentBaseResolver.h"
+#include "format/ReadContext.h"
+
+FeImageParam::FeImageParam(const QString &href) : href(href)
+{
+}
+
+bool FeImageParam::resolve(ReadContext &readerContext)
+{
+    // Only a reference into the document itself names an element; the
+    // resolver answers a local path for file references, which is never
+    // followed here.
+    if (!href.trimmed().startsWith(u'#'))
+        return false;
+    const DocumentBaseResolver::Resolution found = DocumentBaseResolver::resolve(readerContext, href);
+    if (found.kind != DocumentBaseResolver::Resolution::Object)
+        return false;
+    XComponentPtr bound = found.object.element();
+    if (!bound)
+        return false;
+    element = std::move(bound);
+    return true;
+}
