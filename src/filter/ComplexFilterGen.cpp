@@ -36,6 +36,33 @@ void ComplexFilterGen::prepareDocumentWrite(const FilterParam &primitive, Writte
     }
 }
 
+void ComplexFilterGen::prepareSvgWrite(const FilterParam &primitive, const SvgElementOutput &elements,
+                                       WrittenMap &written, XmlSerializer &out) const
+{
+    const auto *compound = dynamic_cast<const ComplexFilterParam *>(&primitive);
+    if (!compound)
+        return;
+    for (const FilterParamPtr &inner : compound->getPrimitives()) {
+        if (!inner)
+            continue;
+        if (const FilterGeneratorPtr generator = FilterFactory::getGeneratorFor(*inner))
+            generator->prepareSvgWrite(*inner, elements, written, out);
+    }
+}
+
+void ComplexFilterGen::writeSvg(const FilterParam &primitive, WrittenMap &written, XmlSerializer &out) const
+{
+    const auto *compound = dynamic_cast<const ComplexFilterParam *>(&primitive);
+    if (!compound)
+        return;
+    for (const FilterParamPtr &inner : compound->getPrimitives()) {
+        if (!inner)
+            continue;
+        if (const FilterGeneratorPtr generator = FilterFactory::getGeneratorFor(*inner))
+            generator->writeSvg(*inner, written, out);
+    }
+}
+
 void ComplexFilterGen::writeXml(const FilterParam &primitive, WrittenMap &written, XmlSerializer &out) const
 {
     const auto *compound = dynamic_cast<const ComplexFilterParam *>(&primitive);

@@ -15,6 +15,10 @@ public:
     FilterImagePtr createNode(FilterContext &context, const QRect &region, const FilterParam &primitive,
                               const FilterImagePtr &in2, const FilterImagePtr &in) const override;
     void prepareDocumentWrite(const FilterParam &primitive, WrittenMap &written, XmlSerializer &out) const override;
+    void prepareSvgWrite(const FilterParam &primitive, const SvgElementOutput &elements, WrittenMap &written,
+                         XmlSerializer &out) const override;
+    // The inner primitives' own SVG elements in order, without a wrapper.
+    void writeSvg(const FilterParam &primitive, WrittenMap &written, XmlSerializer &out) const override;
     // Nothing for an empty compound; else "extFeCompound" with "desc" and
     // each inner primitive's element.
     void writeXml(const FilterParam &primitive, WrittenMap &written, XmlSerializer &out) const override;

@@ -1,5 +1,6 @@
 #include "filter/FeImageGen.h"
 
+#include "export/SvgElementOutput.h"
 #include "filter/ColorSpace.h"
 #include "filter/FeImageParam.h"
 #include "filter/FeImageResolution.h"
@@ -80,7 +81,22 @@ void FeImageGen::prepareDocumentWrite(const FilterParam &primitive, WrittenMap &
     out.lineBreak();
 }
 
-void FeImageGen::writeXml(const FilterParam &primitive, WrittenMap &written, XmlSerializer &out) const
+void FeImageGen::prepareSvgWrite(const FilterParam &primitive, const SvgElementOutput &elements,
+                                 WrittenMap &written, XmlSerializer &out) const
+{
+    const auto *image = dynamic_cast<const FeImageParam *>(&primitive);
+    if (!image || !image->getElement() || written.isWritten(image->getElement()))
+        return;
+    const XComponentPtr &element = image->getElement();
+    out.startTag(QStringLiteral("defs"));
+    elements.writeElement(element, written, out);
+    out.endTag();
+    out.lineBreak();
+    // Recorded when the element's writer has not done so itself.
+    written.assignId(element);
+}
+
+void FeImageGen::writeSvg(const FilterParam &primitive, WrittenMap &written, XmlSerializer &out) const
 {
     const auto *image = dynamic_cast<const FeImageParam *>(&primitive);
     if (!image || !image->getElement())

@@ -1,5 +1,6 @@
 #include "filter/FeImageParam.h"
 
+#include "format/DelayedObject.h"
 #include "format/DocumentBaseResolver.h"
 #include "format/ReadContext.h"
 
@@ -18,6 +19,11 @@ bool FeImageParam::resolve(ReadContext &readerContext)
     if (found.kind != DocumentBaseResolver::Resolution::Object)
         return false;
     XComponentPtr bound = found.object.element();
+    // A reference to a "use" element shows the copy that replaces it.
+    if (const auto placeholder = std::dynamic_pointer_cast<DelayedObject>(bound)) {
+        placeholder->resolve(readerContext);
+        bound = placeholder->getResolvedObject();
+    }
     if (!bound)
         return false;
     element = std::move(bound);

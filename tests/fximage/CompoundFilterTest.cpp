@@ -1,5 +1,6 @@
 #include "ImageTestDocument.h"
 
+#include "export/SvgElementOutput.h"
 #include "filter/ComplexFilterGen.h"
 #include "filter/ComplexFilterParam.h"
 #include "filter/FilterFactory.h"
@@ -138,4 +139,69 @@ TEST(CompoundFilterTest, TheCompoundIsNeverEvaluatedItself)
     FilterContext context(QRect(0, 0, 4, 4));
     ComplexFilterParam compound;
     EXPECT_FALSE(generator->createNode(context, QRect(0, 0, 4, 4), compound, {}, {}));
+}
+
+namespace {
+
+// A stand-in for the SVG exporter's element writers: each element as
+// <rect id="..."/>, recorded as written.
+class RectOutput : public SvgElementOutput
+{
+public:
+    void writeElement(const XComponentPtr &element, WrittenMap &written, XmlSerializer &out) const override
+    {
+        out.startTag(QStringLiteral("rect"));
+        out.attribute(QStringLiteral("id"), written.assignId(element));
+        out.endTag();
+    }
+};
+
+QString writtenSvg(const QList<FilterDefinitionPtr> &filters)
+{
+    QString text;
+    {
+        XmlSerializer out(&text);
+        WrittenMap written;
+        const RectOutput elements;
+        for (const FilterDefinitionPtr &filter : filters)
+            FilterDefinition::writeSvg(filter, elements, written, out);
+        out.endDocument();
+    }
+    return text;
+}
+
+} // namespace
+
+TEST(CompoundFilterTest, InSvgCompoundsArePlainAndAShownElementIsWrittenOnceInDefs)
+{
+    ImageTestDocument document(svgDocument(QStringLiteral("<rect id=\"shown\" width=\"5\" height=\"5\"/>")));
+    ASSERT_TRUE(document.isRead()) << document.reason.toStdString();
+    const XComponentPtr shown = document.element(QStringLiteral("shown"));
+    ASSERT_TRUE(shown);
+    auto image = std::make_shared<FeImageParam>(QStringLiteral("#shown"));
+    image->setElement(shown);
+    image->setResult(QStringLiteral("img"));
+    auto blur = std::make_shared<GaussianBlurParam>(2.0);
+    blur->setResult(QStringLiteral("b"));
+    auto offset = std::make_shared<OffsetParam>(2.0, 3.0);
+    offset->setResult(QStringLiteral("o"));
+    auto filter = std::make_shared<FilterDefinition>();
+    filter->setId(QStringLiteral("F"));
+    filter->setPrimitives({std::make_shared<ComplexFilterParam>(QList<FilterParamPtr>{
+                               blur, std::make_shared<ComplexFilterParam>(QList<FilterParamPtr>{image})}),
+                           std::make_shared<ComplexFilterParam>(QList<FilterParamPtr>{offset})});
+    // The same filter twice, and a second filter showing the same element.
+    auto other = std::make_shared<FilterDefinition>();
+    other->setId(QStringLiteral("G"));
+    other->setPrimitives({image});
+    const QString text = writtenSvg({filter, filter, other});
+    EXPECT_EQ(text.count(QStringLiteral("<rect id=\"shown\"/>")), 1) << text.toStdString();
+    EXPECT_TRUE(text.startsWith(QStringLiteral("<defs><rect id=\"shown\"/></defs>"))) << text.toStdString();
+    EXPECT_EQ(text.count(QStringLiteral("<filter id=\"F\"")), 1) << text.toStdString();
+    EXPECT_FALSE(text.contains(QStringLiteral("extFeCompound"))) << text.toStdString();
+    const qsizetype blurAt = text.indexOf(QStringLiteral("<feGaussianBlur"));
+    const qsizetype imageAt = text.indexOf(QStringLiteral("<feImage"));
+    const qsizetype offsetAt = text.indexOf(QStringLiteral("<feOffset"));
+    EXPECT_TRUE(blurAt >= 0 && blurAt < imageAt && imageAt < offsetAt) << text.toStdString();
+    EXPECT_EQ(text.count(QStringLiteral("href=\"#shown\"")), 2) << text.toStdString();
 }
