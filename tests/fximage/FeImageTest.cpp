@@ -100,6 +100,18 @@ TEST(FeImageTest, AnElementInDefsIsDrawnAtItsOwnPagePosition)
     EXPECT_EQ(at(image, 25, 25), white);
 }
 
+TEST(FeImageTest, AReferenceToAUseElementShowsItsCopy)
+{
+    ImageTestDocument document(fixtureText(QStringLiteral("feImage/link-to-use.svg")));
+    ASSERT_TRUE(document.isRead()) << document.reason.toStdString();
+    const QList<FeImageParamPtr> images = imagePrimitives(document.element(QStringLiteral("rect1")));
+    ASSERT_EQ(images.size(), 1);
+    ASSERT_TRUE(images[0]->getElement()) << document.warnings.getText().toStdString();
+    const QImage image = document.painted();
+    EXPECT_EQ(at(image, 37, 100), green);
+    EXPECT_EQ(at(image, 157, 100), white);
+}
+
 TEST(FeImageTest, TheReferencedElementPaintsWithItsOwnFilter)
 {
     // rect3's own filter, defined after it, shows rect4 through rect1's
