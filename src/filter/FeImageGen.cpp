@@ -22,6 +22,12 @@ QString FeImageGen::getKind() const
     return FeImageParam::kindKey();
 }
 
+int FeImageGen::getInputCountFor(const FilterParam &primitive) const
+{
+    const auto *image = dynamic_cast<const FeImageParam *>(&primitive);
+    return image && image->getElement() ? 0 : 1;
+}
+
 FilterImagePtr FeImageGen::renderElement(XComponent &element, FilterContext &context, const QRect &region)
 {
     if (region.isEmpty() || !FilterImage::fitsLimits(region)) {

@@ -14,6 +14,8 @@ class FeImageGen : public FilterGenerator
 public:
     QString getKind() const override;
     QString getElementName() const override { return QStringLiteral("feImage"); }
+    // The input only matters while no element is bound: it is passed on.
+    int getInputCountFor(const FilterParam &primitive) const override;
     FilterImagePtr createNode(FilterContext &context, const QRect &region, const FilterParam &primitive,
                               const FilterImagePtr &in2, const FilterImagePtr &in) const override;
     // Writes the referenced element, inside "define", before the filter
