@@ -453,9 +453,10 @@ void Test::buildMenus()
 
 void Test::appendFileMenuItems()
 {
-    if (m_canvasEditor && m_canvasEditor->getFileMenu()) {
-        for (QAction *item : m_canvasEditor->getFileMenu()->actions())
-            m_fileMenu->addAction(item);
+    if (m_canvasEditor) {
+        m_canvasEditor->addFileMenuItemsTo(m_fileMenu);
+        m_canvasEditor->addEditMenuItemsTo(m_editMenu);
+        m_canvasEditor->addToolMenuItemsTo(m_canvasMenu);
     }
     m_fileMenu->addSeparator();
     m_exit = m_fileMenu->addAction(QStringLiteral("Exit"), this, [this] { exitApplication(); });

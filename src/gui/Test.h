@@ -153,6 +153,8 @@ private:
     void buildMenus();
     void buildProjectToolBar();
     void buildMessageBar();
+    // The editor's File items and "Exit" end "File"; its Edit and Tool items
+    // fill "Edit" and "Canvas".
     void appendFileMenuItems();
     void exportComponents();
     // The window a close request goes to: the working one when it is open
