@@ -151,9 +151,13 @@ TEST(FilterSuiteHarnessTest, TableAndKeptListLinesAreChecked)
     const SuiteTable table = SuiteTable::parse(QStringLiteral("# rows\n"
                                                               "bounds feX rsvg hard=12 share=0.99\n"
                                                               "feX/a both\nfeX/b rsvg\nfeX/c sometimes\nfeX/a both\n"
-                                                              "bounds feX rsvg colour=3\n"),
+                                                              "bounds feX rsvg colour=3\n"
+                                                              "compare feL rsvg\ncompare feM never\n"),
                                                errors);
-    EXPECT_EQ(errors.size(), 3) << errors.join(u'\n').toStdString();
+    EXPECT_EQ(errors.size(), 4) << errors.join(u'\n').toStdString();
+    EXPECT_FALSE(table.modesFor(QStringLiteral("feL/a")).reference);
+    EXPECT_TRUE(table.modesFor(QStringLiteral("feL/a")).rsvg);
+    EXPECT_TRUE(table.modesFor(QStringLiteral("feN/a")).reference);
     ASSERT_EQ(table.rows.size(), 2);
     EXPECT_TRUE(table.rows[0].reference && table.rows[0].rsvg);
     EXPECT_FALSE(table.rows[1].reference);
@@ -220,15 +224,16 @@ TEST(FilterSuiteTest, TableRowsPass)
     }
 }
 
-// Kept cases are run with both comparisons (rsvg-convert only for "(UB)"
-// cases) and the default bounds; those that now pass are reported, so that
-// the list shrinks as the features land. This never fails.
+// Kept cases are run with their family's comparisons (rsvg-convert only for
+// "(UB)" cases) and bounds; those that now pass are reported, so that the
+// list shrinks as the features land. This never fails.
 TEST(FilterSuiteTest, KeptCasesThatNowPassAreReported)
 {
+    const SuiteTable table = committedTable();
     const KeptList kept = committedKeptList();
     QList<Job> jobs;
     for (auto it = kept.reasons.cbegin(); it != kept.reasons.cend(); ++it)
-        jobs.append(Job{SuiteRow{it.key(), true, true}, SuiteBounds(), {}});
+        jobs.append(Job{table.modesFor(it.key()), table.boundsFor(SuiteCase{it.key()}.family()), {}});
     const QList<Job> done = runAll(jobs);
     const bool verbose = qEnvironmentVariableIsSet("STELLARC_FILTERSUITE_VERBOSE");
     int passing = 0;

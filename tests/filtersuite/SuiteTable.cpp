@@ -36,6 +36,26 @@ const SuiteRow *SuiteTable::row(const QString &name) const
     return nullptr;
 }
 
+namespace {
+
+// Sets the modes of row from "reference", "rsvg" or "both"; false for any
+// other word.
+bool setModes(SuiteRow &row, const QString &modes)
+{
+    row.reference = modes == u"reference" || modes == u"both";
+    row.rsvg = modes == u"rsvg" || modes == u"both";
+    return row.reference || row.rsvg;
+}
+
+} // namespace
+
+SuiteRow SuiteTable::modesFor(const QString &name) const
+{
+    SuiteRow row = familyModes.value(name.section(u'/', 0, 0), SuiteRow{QString(), true, true});
+    row.name = name;
+    return row;
+}
+
 SuiteTable SuiteTable::parse(const QString &text, QStringList &errors)
 {
     SuiteTable table;
@@ -58,16 +78,22 @@ SuiteTable SuiteTable::parse(const QString &text, QStringList &errors)
             }
             continue;
         }
+        if (words.first() == u"compare") {
+            SuiteRow modes;
+            if (words.size() != 3 || !setModes(modes, words.at(2))) {
+                errors.append(lineError(i + 1, line, QStringLiteral("compare <family> reference|rsvg|both")));
+                continue;
+            }
+            table.familyModes.insert(words.at(1), modes);
+            continue;
+        }
         if (words.size() != 2 || !words.first().contains(u'/')) {
             errors.append(lineError(i + 1, line, QStringLiteral("<family>/<case> reference|rsvg|both")));
             continue;
         }
         SuiteRow row;
         row.name = words.first();
-        const QString &modes = words.at(1);
-        row.reference = modes == u"reference" || modes == u"both";
-        row.rsvg = modes == u"rsvg" || modes == u"both";
-        if (!row.reference && !row.rsvg) {
+        if (!setModes(row, words.at(1))) {
             errors.append(lineError(i + 1, line, QStringLiteral("the modes are reference, rsvg or both")));
             continue;
         }

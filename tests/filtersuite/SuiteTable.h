@@ -19,13 +19,19 @@ struct SuiteRow
 // The committed table of the cases the engine covers:
 //   # comment
 //   bounds <family> reference|rsvg <key>=<value> ...
+//   compare <family> reference|rsvg|both
 //   <family>/<case> reference|rsvg|both
+// "compare" names the comparisons a family's cases are checked with when
+// they are not rows (the report of kept cases that pass); both by default.
 struct SuiteTable
 {
     QList<SuiteRow> rows;
     QHash<QString, SuiteBounds> familyBounds;
+    QHash<QString, SuiteRow> familyModes;
 
     SuiteBounds boundsFor(const QString &family) const { return familyBounds.value(family); }
+    // The family's comparisons for a case that is no row.
+    SuiteRow modesFor(const QString &name) const;
     bool contains(const QString &name) const;
     const SuiteRow *row(const QString &name) const;
 
