@@ -80,13 +80,6 @@ SuiteRunner::Rendering SuiteRunner::ourRendering(const SuiteCase &suiteCase)
         rendering.notRun = QStringLiteral("the case cannot be read: ") + reason;
         return rendering;
     }
-    // A primitive the reader left out belongs to a kind it cannot read yet.
-    for (const QString &line : warnings.getText().split(u'\n')) {
-        if (line.contains(QStringLiteral("filter primitive")) && line.contains(QStringLiteral("cannot be read"))) {
-            rendering.notRun = line.trimmed();
-            return rendering;
-        }
-    }
     SlideModel &page = *deck->getPages().first();
     rendering.image = QImage(side, side, QImage::Format_ARGB32);
     rendering.image.fill(Qt::white);

@@ -34,7 +34,8 @@ public:
         QImage image;
         // The filter regions on the page of the filtered elements.
         QList<QRectF> regions;
-        // Set when the case uses a kind the engine cannot read yet.
+        // Set when the case uses a primitive kind without generator (a
+        // family not built): the case is not run.
         QString notRun;
     };
 
