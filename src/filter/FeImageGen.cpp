@@ -44,7 +44,14 @@ FilterImagePtr FeImageGen::renderElement(XComponent &element, FilterContext &con
         QPainter painter(&image);
         painter.setRenderHint(QPainter::Antialiasing, true);
         painter.setRenderHint(QPainter::SmoothPixmapTransform, true);
-        painter.setTransform(context.userToGrid() * QTransform::fromTranslate(-region.x(), -region.y()));
+        // Page coordinates to the grid pixels of the image.
+        bool invertible = false;
+        const QTransform pageToUser = context.userToPage().inverted(&invertible);
+        if (!invertible) {
+            context.fail(FilterContext::Failure::InvalidParameters);
+            return {};
+        }
+        painter.setTransform(pageToUser * context.userToGrid() * QTransform::fromTranslate(-region.x(), -region.y()));
         // As the element paints on the page: its clip, its transform and its
         // own filter.
         element.paint(painter);

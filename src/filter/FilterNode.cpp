@@ -91,6 +91,7 @@ FilterImagePtr FilterNode::render(const QTransform &grid, FilterContext &context
     context.setRegion(run.chainRect);
     context.setUserToGrid(run.chainGrid);
     context.setUserRegion(m_region);
+    context.setUserToPage(m_source.isUseLocalSpace() ? m_source.getElement().getTransform() : QTransform());
 
     for (int step = 0; step < m_chain.size(); ++step) {
         const FilterParamPtr &primitive = m_chain.at(step);
