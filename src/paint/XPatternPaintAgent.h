@@ -9,6 +9,7 @@
 #include <QImage>
 #include <QPointF>
 #include <QRectF>
+#include <QString>
 #include <QTransform>
 
 #include <atomic>
@@ -87,11 +88,18 @@ public:
     bool isBoundingBoxUnits() const { return m_tileBoundingBox || m_contentBoundingBox; }
     bool isTileBoundingBox() const { return m_tileBoundingBox; }
     bool isContentBoundingBox() const { return m_contentBoundingBox; }
+    // For a pattern whose tile is in bounding-box units and whose content
+    // has a view box of its own: each fitted copy fits the view box into its
+    // tile as "preserveAspectRatio" says (the content units then play no
+    // part). For the code that makes the paint, before it is shared.
+    void setContentViewBox(const QRectF &viewBox, const QString &preserveAspectRatio);
+    const std::optional<QRectF> &getContentViewBox() const { return m_contentViewBox; }
     // The pattern that paints an element whose outline (before the element
     // transform) has `bounds`: for a bounding-box pattern a copy (new id)
     // whose tile rectangle (tile units) is mapped from the unit square onto
     // `bounds` and whose content (content units) is a copy scaled by the
-    // bounds' width and height; the copy asks for binding. Null when `bounds`
+    // bounds' width and height, or with a content view box a copy fitted
+    // into the mapped tile; the copy asks for binding. Null when `bounds`
     // is empty or not finite. Any other pattern answers itself.
     PaintAgentPtr fitToBounds(const QRectF &bounds) const;
     // True for a fitted copy: its geometry is in the element's own
@@ -153,6 +161,8 @@ private:
     bool m_tileBoundingBox = false;
     bool m_contentBoundingBox = false;
     bool m_asksForBinding = false;
+    std::optional<QRectF> m_contentViewBox;
+    QString m_contentAspectRatio;
 
     mutable std::recursive_mutex m_lock;
     mutable bool m_painting = false;

@@ -1,0 +1,22 @@
+#pragma once
+
+#include "paint/PaintAgent.h"
+
+class WrittenMap;
+class XmlSerializer;
+
+// Writes an image texture ("Texture") as the empty element "tile" with "id"
+// and "source-file", the name the image file is stored under beside the
+// document. The file joins the written map's media files only when it is a
+// regular local file that decodes as an image. Nothing is written for a
+// texture without a file.
+class TileDefinitionWriter
+{
+public:
+    TileDefinitionWriter() = delete;
+
+    static inline const QString ELEMENT_NAME = QStringLiteral("tile");
+
+    // Nothing for a paint that is no texture.
+    static void write(const PaintAgentPtr &paint, WrittenMap &written, XmlSerializer &out);
+};
