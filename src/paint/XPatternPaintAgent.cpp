@@ -190,6 +190,7 @@ void XPatternPaintAgent::takeStaleMark() const
 void XPatternPaintAgent::dropTiles() const
 {
     m_tile.reset();
+    m_repeatedTile.invalidate();
     if (m_patternPaint)
         m_patternPaint->invalidate();
 }
@@ -419,6 +420,14 @@ void XPatternPaintAgent::paintTiles(QPainter &painter, const QPainterPath &shape
         painter.fillPath(shape, m_background);
     if (!m_transform.isIdentity())
         painter.setTransform(m_transform, true);
+    if (grid.columns * grid.rows > REPEAT_FROM_TILES) {
+        takeStaleMark();
+        const QRectF area(grid.origin, QSizeF(tileWidth * double(grid.columns), tileHeight * double(grid.rows)));
+        if (m_repeatedTile.paint(painter, *m_content, tileRect.size(), grid.origin, area)) {
+            painter.restore();
+            return;
+        }
+    }
     for (qint64 row = 0; row < grid.rows; ++row) {
         for (qint64 column = 0; column < grid.columns; ++column) {
             // Each tile saves and restores: its clip must not narrow the next.

@@ -2,6 +2,7 @@
 
 #include "paint/PaintAgent.h"
 #include "paint/PatternChangeListener.h"
+#include "paint/RepeatedPatternTile.h"
 #include "util/SoftCleanupReference.h"
 #include "xcomponent/XComponentPtr.h"
 
@@ -27,7 +28,8 @@ class PatternPaint;
 // maps the whole tiling.
 //
 // Filling draws the content tile by tile as vectors, so a zoomed painter
-// gets sharp tiles; only image content, and getPaint() for painters that
+// gets sharp tiles (a large fill whose tiles span whole device pixels draws
+// the content once at device resolution and repeats those pixels); only image content, and getPaint() for painters that
 // take a brush, use a rendered tile. Without a pattern transform the tile
 // is rendered once at one pixel per unit; with one, at the resolution of
 // the painter it fills (PatternPaint). Rendered tiles are held under the
@@ -51,6 +53,10 @@ public:
     // Fills that would draw more tiles than this draw one rendered tile as a
     // texture instead.
     static constexpr qint64 MAX_TILES = 250000;
+    // Fills of more tiles than this repeat one tile drawn at device
+    // resolution where the painter allows it (RepeatedPatternTile); fewer
+    // are drawn tile by tile.
+    static constexpr qint64 REPEAT_FROM_TILES = 64;
 
     // Bounds none: the content's bounds. An invalid background means none.
     XPatternPaintAgent(const XComponentPtr &content, const std::optional<QRectF> &bounds, const QColor &background,
@@ -170,6 +176,7 @@ private:
     mutable XComponentPtr m_tileContent;
     mutable SoftCleanupReference<const QImage> m_tile;
     mutable std::unique_ptr<PatternPaint> m_patternPaint;
+    mutable RepeatedPatternTile m_repeatedTile;
     PatternChangeListener::MarksPtr m_marks;
     mutable XComponentPtr m_listener;
 };
