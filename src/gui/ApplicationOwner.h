@@ -6,6 +6,7 @@
 
 class ActionRegistry;
 class CanvasEditor;
+class SharedDialogStore;
 class ToolEditorRegistry;
 class ToolPaletteListener;
 class XCollectionPanel;
@@ -36,12 +37,16 @@ public:
     ToolEditorRegistry *toolEditorRegistry();
     // The palette made with the listener of the first call.
     XCollectionPanel *toolPalette(ToolPaletteListener *listener);
+    // The shared dialogs: the file chooser, the colour chooser and the line
+    // style dialog.
+    SharedDialogStore *sharedDialogs();
 
 private:
     QPointer<CanvasEditor> m_canvasEditor;
     std::unique_ptr<ActionRegistry> m_actionRegistry;
     std::unique_ptr<ToolEditorRegistry> m_toolEditorRegistry;
     QPointer<XCollectionPanel> m_toolPalette;
+    std::unique_ptr<SharedDialogStore> m_sharedDialogs;
     // Set while the owner destroys its objects: nothing is made any more.
     bool m_closing = false;
 };

@@ -8,6 +8,7 @@
 #include "gui/CanvasInternalFrame.h"
 #include "gui/CanvasPanel.h"
 #include "gui/DrawActionTool.h"
+#include "gui/FileCommands.h"
 #include "gui/HorizontalRuler.h"
 #include "gui/LayerBrowser.h"
 #include "gui/LibraryPickerPanel.h"
@@ -348,10 +349,11 @@ void Test::buildProjectToolBar()
         m_projectToolBar->addWidget(button);
         m_projectButtons << button;
     }
-    // Open, import and render land with their own commands.
-    for (int i = 1; i < m_projectButtons.size(); ++i)
+    // Import and render land with their own commands.
+    for (int i = 2; i < m_projectButtons.size(); ++i)
         m_projectButtons[i]->setEnabled(false);
     connect(m_projectButtons[0], &QToolButton::clicked, this, [this] { newProject(); });
+    connect(m_projectButtons[1], &QToolButton::clicked, this, [this] { FileCommands::openDocument(this); });
     m_projectToolBar->addWidget(verticalSeparator(m_projectToolBar, QSize(2, 20), QSize(4, 20)));
 }
 
@@ -417,7 +419,7 @@ void Test::buildMenus()
     m_fileMenu = bar->addMenu(QStringLiteral("File"));
     m_new = m_fileMenu->addAction(QStringLiteral("New..."), this, [this] { newProject(); });
     m_new->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_N));
-    QAction *open = m_fileMenu->addAction(QStringLiteral("Open..."));
+    QAction *open = m_fileMenu->addAction(QStringLiteral("Open..."), this, [this] { FileCommands::openDocument(this); });
     open->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_O));
     QAction *importFolder = m_fileMenu->addAction(QStringLiteral("Import folder of files"));
     importFolder->setToolTip(QStringLiteral("Import all graphic files in a folder as slides"));
@@ -426,7 +428,7 @@ void Test::buildMenus()
     QAction *renderXml = m_fileMenu->addAction(QStringLiteral("Render XML"));
     renderXml->setToolTip(QStringLiteral("Render XML file using XSL style sheet"));
     // These commands land with their own work.
-    for (QAction *later : {open, importFolder, importBitmap, renderXml})
+    for (QAction *later : {importFolder, importBitmap, renderXml})
         later->setEnabled(false);
     m_fileMenu->addSeparator();
     m_recentFilesMenu = m_fileMenu->addMenu(QStringLiteral("Recent files"));
@@ -453,9 +455,10 @@ void Test::buildMenus()
 
 void Test::appendFileMenuItems()
 {
-    if (m_canvasEditor && m_canvasEditor->getFileMenu()) {
-        for (QAction *item : m_canvasEditor->getFileMenu()->actions())
-            m_fileMenu->addAction(item);
+    if (m_canvasEditor) {
+        m_canvasEditor->addFileMenuItemsTo(m_fileMenu);
+        m_canvasEditor->addEditMenuItemsTo(m_editMenu);
+        m_canvasEditor->addToolMenuItemsTo(m_canvasMenu);
     }
     m_fileMenu->addSeparator();
     m_exit = m_fileMenu->addAction(QStringLiteral("Exit"), this, [this] { exitApplication(); });
@@ -528,8 +531,7 @@ void Test::setWorkingCanvasFrame(CanvasInternalFrame *frame)
     if (m_canvasEditor) {
         m_canvasEditor->setWorkingCanvasFrame(frame);
         // The Save button shows the state of the window now worked on.
-        if (CanvasPanel *canvas = frame->getCanvas())
-            m_canvasEditor->setDocumentModified(canvas->getNotifier().hasChanged());
+        m_canvasEditor->setDocumentModified(frame->isDocumentModified());
     }
     if (CanvasPanel *canvas = frame->getCanvas())
         canvas->refreshElements();

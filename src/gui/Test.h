@@ -90,6 +90,10 @@ public:
     // request is recorded (getOpenRequests).
     void openFile(const QString &path, bool keepModifiedState);
     const QStringList &getOpenRequests() const { return m_openRequests; }
+    // The progress dialog of the open or import work running now, null when
+    // none (FileCommandRunner records and clears it).
+    QDialog *getProgressDialog() const { return m_progressDialog.data(); }
+    void setProgressDialog(QDialog *dialog) { m_progressDialog = dialog; }
     // Fills "View task" with one check item per window.
     void rebuildTaskMenu();
     // Closes the windows one after the other, as long as none refuses.
@@ -153,6 +157,8 @@ private:
     void buildMenus();
     void buildProjectToolBar();
     void buildMessageBar();
+    // The editor's File items and "Exit" end "File"; its Edit and Tool items
+    // fill "Edit" and "Canvas".
     void appendFileMenuItems();
     void exportComponents();
     // The window a close request goes to: the working one when it is open
@@ -167,6 +173,7 @@ private:
     std::shared_ptr<ActiveTool> m_activeTool;
     QPointer<CanvasEditor> m_canvasEditor;
     QPointer<QDialog> m_toolDialog;
+    QPointer<QDialog> m_progressDialog;
     MessageUnitPopup *m_messageUnitPopup = nullptr;
     bool m_toolsUndocked = false;
     QStringList m_openRequests;
