@@ -21,8 +21,8 @@ int wholePixels(double period)
 {
     if (!std::isfinite(period) || period < 1.0 || period > 16384.0)
         return 0;
-    const double whole = std::floor(period + 0.5);
-    return std::abs(period - whole) <= kPeriodTolerance ? int(whole) : 0;
+    const int whole = MathUtil::roundToInt(period);
+    return std::abs(period - double(whole)) <= kPeriodTolerance ? whole : 0;
 }
 
 } // namespace
