@@ -62,8 +62,8 @@ QImage withoutOutlines(const QImage &image, const QList<QRectF> &boxes, const QT
 //   unit box, in user space too;
 // - missing-width, missing-height: without both sizes the format's tile is
 //   the content's bounds, where SVG draws nothing;
-// - invalid-patternTransform, overflow=visible, preserveAspectRatio,
-//   display=none-on-child: rules of SVG the format does not have.
+// - invalid-patternTransform, overflow=visible, display=none-on-child: rules
+//   of SVG the format does not have.
 struct Case
 {
     const char *name;
@@ -82,6 +82,7 @@ const Case CASES[] = {
     {"patternContentUnits-with-viewBox", 1},
     {"transform-and-patternTransform", 1},
     {"out-of-order-referencing", 5},
+    {"preserveAspectRatio", 1},
 };
 
 QImage reduced(const QImage &image, int reduction)
