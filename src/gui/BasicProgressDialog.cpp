@@ -4,6 +4,7 @@
 #include "gui/ProgressTextBar.h"
 
 #include <QCloseEvent>
+#include <QCoreApplication>
 #include <QPointer>
 #include <QShowEvent>
 #include <QThread>
@@ -42,9 +43,10 @@ bool BasicProgressDialog::closes(const ProgressMessage &message, int percent)
 void BasicProgressDialog::progressChanged(const ProgressMessage &message, int percent)
 {
     percent = std::clamp(percent, 0, 100);
-    if (closes(message, percent))
-        m_closeRequested.store(true);
+    const bool closing = closes(message, percent);
     if (QThread::currentThread() == thread()) {
+        if (closing)
+            m_closeRequested.store(true);
         apply(message, percent);
         return;
     }
@@ -56,6 +58,10 @@ void BasicProgressDialog::progressChanged(const ProgressMessage &message, int pe
                 guard->apply(message, percent);
         },
         Qt::QueuedConnection);
+    // Marked only once the report is queued: whoever sees the mark finds the
+    // report (and a failure in it) waiting to be delivered.
+    if (closing)
+        m_closeRequested.store(true);
 }
 
 void BasicProgressDialog::apply(const ProgressMessage &message, int percent)
@@ -86,6 +92,9 @@ void BasicProgressDialog::finish()
 int BasicProgressDialog::exec()
 {
     if (m_closeRequested.load()) {
+        // The closing report came from another thread before the dialog
+        // showed: deliver it now, so that a failure decides the answer.
+        QCoreApplication::sendPostedEvents(this, QEvent::MetaCall);
         m_closed = true;
         setResult(m_failed ? QDialog::Rejected : QDialog::Accepted);
         return result();

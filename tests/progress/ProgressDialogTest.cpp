@@ -140,6 +140,16 @@ TEST(ProgressDialogTest, CloseBeforeExecEndsTheDialogAtOnce)
     EXPECT_TRUE(execReturns(applied));
 }
 
+TEST(ProgressDialogTest, FailureReportedBeforeExecDecidesTheAnswer)
+{
+    // The worker failed and ended before the GUI thread reached exec(): its
+    // queued report must still count as a failure, not as success.
+    BasicProgressDialog dialog(nullptr);
+    reportFromWorker(dialog, ProgressMessage::failure(QStringLiteral("disk full")), 100);
+    EXPECT_EQ(dialog.exec(), QDialog::Rejected);
+    EXPECT_EQ(dialog.failureReason(), QStringLiteral("disk full"));
+}
+
 TEST(ProgressDialogTest, EscapeAndCloseBoxCloseNeither)
 {
     for (bool messageDialog : {false, true}) {
