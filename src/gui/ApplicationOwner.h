@@ -6,6 +6,7 @@
 
 class ActionRegistry;
 class CanvasEditor;
+class RecentFileHistory;
 class ToolEditorRegistry;
 class ToolPaletteListener;
 class XCollectionPanel;
@@ -34,6 +35,8 @@ public:
     CanvasEditor *canvasEditor();
     ActionRegistry *actionRegistry();
     ToolEditorRegistry *toolEditorRegistry();
+    // The recent-files history, loaded from the home folder on first use.
+    RecentFileHistory *recentFileHistory();
     // The palette made with the listener of the first call.
     XCollectionPanel *toolPalette(ToolPaletteListener *listener);
 
@@ -41,6 +44,7 @@ private:
     QPointer<CanvasEditor> m_canvasEditor;
     std::unique_ptr<ActionRegistry> m_actionRegistry;
     std::unique_ptr<ToolEditorRegistry> m_toolEditorRegistry;
+    std::unique_ptr<RecentFileHistory> m_recentFileHistory;
     QPointer<XCollectionPanel> m_toolPalette;
     // Set while the owner destroys its objects: nothing is made any more.
     bool m_closing = false;

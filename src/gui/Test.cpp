@@ -14,6 +14,7 @@
 #include "gui/MessageUnitPopup.h"
 #include "gui/ObjectEditTabbedPane.h"
 #include "gui/Prompter.h"
+#include "gui/RecentFileHistory.h"
 #include "gui/ShellLabel.h"
 #include "gui/ShellMetalTheme.h"
 #include "gui/ShellPanel.h"
@@ -24,6 +25,8 @@
 #include "gui/VerticalRuler.h"
 #include "gui/XCollectionPanel.h"
 #include "page/SlideModel.h"
+#include "fileIO/ErrorReporter.h"
+#include "util/IdGenerator.h"
 #include "util/UnitFormatter.h"
 
 #include <QAction>
@@ -32,6 +35,8 @@
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QDialog>
+#include <QDir>
+#include <QFileInfo>
 #include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QIcon>
@@ -57,7 +62,18 @@ QPointer<Test> &mainFrameRef()
 
 Test::ExitSteps defaultExitSteps()
 {
-    return {[] {}, [] {}, [](int status) { QCoreApplication::exit(status); }};
+    return {[] {
+                if (RecentFileHistory *history = RecentFileHistory::getInstance())
+                    history->save();
+            },
+            [] {}, [](int status) { QCoreApplication::exit(status); }};
+}
+
+// The title of the program's message boxes.
+const QString &messageTitle()
+{
+    static const QString title = QStringLiteral("Message");
+    return title;
 }
 
 Test::ExitSteps &exitSteps()
@@ -188,6 +204,7 @@ Test::Test(bool blankProject)
     : m_canvasClosingObserver(std::make_shared<CanvasClosingObserver>(this))
     , m_canvasActivatingObserver(std::make_shared<CanvasActivatingObserver>(this))
     , m_canvasEditor(CanvasEditor::getInstance())
+    , m_fileHistory(RecentFileHistory::getInstance())
 {
     ShellResources::init();
     buildWindow();
@@ -430,6 +447,7 @@ void Test::buildMenus()
         later->setEnabled(false);
     m_fileMenu->addSeparator();
     m_recentFilesMenu = m_fileMenu->addMenu(QStringLiteral("Recent files"));
+    fillRecentFilesMenu();
     m_fileMenu->addSeparator();
 
     m_editMenu = bar->addMenu(QStringLiteral("Edit"));
@@ -449,6 +467,20 @@ void Test::buildMenus()
     online->setToolTip(QStringLiteral("get help and latest update"));
     for (QAction *later : {help, about, online})
         later->setEnabled(false);
+}
+
+void Test::fillRecentFilesMenu()
+{
+    if (!m_fileHistory)
+        return;
+    for (const QString &path : m_fileHistory->getExistingFiles()) {
+        // "&" marks a mnemonic in an item's text.
+        QString text = path;
+        text.replace(QLatin1Char('&'), QStringLiteral("&&"));
+        QAction *item = m_recentFilesMenu->addAction(text);
+        item->setData(path);
+        connect(item, &QAction::triggered, this, [this, item] { openRecentFile(item->data().toString()); });
+    }
 }
 
 void Test::appendFileMenuItems()
@@ -632,10 +664,105 @@ PresentationModelPtr Test::newProject()
     return presentation;
 }
 
-void Test::openFile(const QString &path, bool keepModifiedState)
+QString Test::checkOpenable(const QString &path) const
 {
-    Q_UNUSED(keepModifiedState)
+    const QFileInfo info(path);
+    if (path.isEmpty() || !info.exists())
+        return QStringLiteral("The file you specified does not exist.");
+    if (info.isDir())
+        return QStringLiteral("The file you select is a directory.");
+    // One file under two spellings is still one file.
+    const QString canonical = info.canonicalFilePath();
+    for (CanvasInternalFrame *frame : getCanvasList()) {
+        const QString open = frame->getPresentationFile();
+        if (!frame->isClosed() && !open.isEmpty() && QFileInfo(open).canonicalFilePath() == canonical)
+            return QStringLiteral("Sorry, the file you selected is already opened.");
+    }
+    return {};
+}
+
+void Test::openFile(const QString &path, bool keepModifiedState, const QString &progressTitle)
+{
     m_openRequests << path;
+    const QString refusal = checkOpenable(path);
+    if (!refusal.isEmpty()) {
+        Prompter::get().inform(this, messageTitle(), refusal);
+        return;
+    }
+    showReadResult(readOnWorker(path, progressTitle), keepModifiedState);
+}
+
+DocumentFileReader::Result Test::readOnWorker(const QString &path, const QString &progressTitle)
+{
+    Q_UNUSED(progressTitle)
+    return DocumentFileReader::read(path);
+}
+
+void Test::openRecentFile(const QString &path)
+{
+    openFile(path, false);
+}
+
+PresentationModelPtr Test::showReadResult(const DocumentFileReader::Result &result, bool keepModifiedState)
+{
+    if (!result.succeeded()) {
+        const QString text = QStringLiteral("Failed to create canvas from file. ") + result.failure;
+        qWarning("%s", qUtf8Printable(text));
+        Prompter::get().inform(this, messageTitle(), text);
+        finishReading();
+        return nullptr;
+    }
+    if (m_fileHistory)
+        m_fileHistory->addFile(result.recordedPath);
+    if (!getCanvasList().isEmpty() && m_workingCanvasFrame && !m_workingCanvasFrame->isClosed()) {
+        const Prompter::Answer answer =
+            Prompter::get().ask(this, QStringLiteral("Open file"),
+                                QStringLiteral("Do you want to append the file to current project?"),
+                                Prompter::Button::Yes | Prompter::Button::No);
+        if (answer == Prompter::Answer::Yes) {
+            appendPages(result.presentation);
+            finishReading();
+            return nullptr;
+        }
+    }
+    auto *frame = new CanvasInternalFrame(result.presentation, m_mainPanel);
+    addCanvasFrame(frame);
+    ThumbnailDisplayer::getInstance()->setPresentation(result.presentation);
+    finishReading();
+    if (CanvasPanel *canvas = frame->getCanvas())
+        canvas->refreshElements();
+    // After the binding, which shows the window's own state.
+    if (!keepModifiedState && m_canvasEditor)
+        m_canvasEditor->setDocumentModified(false);
+    return result.presentation;
+}
+
+void Test::appendPages(const PresentationModelPtr &incoming)
+{
+    CanvasInternalFrame *working = m_workingCanvasFrame.data();
+    const PresentationModelPtr &target = working->getPresentation();
+    if (!target || !incoming || incoming->getPages().isEmpty())
+        return;
+    IdGenerator::makePresentationUnique(target.get(), *incoming);
+    const int first = int(target->getPageCount());
+    target->addPages(incoming->getPages());
+    target->setCurrentIndex(first);
+    if (CanvasPanel *canvas = working->getCanvas()) {
+        canvas->setPage(target->getCurrentPage());
+        canvas->refreshElements();
+    }
+    // The project changed: Save and the other document commands follow.
+    if (m_canvasEditor)
+        m_canvasEditor->setDocumentModified(true);
+    working->repaintCanvas();
+}
+
+void Test::finishReading()
+{
+    const QString warnings = ErrorReporter::getText();
+    if (warnings.size() >= 20)
+        Prompter::get().inform(this, messageTitle(), warnings);
+    ErrorReporter::clear();
 }
 
 void Test::rebuildTaskMenu()
