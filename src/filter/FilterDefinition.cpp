@@ -271,15 +271,58 @@ std::optional<QSize> FilterDefinition::renderingSize(const QRectF &rect)
     return enclosing->size();
 }
 
+namespace {
+
+// The generator of primitive's kind; null for none and for a kind without
+// one (such a primitive is not written).
+FilterGeneratorPtr generatorOf(const FilterParamPtr &primitive)
+{
+    return primitive ? FilterFactory::getGeneratorFor(*primitive) : FilterGeneratorPtr();
+}
+
+} // namespace
+
 void FilterDefinition::writeXml(const std::shared_ptr<FilterDefinition> &filter, WrittenMap &written,
                                 XmlSerializer &out)
 {
     if (!filter || written.isWritten(filter))
         return;
     for (const FilterParamPtr &primitive : filter->primitives) {
-        if (const FilterGeneratorPtr generator = FilterFactory::getGeneratorFor(*primitive))
+        if (const FilterGeneratorPtr generator = generatorOf(primitive))
             generator->prepareDocumentWrite(*primitive, written, out);
     }
+    writeStartTag(filter, written, out);
+    for (const FilterParamPtr &primitive : filter->primitives) {
+        if (const FilterGeneratorPtr generator = generatorOf(primitive))
+            generator->writeXml(*primitive, written, out);
+    }
+    out.endTag();
+}
+
+void FilterDefinition::writeSvg(const std::shared_ptr<FilterDefinition> &filter, const SvgElementOutput &elements,
+                                WrittenMap &written, XmlSerializer &out)
+{
+    if (!filter || written.isWritten(filter))
+        return;
+    const QList<FilterParamPtr> flat = flattenPrimitives(filter->primitives);
+    for (const FilterParamPtr &primitive : flat) {
+        if (const FilterGeneratorPtr generator = generatorOf(primitive))
+            generator->prepareSvgWrite(*primitive, elements, written, out);
+    }
+    writeStartTag(filter, written, out);
+    for (const FilterParamPtr &primitive : flat) {
+        if (const FilterGeneratorPtr generator = generatorOf(primitive))
+            generator->writeSvg(*primitive, written, out);
+    }
+    out.endTag();
+}
+
+// "id", "desc" (when set), "filterUnits" (user space only), "x", "y",
+// "width", "height" and "filterRes" (when both are above 0: "0 0" would
+// switch the filter off in SVG).
+void FilterDefinition::writeStartTag(const std::shared_ptr<FilterDefinition> &filter, WrittenMap &written,
+                                     XmlSerializer &out)
+{
     const QString id = written.assignId(filter);
     out.startTag(QStringLiteral("filter"));
     out.attribute(QStringLiteral("id"), id);
@@ -296,11 +339,6 @@ void FilterDefinition::writeXml(const std::shared_ptr<FilterDefinition> &filter,
         out.attribute(QStringLiteral("filterRes"), XmlSerializer::integerText(filter->filterResX) + u' '
                                                        + XmlSerializer::integerText(filter->filterResY));
     }
-    for (const FilterParamPtr &primitive : filter->primitives) {
-        if (const FilterGeneratorPtr generator = FilterFactory::getGeneratorFor(*primitive))
-            generator->writeXml(*primitive, written, out);
-    }
-    out.endTag();
 }
 
 QString FilterDefinition::regionNumberText(double value)

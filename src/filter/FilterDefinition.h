@@ -15,6 +15,7 @@
 #include <optional>
 
 class FilterNode;
+class SvgElementOutput;
 class WrittenMap;
 class XComponent;
 class XmlSerializer;
@@ -110,11 +111,21 @@ public:
     // filter recorded in written. A primitive without generator is left out.
     static void writeXml(const std::shared_ptr<FilterDefinition> &filter, WrittenMap &written,
                          XmlSerializer &out);
+    // Writes filter as an SVG "filter" element, once per output, as writeXml
+    // does, but over the flattened list (a compound's primitives plain, in
+    // its place) with each generator's prepareSvgWrite and writeSvg;
+    // elements writes what a primitive refers to.
+    static void writeSvg(const std::shared_ptr<FilterDefinition> &filter, const SvgElementOutput &elements,
+                         WrittenMap &written, XmlSerializer &out);
     // A region value as both written forms have it: C-locale digits, no
     // grouping, at most three fraction digits ("-0.1", "200.25", "5").
     static QString regionNumberText(double value);
 
 private:
+    // The start tag "filter" with its attributes, filter recorded in written.
+    static void writeStartTag(const std::shared_ptr<FilterDefinition> &filter, WrittenMap &written,
+                              XmlSerializer &out);
+
     QList<FilterParamPtr> primitives;
     int filterResX = -1;
     int filterResY = -1;

@@ -1,10 +1,10 @@
 #include "filter/FilterGenerator.h"
 
+#include "filter/PrimitiveAttributes.h"
 #include "format/ReadContext.h"
 #include "format/SkipElementHandler.h"
 #include "format/XmlPullParser.h"
 #include "format/XmlSerializer.h"
-#include "util/NumberParser.h"
 
 FilterGenerator::~FilterGenerator() = default;
 
@@ -16,7 +16,21 @@ void FilterGenerator::prepareDocumentWrite(const FilterParam &primitive, Written
     Q_UNUSED(out);
 }
 
+void FilterGenerator::prepareSvgWrite(const FilterParam &primitive, const SvgElementOutput &elements,
+                                      WrittenMap &written, XmlSerializer &out) const
+{
+    Q_UNUSED(primitive);
+    Q_UNUSED(elements);
+    Q_UNUSED(written);
+    Q_UNUSED(out);
+}
+
 void FilterGenerator::writeXml(const FilterParam &primitive, WrittenMap &written, XmlSerializer &out) const
+{
+    writeSvg(primitive, written, out);
+}
+
+void FilterGenerator::writeSvg(const FilterParam &primitive, WrittenMap &written, XmlSerializer &out) const
 {
     Q_UNUSED(written);
     out.startTag(getElementName());
@@ -71,18 +85,27 @@ void FilterGenerator::readCommonAttributes(const AttributeList &attributes, Filt
 std::optional<double> FilterGenerator::readDouble(ReadContext &readerMap, const AttributeList &attributes,
                                                   const QString &name)
 {
-    const QString text = attributeValue(attributes, name);
-    if (text.isNull())
-        return std::nullopt;
-    const std::optional<double> value = NumberParser::parseFiniteDouble(text);
-    if (!value)
-        readerMap.warn(QStringLiteral("\"%1\" of a filter primitive is no number: \"%2\"; ignored").arg(name, text));
-    return value;
+    return PrimitiveAttributes::toDouble(readerMap, name, attributeValue(attributes, name));
 }
 
 void FilterGenerator::skipContent(ReadContext &readerMap, XmlPullParser &parser)
 {
     SkipElementHandler::getInstance().handle(readerMap, parser);
+}
+
+void FilterGenerator::readChildren(XmlPullParser &parser, const std::function<void()> &onStartTag)
+{
+    const QString name = parser.getName();
+    const int depth = parser.getDepth();
+    for (;;) {
+        const XmlPullParser::EventType event = parser.next();
+        if (event == XmlPullParser::END_DOCUMENT)
+            return;
+        if (event == XmlPullParser::END_TAG && parser.getDepth() == depth && parser.getName() == name)
+            return;
+        if (event == XmlPullParser::START_TAG)
+            onStartTag();
+    }
 }
 
 void FilterGenerator::writeInputs(const FilterParam &primitive, XmlSerializer &out, bool writesIn2)

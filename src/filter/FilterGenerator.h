@@ -8,11 +8,13 @@
 #include <QRect>
 #include <QString>
 
+#include <functional>
 #include <memory>
 #include <optional>
 #include <utility>
 
 class ReadContext;
+class SvgElementOutput;
 class WrittenMap;
 class XmlPullParser;
 class XmlSerializer;
@@ -57,14 +59,21 @@ public:
     virtual FilterImagePtr createNode(FilterContext &context, const QRect &region, const FilterParam &primitive,
                                       const FilterImagePtr &in2, const FilterImagePtr &in) const = 0;
 
-    // --- The document form -------------------------------------------------
+    // --- The document form and SVG ----------------------------------------
 
     // Called for each primitive before the document's "filter" element is
     // opened, to write what the primitive refers to; nothing by default.
     virtual void prepareDocumentWrite(const FilterParam &primitive, WrittenMap &written, XmlSerializer &out) const;
-    // Writes the primitive's element into the document. By default the
-    // element with the attributes every kind has ("in", "in2" for two-input
-    // kinds, "result", "desc"); the kinds with parameters write their own.
+    // The same before an SVG "filter" element, with the SVG writers of
+    // elements; nothing by default.
+    virtual void prepareSvgWrite(const FilterParam &primitive, const SvgElementOutput &elements, WrittenMap &written,
+                                 XmlSerializer &out) const;
+    // Writes the primitive's SVG element. By default the element with the
+    // attributes every kind has ("in", "in2" for two-input kinds, "result",
+    // "desc"); the kinds with parameters write their own.
+    virtual void writeSvg(const FilterParam &primitive, WrittenMap &written, XmlSerializer &out) const;
+    // Writes the primitive's element into the document: writeSvg unless the
+    // kind's document form differs.
     virtual void writeXml(const FilterParam &primitive, WrittenMap &written, XmlSerializer &out) const;
     // A new primitive read from the element at whose start tag the parser
     // stands, the parser left on its end tag; null when the kind cannot be
@@ -90,6 +99,10 @@ protected:
                                             const QString &name);
     // Passes over the rest of the element up to its end tag.
     static void skipContent(ReadContext &readerMap, XmlPullParser &parser);
+    // Reads on from the element's start tag to its end tag (the end tag of
+    // that name at that depth, or the end of the document) and calls
+    // onStartTag for every start tag on the way, the parser standing on it.
+    static void readChildren(XmlPullParser &parser, const std::function<void()> &onStartTag);
     // "in" when set, "in2" when set and writesIn2.
     static void writeInputs(const FilterParam &primitive, XmlSerializer &out, bool writesIn2);
     // "desc" when not empty.

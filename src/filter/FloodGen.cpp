@@ -1,5 +1,6 @@
 #include "filter/FloodGen.h"
 
+#include "export/SvgAttributeWriter.h"
 #include "filter/ColorSpace.h"
 #include "filter/FilterImageBuilder.h"
 #include "filter/FloodParam.h"
@@ -9,8 +10,6 @@
 #include "format/XmlSerializer.h"
 #include "util/FormatException.h"
 #include "util/MathUtil.h"
-#include "util/NamedColorTable.h"
-#include "util/NumberFormatter.h"
 
 #include <algorithm>
 
@@ -50,42 +49,20 @@ FilterImagePtr FloodGen::createNode(FilterContext &context, const QRect &region,
     return done ? builder.freeze() : FilterImagePtr();
 }
 
-namespace {
-
-// An opacity as the document writes it: C-locale digits, at most three
-// fraction digits.
-QString opacityText(double opacity)
-{
-    NumberFormatter formatter(QLocale::c());
-    formatter.setGroupingUsed(false);
-    formatter.setMaximumFractionDigits(3);
-    return formatter.format(opacity);
-}
-
-} // namespace
-
-// "in", "in2" when set, "result", the colour ("flood-color" as a keyword
-// where one names it exactly, else "#rrggbb"; "flood-opacity" when the
-// colour's alpha gives less than 0.99), "desc". No colour writes neither.
-void FloodGen::writeXml(const FilterParam &primitive, WrittenMap &written, XmlSerializer &out) const
+// "in", "in2" when set, "result", the colour ("flood-color" and, when it is
+// translucent, "flood-opacity"), "desc". No colour writes neither.
+void FloodGen::writeSvg(const FilterParam &primitive, WrittenMap &written, XmlSerializer &out) const
 {
     const auto *flood = dynamic_cast<const FloodParam *>(&primitive);
     if (!flood) {
-        FilterGenerator::writeXml(primitive, written, out);
+        FilterGenerator::writeSvg(primitive, written, out);
         return;
     }
     out.startTag(getElementName());
     writeInputs(primitive, out, true);
     out.attribute(QStringLiteral("result"), primitive.getResult());
-    const QColor &color = flood->getColor();
-    if (color.isValid()) {
-        QColor opaque = color;
-        opaque.setAlpha(255);
-        out.attribute(QStringLiteral("flood-color"), NamedColorTable::getName(opaque).value_or(opaque.name()));
-        const double opacity = color.alpha() == 255 ? 1.0 : color.alpha() / 255.0;
-        if (opacity < 0.99)
-            out.attribute(QStringLiteral("flood-opacity"), opacityText(opacity));
-    }
+    SvgAttributeWriter::writeColor(1.0, flood->getColor(), QStringLiteral("flood-opacity"),
+                                   QStringLiteral("flood-color"), out);
     writeDesc(primitive, out);
     out.endTag();
 }

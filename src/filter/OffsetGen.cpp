@@ -128,11 +128,11 @@ FilterImagePtr OffsetGen::translated(const FilterImage &source, const QRect &rec
 }
 
 // "in", "dx", "dy", "result", "desc".
-void OffsetGen::writeXml(const FilterParam &primitive, WrittenMap &written, XmlSerializer &out) const
+void OffsetGen::writeSvg(const FilterParam &primitive, WrittenMap &written, XmlSerializer &out) const
 {
     const auto *offset = dynamic_cast<const OffsetParam *>(&primitive);
     if (!offset) {
-        FilterGenerator::writeXml(primitive, written, out);
+        FilterGenerator::writeSvg(primitive, written, out);
         return;
     }
     out.startTag(getElementName());

@@ -34,6 +34,9 @@ public:
 
     // The option under which the writer serialises for the older dialect
     // (the text is exact).
+    // Set while a save writes: media files are registered with
+    // DocumentArchiveIO and written under the name it gives them.
+    static inline const QString REGISTER_COMPONENTS_KEY = QStringLiteral("_reserve.register.components");
     static inline const QString OLDER_DIALECT_KEY = QStringLiteral("_resereve.serialize.jqv.default");
 
     // Writes with the standard definition writers.

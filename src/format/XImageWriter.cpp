@@ -1,5 +1,6 @@
 #include "format/XImageWriter.h"
 
+#include "fileIO/DocumentArchiveIO.h"
 #include "format/WrittenMap.h"
 #include "format/XmlSerializer.h"
 #include "xcomponent/XImage.h"
@@ -49,11 +50,18 @@ void XImageWriter::writeAttributes(const XComponentPtr &object, WrittenMap &writ
     const QString reference = image->getImageRef();
     if (reference.isEmpty())
         return;
-    out.attribute(SOURCE_FILE, bareFileName(reference));
     const QString file = localFile(reference);
     const QFileInfo info(file);
-    if (!file.isEmpty() && info.isFile() && image->getImage())
-        written.addMediaFile(QDir::cleanPath(info.absoluteFilePath()));
+    QString name = bareFileName(reference);
+    if (!file.isEmpty() && info.isFile() && image->getImage()) {
+        const QString path = QDir::cleanPath(info.absoluteFilePath());
+        written.addMediaFile(path);
+        // A save stores the file beside the document under a name of its
+        // own (two files of one name from two folders get two names).
+        if (written.hasOption(WrittenMap::REGISTER_COMPONENTS_KEY))
+            name = DocumentArchiveIO::addComponentFile(path);
+    }
+    out.attribute(SOURCE_FILE, name);
 }
 
 QString XImageWriter::elementName(const XComponent &object) const

@@ -76,6 +76,7 @@ void ZdqDocumentWriter::writePresentation(const PresentationModel &presentation)
     XmlSerializer out(m_device);
     out.setIndentation(2);
     WrittenMap written;
+    written.setOption(WrittenMap::REGISTER_COMPONENTS_KEY, m_registerComponents);
     PageDefinitionIds ids(written);
 
     out.startDocument();

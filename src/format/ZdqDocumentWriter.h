@@ -29,6 +29,12 @@ public:
     // Writes to device, which must be open for writing and stay so.
     explicit ZdqDocumentWriter(QIODevice *device);
 
+    // When set, the media files the document names are registered in the
+    // component list of DocumentArchiveIO while writing, and each is written
+    // under the name that list gives it (a save does this; other writes,
+    // such as the clipboard's, leave the list alone).
+    void setRegisterComponents(bool on) { m_registerComponents = on; }
+
     // Writes the whole presentation and flushes the device.
     void writePresentation(const PresentationModel &presentation);
     // The media files (image files) the last written document names, each
@@ -41,4 +47,5 @@ public:
 private:
     QIODevice *m_device;
     QStringList m_mediaFiles;
+    bool m_registerComponents = false;
 };

@@ -1,5 +1,7 @@
 #include "gui/MessageBoxPrompter.h"
 
+#include "gui/ErrorMessageDialog.h"
+
 #include <QMessageBox>
 #include <QPushButton>
 
@@ -34,4 +36,11 @@ void MessageBoxPrompter::inform(QWidget *owner, const QString &title, const QStr
 {
     QMessageBox box(QMessageBox::Information, title, text, QMessageBox::Ok, owner);
     box.exec();
+}
+
+void MessageBoxPrompter::showMessages(QWidget *owner, const QString &text)
+{
+    ErrorMessageDialog dialog(owner);
+    dialog.setText(text);
+    dialog.exec();
 }

@@ -12,4 +12,5 @@ public:
 
     Answer ask(QWidget *owner, const QString &title, const QString &text, Buttons buttons) override;
     void inform(QWidget *owner, const QString &title, const QString &text) override;
+    void showMessages(QWidget *owner, const QString &text) override;
 };

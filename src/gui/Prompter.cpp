@@ -1,5 +1,6 @@
 #include "gui/Prompter.h"
 
+#include "gui/ErrorMessageDialog.h"
 #include "gui/MessageBoxPrompter.h"
 
 namespace {
@@ -38,4 +39,9 @@ bool Prompter::runMetaDataDialog(QWidget *owner, PresentationModel &presentation
     Q_UNUSED(owner)
     Q_UNUSED(presentation)
     return false;
+}
+
+void Prompter::showMessages(QWidget *owner, const QString &text)
+{
+    inform(owner, ErrorMessageDialog::TITLE, text);
 }

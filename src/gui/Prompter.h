@@ -27,6 +27,10 @@ public:
     virtual Answer ask(QWidget *owner, const QString &title, const QString &text, Buttons buttons) = 0;
     // A message with an OK button.
     virtual void inform(QWidget *owner, const QString &title, const QString &text) = 0;
+    // A collected text, several lines (the warnings of a reading), in the
+    // modal dialog "Message". This form passes it to inform() with that
+    // title; the message-box form shows the ErrorMessageDialog.
+    virtual void showMessages(QWidget *owner, const QString &text);
 
     // How the new-project setup dialog was left: "   OK   ", "Next>>" (on to
     // the metadata dialog) or cancelled.

@@ -90,9 +90,9 @@ TEST(PrimitiveReadTest, FloodColourAndOpacity)
         {"<feFlood/>", QColor(0, 0, 0), 0, "flood-color=\"black\"/>"},
         {"<feFlood flood-color=\"seagreen\" flood-opacity=\"1.5\"/>", seagreen, 0, "flood-color=\"seagreen\"/>"},
         {"<feFlood flood-color=\"seagreen\" flood-opacity=\"0.5\"/>", QColor(46, 139, 87, 127), 0,
-         "flood-color=\"seagreen\" flood-opacity=\"0.498\"/>"},
+         "flood-color=\"#2e8b57\" flood-opacity=\"0.498\"/>"},
         {"<feFlood flood-color=\"seagreen\" flood-opacity=\"-2\"/>", QColor(46, 139, 87, 0), 0,
-         "flood-color=\"seagreen\" flood-opacity=\"0\"/>"},
+         "flood-color=\"#2e8b57\" flood-opacity=\"0.0\"/>"},
         {"<feFlood flood-color=\"#336699\" flood-opacity=\"abc\"/>", QColor(0x33, 0x66, 0x99), 1,
          "flood-color=\"#336699\"/>"},
         {"<feFlood flood-color=\"rgb(255, 0, 0)\" flood-opacity=\"0.995\"/>", QColor(255, 0, 0), 0,
@@ -100,7 +100,7 @@ TEST(PrimitiveReadTest, FloodColourAndOpacity)
         {"<feFlood flood-color=\"#f00\"/>", QColor(255, 0, 0), 0, "flood-color=\"red\"/>"},
         {"<feFlood flood-color=\"SeaGreen\"/>", seagreen, 0, "flood-color=\"seagreen\"/>"},
         {"<feFlood flood-color=\"rgba(0, 0, 255, 51)\"/>", QColor(0, 0, 255, 51), 0,
-         "flood-color=\"blue\" flood-opacity=\"0.2\"/>"},
+         "flood-color=\"#0000ff\" flood-opacity=\"0.2\"/>"},
         // An error of the value keeps the default.
         {"<feFlood flood-color=\"rgb(300, 0, 0)\"/>", QColor(0, 0, 0), 1, "flood-color=\"black\"/>"},
         // An unknown keyword is no colour.

@@ -1,0 +1,3 @@
+#include "export/SvgElementOutput.h"
+
+SvgElementOutput::~SvgElementOutput() = default;

@@ -1,0 +1,79 @@
+#pragma once
+
+#include "fileIO/StatusMessageSink.h"
+#include "page/PresentationModel.h"
+
+#include <QByteArray>
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+#include <memory>
+#include <mutex>
+
+namespace archivetest {
+
+// Records the status messages of file work, from any thread.
+class RecordingSink : public StatusMessageSink
+{
+public:
+    void showStatusMessage(const QString &message) override
+    {
+        const std::lock_guard lock(m_mutex);
+        m_messages.append(message);
+    }
+    QStringList messages() const
+    {
+        const std::lock_guard lock(m_mutex);
+        return m_messages;
+    }
+
+private:
+    mutable std::mutex m_mutex;
+    QStringList m_messages;
+};
+
+// Installs a recording sink for the test's lifetime and empties the
+// component list before and after.
+class SinkScope
+{
+public:
+    SinkScope();
+    ~SinkScope();
+    SinkScope(const SinkScope &) = delete;
+    SinkScope &operator=(const SinkScope &) = delete;
+
+    QStringList messages() const { return m_sink->messages(); }
+
+private:
+    std::shared_ptr<RecordingSink> m_sink;
+};
+
+// A presentation with the default dimension 816 x 1056 whose first page is
+// firstPage large and holds a filled, stroked rectangle.
+PresentationModelPtr presentationWithRectangle(const QSize &firstPage = QSize(640, 480));
+// Adds an image element showing the file to the first page.
+void addImage(PresentationModel &presentation, const QString &file);
+// Writes a small PNG of the colour; answers its bytes.
+QByteArray writePng(const QString &path, const QColor &color, int size = 6);
+QByteArray readFile(const QString &path);
+void writeFile(const QString &path, const QByteArray &bytes);
+
+struct ZipEntry
+{
+    QString name;
+    QByteArray bytes;
+    int method = 0;
+};
+// Every entry of the archive in order, with its bytes and method.
+QList<ZipEntry> zipEntries(const QString &archive);
+// Writes an archive of the entries (deflated), in order.
+void writeZip(const QString &archive, const QList<QPair<QString, QByteArray>> &entries);
+// unzip -t on the archive; answers its exit code (0 when every entry tested
+// good) and puts its output in *output.
+int unzipTest(const QString &archive, QString *output);
+
+// Pages, dimensions, ids, element geometry and paints of both equal.
+void expectSamePresentation(const PresentationModel &expected, const PresentationModel &actual);
+
+} // namespace archivetest
