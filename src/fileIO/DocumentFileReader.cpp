@@ -1,7 +1,9 @@
 #include "fileIO/DocumentFileReader.h"
 
 #include "fileIO/DocumentArchiveIO.h"
+#include "fileIO/ErrorReporter.h"
 #include "format/DocumentReader.h"
+#include "util/StellarcException.h"
 
 #include <QFileInfo>
 
@@ -45,6 +47,8 @@ DocumentFileReader::Result DocumentFileReader::read(const QString &file)
         return readZdq(file);
     } catch (const std::bad_alloc &) {
         return failed(QStringLiteral("there is not enough memory to read the document"));
+    } catch (const StellarcException &error) {
+        return failed(error.message());
     } catch (const std::exception &error) {
         return failed(QString::fromLocal8Bit(error.what()));
     }
@@ -65,19 +69,47 @@ DocumentFileReader::Result DocumentFileReader::readSvg(const QString &file)
 
 DocumentFileReader::Result DocumentFileReader::readOlderDialect(const QString &file)
 {
-    Q_UNUSED(file)
-    return failed(olderFormatUnsupportedText());
+    // An archive gives its main document; a file that is no archive is read
+    // itself.
+    const ArchiveExtraction extraction = DocumentArchiveIO::extractArchive(file);
+    if (extraction.status == ArchiveExtraction::Status::Refused)
+        return failed(extraction.message);
+    const bool fromArchive = extraction.isExtracted();
+    const QString document = fromArchive ? extraction.mainFile : file;
+    if (fromArchive && document.isEmpty())
+        return failed(QStringLiteral("the archive holds no document"));
+    Result result;
+    result.presentation = DocumentArchiveIO::readLegacyDocument(document, file, fromArchive);
+    if (!result.presentation)
+        return failed(olderFormatUnsupportedText());
+    result.recordedPath = fromArchive ? file : document;
+    for (const QString &warning : extraction.warnings)
+        ErrorReporter::warn(warning);
+    return result;
 }
 
 DocumentFileReader::Result DocumentFileReader::readZdq(const QString &file)
 {
-    DocumentArchiveIO::setDocumentFolder(parentFolder(file));
-    QString reason;
+    // Extraction is the only way an archive is opened: it skips the entries
+    // that would land outside its own temporary folder.
+    const ArchiveExtraction extraction = DocumentArchiveIO::extractArchive(file);
+    if (extraction.status == ArchiveExtraction::Status::Refused)
+        return failed(extraction.message);
+    const bool fromArchive = extraction.isExtracted();
+    const QString document = fromArchive ? extraction.mainFile : file;
+    if (fromArchive && document.isEmpty())
+        return failed(QStringLiteral("the archive holds no document"));
+    if (fromArchive && !QFileInfo(document).isFile())
+        return failed(QStringLiteral("the archive lacks its main document ") + QFileInfo(document).fileName());
     Result result;
-    result.presentation = DocumentReader::readPresentation(file, &reason);
+    // Throws with the reason when the document cannot be read.
+    result.presentation = DocumentArchiveIO::readDocument(document, file, fromArchive);
     if (!result.presentation)
-        return failed(reason);
-    result.presentation->setFile(file);
-    result.recordedPath = file;
+        return failed(QString());
+    result.recordedPath = fromArchive ? file : document;
+    // The read empties the warnings first: what the extraction skipped comes
+    // after it.
+    for (const QString &warning : extraction.warnings)
+        ErrorReporter::warn(warning);
     return result;
 }

@@ -3,10 +3,14 @@
 #include "gui/ApplicationOwner.h"
 #include "gui/CanvasInternalFrame.h"
 #include "gui/CanvasPanel.h"
+#include "gui/LayerBrowser.h"
+#include "gui/SavePrsnThread.h"
+#include "fileIO/DocumentArchiveIO.h"
 #include "util/MathUtil.h"
 
 #include <QAction>
 #include <QComboBox>
+#include <QFileInfo>
 #include <QKeySequence>
 #include <QMenu>
 #include <QSignalBlocker>
@@ -112,7 +116,90 @@ void CanvasEditor::setPercentZoom(float factor)
     m_updatingZoomBox = false;
 }
 
+// --- Saving -----------------------------------------------------------------------
+
 bool CanvasEditor::saveProject()
 {
-    return false;
+    const PresentationModelPtr presentation = hasWorkingCanvas() ? m_workingFrame->getPresentation() : nullptr;
+    return finishSaveCommand(writeProject(presentation));
+}
+
+bool CanvasEditor::saveProjectCopyAs()
+{
+    const PresentationModelPtr presentation = hasWorkingCanvas() ? m_workingFrame->getPresentation() : nullptr;
+    return finishSaveCommand(writeProjectCopy(presentation));
+}
+
+bool CanvasEditor::finishSaveCommand(bool saved)
+{
+    if (saved)
+        setDocumentModified(false);
+    else
+        LayerBrowser::showMessage(QStringLiteral("Project was not saved."));
+    return saved;
+}
+
+bool CanvasEditor::writeProject(const PresentationModelPtr &presentation)
+{
+    DocumentArchiveIO::clearComponentFiles();
+    if (!presentation)
+        return false;
+    QString file = presentation->getFile();
+    if (file.isEmpty()) {
+        file = chooseSaveFile();
+        if (file.isEmpty())
+            return false;
+    }
+    return saveTo(projectTargetFor(file), presentation);
+}
+
+bool CanvasEditor::writeProjectCopy(const PresentationModelPtr &presentation)
+{
+    if (!presentation)
+        return false;
+    const QString file = chooseSaveFile();
+    if (file.isEmpty())
+        return false;
+    // A copy is renamed as a save is, so that a name like copy.svg never
+    // holds an archive.
+    return saveTo(projectTargetFor(file), presentation);
+}
+
+bool CanvasEditor::saveTo(const QString &target, const PresentationModelPtr &presentation)
+{
+    // The target's folder is where the document's media go.
+    DocumentArchiveIO::setDocumentFolder(QFileInfo(target).absolutePath());
+    SavePrsnThread thread(target, presentation, this);
+    return thread.run();
+}
+
+QString CanvasEditor::chooseSaveFile()
+{
+    // The shared save chooser comes with the file commands.
+    return {};
+}
+
+QString CanvasEditor::projectTargetFor(const QString &file)
+{
+    const QString extension = DocumentArchiveIO::getExtension(file);
+    if (extension == QLatin1String("zdq") || extension == QLatin1String("zdqa"))
+        return file;
+    QString target = file + QStringLiteral(".zdqa");
+    for (int counter = 1; QFileInfo::exists(target); ++counter)
+        target = QStringLiteral("%1.%2.zdqa").arg(file).arg(counter);
+    return target;
+}
+
+PreparedSave CanvasEditor::writePlainDocument(const QString &file, const PresentationModel &presentation)
+{
+    LayerBrowser::showMessage(QStringLiteral("Saving file in progress...") + file);
+    return DocumentArchiveIO::prepareDocument(presentation, file,
+                                              QStringLiteral("File successfully saved to...") + file);
+}
+
+PreparedSave CanvasEditor::writeArchive(const QString &file, const PresentationModel &presentation)
+{
+    LayerBrowser::showMessage(QStringLiteral("Saving file in progress...") + file);
+    return DocumentArchiveIO::prepareArchive(presentation, QString(), file,
+                                             QStringLiteral("File successfully saved to...") + file);
 }

@@ -11,6 +11,7 @@
 #include "gui/HorizontalRuler.h"
 #include "gui/LayerBrowser.h"
 #include "gui/LibraryPickerPanel.h"
+#include "gui/MessageBarSink.h"
 #include "gui/MessageUnitPopup.h"
 #include "gui/ObjectEditTabbedPane.h"
 #include "gui/Prompter.h"
@@ -25,6 +26,7 @@
 #include "gui/VerticalRuler.h"
 #include "gui/XCollectionPanel.h"
 #include "page/SlideModel.h"
+#include "fileIO/DocumentArchiveIO.h"
 #include "fileIO/ErrorReporter.h"
 #include "util/IdGenerator.h"
 #include "util/UnitFormatter.h"
@@ -66,7 +68,7 @@ Test::ExitSteps defaultExitSteps()
                 if (RecentFileHistory *history = RecentFileHistory::getInstance())
                     history->save();
             },
-            [] {}, [](int status) { QCoreApplication::exit(status); }};
+            [] { DocumentArchiveIO::deleteTempFolders(); }, [](int status) { QCoreApplication::exit(status); }};
 }
 
 // The title of the program's message boxes.
@@ -248,6 +250,8 @@ Test::~Test()
     if (mainFrameRef() == this)
         mainFrameRef() = nullptr;
     CanvasInternalFrame::setWindowListProvider(nullptr);
+    if (m_messageSink && StatusMessageSink::installed() == m_messageSink)
+        StatusMessageSink::install(nullptr);
     if (LayerBrowser::getMessageLabel() == m_briefMessageLabel)
         LayerBrowser::setMessageLabel(nullptr);
     if (LayerBrowser::getStatusLabel() == m_briefMessageLabel)
@@ -500,6 +504,8 @@ void Test::exportComponents()
     LayerBrowser::setStatusLabel(m_briefMessageLabel);
     LayerBrowser::setCoordinateLabel(m_coordinateLabel);
     ToolEditorRegistry::setToolOptionBar(m_indicatorPanel);
+    m_messageSink = std::make_shared<MessageBarSink>(m_briefMessageLabel);
+    StatusMessageSink::install(m_messageSink);
     m_optionCorner->layout()->addWidget(ObjectEditTabbedPane::getInstance());
 }
 
@@ -759,9 +765,7 @@ void Test::appendPages(const PresentationModelPtr &incoming)
 
 void Test::finishReading()
 {
-    const QString warnings = ErrorReporter::getText();
-    if (warnings.size() >= 20)
-        Prompter::get().inform(this, messageTitle(), warnings);
+    ErrorReporter::showCollected(this);
     ErrorReporter::clear();
 }
 

@@ -24,6 +24,7 @@ class CanvasFrameObserver;
 class LibraryPickerPanel;
 class MessageUnitPopup;
 class RecentFileHistory;
+class StatusMessageSink;
 class QAbstractButton;
 class QAction;
 class QComboBox;
@@ -196,6 +197,7 @@ private:
     bool m_toolsUndocked = false;
     QStringList m_openRequests;
     RecentFileHistory *m_fileHistory = nullptr;
+    std::shared_ptr<StatusMessageSink> m_messageSink;
 
     QWidget *m_topPanel = nullptr;
     QWidget *m_commandColumn = nullptr;
