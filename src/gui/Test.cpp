@@ -2,6 +2,7 @@
 
 #include "action/configurer/ToolEditorRegistry.h"
 #include "config/UIResources.h"
+#include "gui/BasicProgressDialog.h"
 #include "gui/CanvasEditor.h"
 #include "gui/CanvasFrameNotifier.h"
 #include "gui/CanvasFrameObserver.h"
@@ -53,6 +54,7 @@
 #include <QVBoxLayout>
 
 #include <exception>
+#include <thread>
 
 namespace {
 
@@ -687,6 +689,11 @@ QString Test::checkOpenable(const QString &path) const
     return {};
 }
 
+void Test::openFile(const QString &path, bool keepModifiedState)
+{
+    openFile(path, keepModifiedState, QStringLiteral("Reading in progress..."));
+}
+
 void Test::openFile(const QString &path, bool keepModifiedState, const QString &progressTitle)
 {
     m_openRequests << path;
@@ -700,13 +707,26 @@ void Test::openFile(const QString &path, bool keepModifiedState, const QString &
 
 DocumentFileReader::Result Test::readOnWorker(const QString &path, const QString &progressTitle)
 {
-    Q_UNUSED(progressTitle)
-    return DocumentFileReader::read(path);
+    BasicProgressDialog dialog(this, progressTitle);
+    DocumentFileReader::Result result;
+    std::thread worker([&dialog, &result, path] {
+        try {
+            result = DocumentFileReader::read(path);
+        } catch (...) {
+            result = {};
+            result.failure = QStringLiteral("the document cannot be read");
+        }
+        // Closes the dialog on every path, also before it shows.
+        dialog.progressChanged(ProgressMessage::none(), 100);
+    });
+    dialog.exec();
+    worker.join();
+    return result;
 }
 
 void Test::openRecentFile(const QString &path)
 {
-    openFile(path, false);
+    openFile(path, false, BasicProgressDialog::DEFAULT_TITLE);
 }
 
 PresentationModelPtr Test::showReadResult(const DocumentFileReader::Result &result, bool keepModifiedState)

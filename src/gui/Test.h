@@ -91,12 +91,13 @@ public:
     PresentationModelPtr newProject();
     // Opens the document at the path: a missing file, a folder and a file
     // open in a window already are told and change nothing; otherwise the
-    // file is read on a worker behind a progress dialog titled
-    // `progressTitle` (none: the dialog's own title), and the result is
-    // shown here: a new window, the pages appended to the working project,
-    // or the failure. Unless `keepModifiedState`, a new window starts
-    // unmodified.
-    void openFile(const QString &path, bool keepModifiedState, const QString &progressTitle = QString());
+    // file is read on a worker behind the progress dialog "Reading in
+    // progress...", and the result is shown here: a new window, the pages
+    // appended to the working project, or the failure. Unless
+    // `keepModifiedState`, a new window starts unmodified.
+    void openFile(const QString &path, bool keepModifiedState);
+    // As openFile, behind a progress dialog of the given title.
+    void openFile(const QString &path, bool keepModifiedState, const QString &progressTitle);
     // Every path given to openFile, in order.
     const QStringList &getOpenRequests() const { return m_openRequests; }
     // The text of the message that openFile's checks give for the path, or

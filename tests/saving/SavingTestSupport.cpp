@@ -10,6 +10,7 @@
 #include <QDir>
 #include <QEvent>
 #include <QFile>
+#include <QThread>
 
 SavingEnvironment::SavingEnvironment()
     : m_oldHome(qgetenv("HOME")), m_oldTemp(qgetenv("TMPDIR")), m_hadTemp(qEnvironmentVariableIsSet("TMPDIR"))
@@ -73,13 +74,13 @@ std::shared_ptr<SavingPrompter::Log> SavingPrompter::install(const QList<Answer>
 
 Prompter::Answer SavingPrompter::ask(QWidget *, const QString &title, const QString &text, Buttons)
 {
-    m_log->records << Record{title, text, true};
+    m_log->records << Record{title, text, true, QThread::currentThread()};
     return m_log->answers.isEmpty() ? Answer::Closed : m_log->answers.takeFirst();
 }
 
 void SavingPrompter::inform(QWidget *, const QString &title, const QString &text)
 {
-    m_log->records << Record{title, text, false};
+    m_log->records << Record{title, text, false, QThread::currentThread()};
 }
 
 PresentationModelPtr rectanglePresentation(int pages, int perPage)

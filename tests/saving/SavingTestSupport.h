@@ -16,6 +16,8 @@
 
 #include <memory>
 
+class QThread;
+
 // A home folder, a temporary folder (TMPDIR) and a work folder of the
 // test's own, side by side in one private folder; the old environment comes
 // back at the end. The work folder lies outside the temporary folder, so
@@ -53,6 +55,8 @@ public:
         QString title;
         QString text;
         bool question = false;
+        // Where the prompt was made.
+        QThread *thread = nullptr;
     };
     struct Log
     {
