@@ -3,6 +3,7 @@
 #include "fileIO/ErrorReporter.h"
 #include "format/ZdqDocumentWriter.h"
 #include "page/SlideModel.h"
+#include "util/PrivateTempDir.h"
 #include "xcomponent/ShapeOrigin.h"
 #include "xcomponent/XShape.h"
 
@@ -27,6 +28,9 @@ SavingEnvironment::SavingEnvironment()
 
 SavingEnvironment::~SavingEnvironment()
 {
+    // The program's private folder lies in this test's temporary folder,
+    // which goes now: the next test makes its own.
+    PrivateTempDir::remove();
     qputenv("HOME", m_oldHome);
     if (m_hadTemp)
         qputenv("TMPDIR", m_oldTemp);
