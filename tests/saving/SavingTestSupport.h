@@ -14,6 +14,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 
 class QThread;
@@ -62,6 +63,8 @@ public:
     {
         QList<Answer> answers;
         QList<Record> records;
+        // Called with every record as it is made, when set.
+        std::function<void(const Record &)> onRecord;
         QStringList messages() const;
         QStringList questions() const;
     };
@@ -82,6 +85,10 @@ PresentationModelPtr rectanglePresentation(int pages = 1, int perPage = 1);
 // Writes the presentation as a plain document; false on failure.
 bool writeDocumentFile(const PresentationModel &presentation, const QString &path);
 bool writeBytes(const QString &path, const QByteArray &bytes);
+// A ZIP archive of the entries, in order, names taken as given.
+void writeZip(const QString &archive, const QList<QPair<QString, QByteArray>> &entries);
+// The exit status of `unzip -t` on the archive; -1 when it did not run.
+int unzipTest(const QString &archive);
 QByteArray readBytes(const QString &path);
 QStringList elementIds(const PresentationModel &presentation);
 
