@@ -3,6 +3,7 @@
 #include "gui/RecentFileHistory.h"
 
 #include <QAction>
+#include "gui/CanvasInternalFrame.h"
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -148,4 +149,21 @@ TEST_F(RecentFilesMenuTest, TheMenuListsTheExistingFilesWithTheirAmpersandsShown
     ASSERT_EQ(items.size(), 2);
     EXPECT_EQ(items[0]->text(), env.work(QStringLiteral("R&&D.zdq")));
     EXPECT_EQ(items[1]->text(), plain);
+}
+
+TEST_F(RecentFilesMenuTest, AnItemOpensItsFile)
+{
+    const QString path = env.work(QStringLiteral("listed.zdq"));
+    ASSERT_TRUE(writeDocumentFile(*rectanglePresentation(), path));
+    QDir().mkpath(QFileInfo(env.historyFile()).path());
+    writeBytes(env.historyFile(), "<FileHistory>\n<File>" + path.toUtf8() + "</File>\n</FileHistory>");
+    makeFrame();
+    const QList<QAction *> items = frame->getRecentFilesMenu()->actions();
+    ASSERT_EQ(items.size(), 1);
+    items.first()->trigger();
+    ASSERT_EQ(frame->getCanvasList().size(), 1);
+    EXPECT_EQ(frame->getWorkingCanvasFrame()->getPresentationFile(), path);
+    EXPECT_EQ(frame->windowTitle(), QStringLiteral("Stellarc - listed.zdq"));
+    // Listed already: its place stays.
+    EXPECT_EQ(RecentFileHistory::getInstance()->getFiles(), QStringList{path});
 }
