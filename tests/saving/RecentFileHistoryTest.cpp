@@ -3,7 +3,6 @@
 #include "gui/RecentFileHistory.h"
 
 #include <QAction>
-#include "gui/CanvasInternalFrame.h"
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
