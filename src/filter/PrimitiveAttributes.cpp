@@ -1,26 +1,19 @@
 #include "filter/PrimitiveAttributes.h"
 
+#include "filter/FilterGenerator.h"
 #include "format/ReadContext.h"
 #include "format/ValueTokens.h"
-#include "format/XmlPullParser.h"
 #include "util/NumberParser.h"
 #include "util/NumberText.h"
 
-PrimitiveAttributes::PrimitiveAttributes(ReadContext &context, const XmlPullParser &parser) : m_context(context)
+PrimitiveAttributes::PrimitiveAttributes(ReadContext &context, const XmlPullParser &parser)
+    : m_context(context), m_attributes(FilterGenerator::readAttributes(parser))
 {
-    const int count = parser.getAttributeCount();
-    m_attributes.reserve(count);
-    for (int i = 0; i < count; ++i)
-        m_attributes.append({parser.getAttributeName(i), parser.getAttributeValue(i)});
 }
 
 QString PrimitiveAttributes::value(const QString &name) const
 {
-    for (const auto &[key, text] : m_attributes) {
-        if (key == name)
-            return text;
-    }
-    return QString();
+    return FilterGenerator::attributeValue(m_attributes, name);
 }
 
 std::optional<double> PrimitiveAttributes::toDouble(const QString &name) const

@@ -1,15 +1,17 @@
 #pragma once
 
-#include "filter/FilterGenerator.h"
+#include "filter/LightingGen.h"
 
 // The highlights of the primitive's light, placed on the grid, on the alpha
 // of the input taken as a height map over the region (in linear RGB); the
 // result's alpha is its brightest channel.
-class SpecularLightingGen : public FilterGenerator
+class SpecularLightingGen : public LightingGen
 {
 public:
     QString getKind() const override;
     QString getElementName() const override { return QStringLiteral("feSpecularLighting"); }
     FilterImagePtr createNode(FilterContext &context, const QRect &region, const FilterParam &primitive,
                               const FilterImagePtr &in2, const FilterImagePtr &in) const override;
+    void writeSvg(const FilterParam &primitive, WrittenMap &written, XmlSerializer &out) const override;
+    FilterParamPtr readXml(ReadContext &readerMap, XmlPullParser &parser) const override;
 };

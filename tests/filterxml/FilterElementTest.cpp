@@ -108,11 +108,12 @@ TEST(FilterElementTest, IdDescriptionAndTheContextEntry)
 TEST(FilterElementTest, OnlyReadablePrimitivesAreKept)
 {
     FilterReader reader;
-    // feGaussianBlur has no document form yet, feNothing is no primitive at
-    // all: both are passed over, with one warning for the known kind.
+    // A blur by 0 gives no primitive, feNothing is no primitive at all: both
+    // are passed over with their content, with one warning for the known
+    // kind.
     const FilterDefinitionPtr filter = readFilter(
         reader, QString(),
-        QStringLiteral("<feOffset dx=\"1\"/><feGaussianBlur stdDeviation=\"2\"><x/></feGaussianBlur>"
+        QStringLiteral("<feOffset dx=\"1\"/><feGaussianBlur stdDeviation=\"0\"><x/></feGaussianBlur>"
                        "<feNothing/><feOffset dx=\"2\"><ignored/></feOffset>"));
     ASSERT_TRUE(filter);
     ASSERT_EQ(filter->getPrimitives().size(), 2);
