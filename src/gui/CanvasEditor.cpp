@@ -1,27 +1,82 @@
 #include "gui/CanvasEditor.h"
 
+#include "action/DrawAction.h"
+#include "action/configurer/ToolEditorRegistry.h"
 #include "gui/ApplicationOwner.h"
+#include "gui/CanvasChangingObserver.h"
 #include "gui/CanvasInternalFrame.h"
 #include "gui/CanvasPanel.h"
-#include "gui/LayerBrowser.h"
-#include "gui/SavePrsnThread.h"
 #include "fileIO/DocumentArchiveIO.h"
+#include "gui/ColoredMenuSeparator.h"
+#include "gui/GridSizePopup.h"
+#include "gui/LayerBrowser.h"
+#include "gui/Prompter.h"
+#include "gui/SavePrsnThread.h"
+#include "gui/UndoRedoListener.h"
+#include "page/StateChangeNotifier.h"
 #include "util/MathUtil.h"
+#include "util/NumberFormatter.h"
+#include "xundo/UndoManager.h"
 
 #include <QAction>
 #include <QComboBox>
 #include <QFileInfo>
+#include <QFrame>
+#include <QIcon>
 #include <QKeySequence>
+#include <QLineEdit>
 #include <QMenu>
 #include <QSignalBlocker>
 #include <QStringList>
+#include <QSysInfo>
 #include <QToolButton>
+
+#include <exception>
+
+static void initEditorResources()
+{
+    Q_INIT_RESOURCE(editor);
+}
 
 namespace {
 
 constexpr int kButtonSide = 25;
+constexpr int kButtonMargin = 1;
+constexpr int kIconSide = 20;
 constexpr int kZoomBoxWidth = 60;
 constexpr int kZoomBoxHeight = 20;
+constexpr int kSeparatorHeight = 20;
+constexpr int kSeparatorWidth = 2;
+constexpr int kSeparatorMaxWidth = 4;
+constexpr int kPreferredWidth = 446;
+constexpr int kPreferredHeight = 29;
+constexpr int kGridSize = 12;
+// Where the export popup opens, from the export button's top-left corner.
+const QPoint kExportPopupOffset(0, 25);
+const QColor kFileSeparatorColor(102, 102, 153);
+
+// The border every selected toggle shares, the one the unselected ones
+// share, the empty one of the unselected auto-edit toggle and the auto-edit
+// toggle's own border at start.
+const QString kSelectedBorder = QStringLiteral("QToolButton { border: 1px solid rgb(102, 102, 153); "
+                                               "border-radius: 2px; background: rgb(204, 204, 221); }");
+const QString kUnselectedBorder = QStringLiteral("QToolButton { border: 1px solid transparent; }");
+const QString kEmptyAutoEditBorder = QStringLiteral("QToolButton { border: 2px solid transparent; }");
+const QString kAutoEditBorder = QStringLiteral("QToolButton { border: 2px solid rgb(102, 102, 153); "
+                                               "border-radius: 2px; background: rgb(204, 204, 221); }");
+
+QIcon mainFrameIcon(const QString &name)
+{
+    return QIcon(QStringLiteral(":/icons/mainFrame/") + name + QStringLiteral(".png"));
+}
+
+void setButtonSizes(QToolButton *button)
+{
+    button->setMinimumSize(kButtonSide, kButtonSide);
+    button->setMaximumSize(kButtonSide, kButtonSide);
+    button->resize(kButtonSide, kButtonSide);
+    button->setIconSize(QSize(kIconSide, kIconSide));
+}
 
 } // namespace
 
@@ -36,43 +91,325 @@ const QStringList &CanvasEditor::zoomEntries()
     return entries;
 }
 
+bool CanvasEditor::runsOnLinux()
+{
+    return QSysInfo::kernelType().compare(QLatin1String("linux"), Qt::CaseInsensitive) == 0;
+}
+
 CanvasEditor *CanvasEditor::getInstance()
 {
     ApplicationOwner *owner = ApplicationOwner::instance();
     return owner ? owner->canvasEditor() : nullptr;
 }
 
+CanvasEditor *CanvasEditor::getCurrentEditor()
+{
+    CanvasEditor *editor = getInstance();
+    return editor && editor->hasWorkingCanvas() ? editor : nullptr;
+}
+
+// --- Construction -------------------------------------------------------------------
+
 CanvasEditor::CanvasEditor()
+{
+    initEditorResources();
+
+    buildFileMenu();
+    buildEditMenu();
+    buildToolMenu();
+    buildToolBar();
+
+    m_gridSizePopup = new GridSizePopup(kGridSize, this);
+    connect(m_gridSizePopup, &GridSizePopup::gridSizeChanged, this, &CanvasEditor::gridSizeChanged);
+
+    m_fileMenuItems = m_fileMenu->actions();
+    m_editMenuItems = m_editMenu->actions();
+    m_toolMenuItems = m_toolMenu->actions();
+
+    m_canvasChangingObserver = std::make_shared<CanvasChangingObserver>(this);
+    m_undoRedoListener = std::make_shared<UndoRedoListener>(this);
+
+    if (runsOnLinux()) {
+        m_previewItem->setVisible(false);
+        // A tool-bar widget is shown and hidden through its action.
+        for (QAction *action : actions()) {
+            if (widgetForAction(action) == m_previewButton)
+                action->setVisible(false);
+        }
+    }
+}
+
+CanvasEditor::~CanvasEditor()
+{
+    // The controls still signal while QWidget destroys them (the zoom box's
+    // line edit loses the focus, an open popup hides): by then the editor is
+    // gone, so nothing may reach it.
+    for (QObject *child : findChildren<QObject *>())
+        disconnect(child, nullptr, this, nullptr);
+}
+
+void CanvasEditor::buildFileMenu()
+{
+    m_fileMenu = new QMenu(QStringLiteral("File"), this);
+    m_fileMenu->setToolTipsVisible(true);
+
+    m_saveItem = addItem(m_fileMenu, QStringLiteral("Save..."), QStringLiteral("save"), [this] { saveProject(); });
+    m_saveItem->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_S));
+    m_saveItem->setEnabled(false);
+    m_saveCopyItem = addItem(m_fileMenu, QStringLiteral("Save a Copy As..."), QStringLiteral("saveAs"),
+                             [this] { saveProjectCopyAs(); });
+    m_previewItem = addItem(m_fileMenu, QStringLiteral("Preview SVG slide show"), QStringLiteral("svgPreview"),
+                            [this] { previewSvgSlideShow(); });
+    m_previewItem->setToolTip(QStringLiteral("Preview SVG slide show"));
+
+    m_deployMenu = m_fileMenu->addMenu(mainFrameIcon(QStringLiteral("export")), QStringLiteral("Deploy slide show"));
+    m_deployItems << addItem(m_deployMenu, QStringLiteral("SVG slide show"), QString(), [this] { exportSvgSlideShow(); })
+                  << addItem(m_deployMenu, QStringLiteral("HTML slide show"), QString(),
+                             [this] { exportDhtmlSlideShow(); })
+                  << addItem(m_deployMenu, QStringLiteral("Animated GIF show"), QString(),
+                             [this] { exportAnimatedGif(); });
+
+    m_fileMenu->addAction(new ColoredMenuSeparator(kFileSeparatorColor, m_fileMenu));
+
+    m_exportMenu = m_fileMenu->addMenu(QStringLiteral("Export"));
+    m_exportAllMenu = m_exportMenu->addMenu(QStringLiteral("Export all slides as"));
+    addItem(m_exportAllMenu, QStringLiteral("PNG"), QString(), [this] { exportAllPages(QStringLiteral("png")); });
+    addItem(m_exportAllMenu, QStringLiteral("JPEG"), QString(), [this] { exportAllPages(QStringLiteral("jpg")); });
+    addItem(m_exportAllMenu, QStringLiteral("GIF"), QString(), [this] { exportAllPages(QStringLiteral("gif")); });
+    m_exportAllMenu->addSeparator();
+    addItem(m_exportAllMenu, QStringLiteral("SVG slide show"), QString(), [this] { exportSvgSlideShow(); });
+    addItem(m_exportAllMenu, QStringLiteral("DHTML slide show"), QString(), [this] { exportDhtmlSlideShow(); });
+    addItem(m_exportAllMenu, QStringLiteral("Animated GIF show"), QString(), [this] { exportAnimatedGif(); });
+    addItem(m_exportMenu, QStringLiteral("current slide as bitmap"), QString(), [this] { exportCurrentPageAsBitmap(); });
+    addItem(m_exportMenu, QStringLiteral("current slide as SVG"), QString(), [this] { exportCurrentPageAsSvg(); });
+
+    m_fileMenu->addSeparator();
+    m_printPreviewItem = addItem(m_fileMenu, QStringLiteral("Print preview"), QStringLiteral("printPreview"),
+                                 [this] { printPreview(); });
+    m_printPreviewItem->setToolTip(QStringLiteral("Print preview pages"));
+    m_printToPostScriptItem = addItem(m_fileMenu, QStringLiteral("Print to postscript file"),
+                                      QStringLiteral("exportToPS"), [this] { printToPostScript(); });
+    m_printItem = addItem(m_fileMenu, QStringLiteral("Print"), QStringLiteral("print"), [this] { printPages(); });
+    m_printItem->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_P));
+}
+
+void CanvasEditor::buildEditMenu()
+{
+    m_editMenu = new QMenu(QStringLiteral("Edit"), this);
+    m_undoItem = addItem(m_editMenu, QStringLiteral("Undo"), QStringLiteral("undo"), [this] { undoLastEdit(); });
+    m_undoItem->setData(QStringLiteral("undo"));
+    m_undoItem->setEnabled(false);
+    m_redoItem = addItem(m_editMenu, QStringLiteral("Redo"), QStringLiteral("redo"), [this] { redoLastEdit(); });
+    m_redoItem->setEnabled(false);
+    m_purgeItem = addItem(m_editMenu, QStringLiteral("Purge undo queue"), QString(), [this] { purgeUndoQueue(); });
+    m_editMenu->addSeparator();
+    m_pasteItem = addItem(m_editMenu, QStringLiteral("Paste from clipboard"), QStringLiteral("paste"),
+                          [this] { pasteFromClipboard(); });
+    m_pasteItem->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_V));
+    m_editMenu->addSeparator();
+    m_clearAllItem = addItem(m_editMenu, QStringLiteral("Clear all"), QStringLiteral("clearAll"), [this] { clearAll(); });
+    m_clearAllItem->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_X));
+    m_editMenu->addSeparator();
+    m_metaDataItem = addItem(m_editMenu, QStringLiteral("Edit meta data"), QStringLiteral("metaData"),
+                             [this] { editMetaData(); });
+}
+
+void CanvasEditor::buildToolMenu()
+{
+    m_toolMenu = new QMenu(QStringLiteral("Tool"), this);
+    m_toolMenu->setToolTipsVisible(true);
+    m_showLayerInfoItem = addCheckItem(m_toolMenu, QStringLiteral("Show layer information"), false,
+                                       [this](bool show) { showLayerInformation(show); });
+    m_showLayerInfoItem->setToolTip(QStringLiteral("Show object layer information"));
+    m_showLockStatusItem = addCheckItem(m_toolMenu, QStringLiteral("Show object lock status"), true,
+                                        [this](bool show) { showLockStatus(show); });
+    m_showLockStatusItem->setToolTip(QStringLiteral("Show object lock status"));
+    m_toolMenu->addSeparator();
+    m_lockAllItem = addItem(m_toolMenu, QStringLiteral("Lock all objects"), QString(), [this] { lockAllObjects(true); });
+    m_lockAllItem->setToolTip(QStringLiteral("Lock all objects on current slide"));
+    m_unlockAllItem =
+        addItem(m_toolMenu, QStringLiteral("Unlock all objects"), QString(), [this] { lockAllObjects(false); });
+    m_unlockAllItem->setToolTip(QStringLiteral("Unlock all objects on current slide"));
+    m_toolMenu->addSeparator();
+    m_antiAliasingItem =
+        addItem(m_toolMenu, QStringLiteral("Turn off anti-aliasing"), QString(), [this] { toggleAntiAliasing(); });
+    m_showGridItem = addItem(m_toolMenu, QStringLiteral("Show grid"), QString(), [this] { toggleGrid(); });
+    m_snapToGridItem = addCheckItem(m_toolMenu, QStringLiteral("Snap to grid"), false,
+                                    [this](bool snap) { snapToGridFromItem(snap); });
+    m_toolMenu->addSeparator();
+    m_hideGuidesItem = addItem(m_toolMenu, QStringLiteral("Hide guides"), QString(), [this] { toggleGuidesVisible(); });
+    m_snapToGuidesItem =
+        addCheckItem(m_toolMenu, QStringLiteral("Snap to guides"), true, [this](bool snap) { snapToGuides(snap); });
+    m_guidesBackItem =
+        addItem(m_toolMenu, QStringLiteral("Send guides to back"), QString(), [this] { toggleGuidesBehind(); });
+    m_clearGuidesItem = addItem(m_toolMenu, QStringLiteral("Clear guides"), QString(), [this] { clearGuides(); });
+}
+
+void CanvasEditor::buildToolBar()
 {
     setFloatable(false);
     setMovable(false);
+    setContentsMargins(0, 0, 0, 0);
+    setStyleSheet(QStringLiteral("QToolBar { border: none; }"));
+    setIconSize(QSize(kIconSide, kIconSide));
 
-    m_fileMenu = new QMenu(QStringLiteral("File"), this);
-    m_saveItem = m_fileMenu->addAction(QStringLiteral("Save..."));
-    m_saveItem->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_S));
-    m_saveItem->setEnabled(false);
-    connect(m_saveItem, &QAction::triggered, this, [this] { saveProject(); });
-
-    m_saveButton = new QToolButton(this);
-    m_saveButton->setToolTip(QStringLiteral("Save"));
-    m_saveButton->setFixedSize(kButtonSide, kButtonSide);
+    m_saveButton = addButton(QStringLiteral("save"), QStringLiteral("Save"), [this] { saveProject(); });
     m_saveButton->setEnabled(false);
-    connect(m_saveButton, &QToolButton::clicked, this, [this] { saveProject(); });
-    addWidget(m_saveButton);
+    m_saveCopyButton =
+        addButton(QStringLiteral("saveAs"), QStringLiteral("Save a copy as"), [this] { saveProjectCopyAs(); });
+    m_saveCopyButton->setEnabled(false);
+    m_previewButton = addButton(QStringLiteral("svgPreview"), QStringLiteral("Preview Scalable Vector Graphics slide(s)"),
+                                [this] { previewSvgSlideShow(); });
+    m_exportButton = addButton(QStringLiteral("export"), QStringLiteral("Deploy pages to slide show"),
+                               [this] { showExportPopup(); });
+    m_printPreviewButton =
+        addButton(QStringLiteral("printPreview"), QStringLiteral("Print preview"), [this] { printPreview(); });
+    m_printButton = addButton(QStringLiteral("print"), QStringLiteral("Print"), [this] { printPages(); });
+    addToolBarSeparator();
+    m_undoButton = addButton(QStringLiteral("undo"), QStringLiteral("Undo"), [this] { undoLastEdit(); });
+    m_undoButton->setEnabled(false);
+    m_redoButton = addButton(QStringLiteral("redo"), QStringLiteral("Redo"), [this] { redoLastEdit(); });
+    m_redoButton->setEnabled(false);
+    m_pasteButton =
+        addButton(QStringLiteral("paste"), QStringLiteral("Paste from clipboard"), [this] { pasteFromClipboard(); });
+    m_clearAllButton = addButton(QStringLiteral("clearAll"), QStringLiteral("Clear all"), [this] { clearAll(); });
+    addToolBarSeparator();
+    m_gridToggle = addToggle(QStringLiteral("gridOn"), QStringLiteral("Turn on/off grid"), [this] { gridFromToggle(); },
+                             kUnselectedBorder);
+    m_snapToggle =
+        addToggle(QStringLiteral("snapOn"), QStringLiteral("Turn on/off snap-to-grid"), [this] { snapFromToggle(); },
+                  kUnselectedBorder);
+    m_antiAliasingToggle =
+        addToggle(QStringLiteral("antiAliaseOff"), QStringLiteral("Select to Turn off anti-aliasing mode (canvas level)"),
+                  [this] { antiAliasingFromToggle(); }, kUnselectedBorder);
 
     m_zoomBox = new QComboBox(this);
     m_zoomBox->setEditable(true);
     m_zoomBox->addItems(zoomEntries());
     m_zoomBox->setFixedSize(kZoomBoxWidth, kZoomBoxHeight);
     m_zoomBox->setToolTip(QStringLiteral("Zoom canvas"));
+    connect(m_zoomBox, &QComboBox::activated, this, [this] { runCommand([this] { zoomFromBox(); }); });
+    connect(m_zoomBox->lineEdit(), &QLineEdit::editingFinished, this,
+            [this] { runCommand([this] { zoomFromBox(); }); });
     addWidget(m_zoomBox);
+    addToolBarSeparator();
+
+    // The auto-edit toggle starts selected, with a border of its own; its
+    // state is the tools' auto-edit mode.
+    m_autoEditToggle =
+        addToggle(QStringLiteral("autoEdit"), QStringLiteral("Turn on/off auto-edit mode"), {}, kEmptyAutoEditBorder);
+    m_autoEditToggle->setChecked(true);
+    m_autoEditToggle->setStyleSheet(kAutoEditBorder);
+    connect(m_autoEditToggle, &QToolButton::toggled, this, [](bool selected) { DrawAction::autoEditMode = selected; });
 }
 
-CanvasEditor::~CanvasEditor() = default;
+QAction *CanvasEditor::addItem(QMenu *menu, const QString &text, const QString &icon,
+                               const std::function<void()> &command)
+{
+    QAction *item = icon.isEmpty() ? menu->addAction(text) : menu->addAction(mainFrameIcon(icon), text);
+    connect(item, &QAction::triggered, this, [this, command] { runCommand(command); });
+    return item;
+}
+
+QAction *CanvasEditor::addCheckItem(QMenu *menu, const QString &text, bool checked,
+                                    const std::function<void(bool)> &command)
+{
+    QAction *item = menu->addAction(text);
+    item->setCheckable(true);
+    item->setChecked(checked);
+    connect(item, &QAction::triggered, this,
+            [this, command](bool selected) { runCommand([&command, selected] { command(selected); }); });
+    return item;
+}
+
+QToolButton *CanvasEditor::addButton(const QString &icon, const QString &toolTip, const std::function<void()> &command)
+{
+    auto *button = new QToolButton(this);
+    button->setIcon(mainFrameIcon(icon));
+    button->setToolTip(toolTip);
+    button->setAutoRaise(true);
+    button->setContentsMargins(kButtonMargin, kButtonMargin, kButtonMargin, kButtonMargin);
+    setButtonSizes(button);
+    if (command)
+        connect(button, &QToolButton::clicked, this, [this, command] { runCommand(command); });
+    addWidget(button);
+    return button;
+}
+
+QToolButton *CanvasEditor::addToggle(const QString &icon, const QString &toolTip, const std::function<void()> &command,
+                                     const QString &unselectedBorder)
+{
+    QToolButton *toggle = addButton(icon, toolTip, command);
+    toggle->setCheckable(true);
+    toggle->setStyleSheet(unselectedBorder);
+    connect(toggle, &QToolButton::toggled, this, [toggle, unselectedBorder](bool selected) {
+        toggle->setStyleSheet(selected ? kSelectedBorder : unselectedBorder);
+    });
+    return toggle;
+}
+
+void CanvasEditor::addToolBarSeparator()
+{
+    auto *separator = new QFrame(this);
+    separator->setFrameShape(QFrame::VLine);
+    separator->setFrameShadow(QFrame::Sunken);
+    separator->setMinimumSize(kSeparatorWidth, kSeparatorHeight);
+    separator->setMaximumSize(kSeparatorMaxWidth, kSeparatorHeight);
+    separator->resize(kSeparatorWidth, kSeparatorHeight);
+    addWidget(separator);
+}
+
+void CanvasEditor::runCommand(const std::function<void()> &command)
+{
+    if (!command)
+        return;
+    try {
+        command();
+    } catch (const std::exception &error) {
+        Prompter::get().inform(window(), QStringLiteral("Error"), QString::fromUtf8(error.what()));
+    }
+}
+
+QSize CanvasEditor::sizeHint() const
+{
+    return QSize(kPreferredWidth, kPreferredHeight);
+}
+
+// --- Binding --------------------------------------------------------------------------
 
 void CanvasEditor::setWorkingCanvasFrame(CanvasInternalFrame *frame)
 {
     m_workingFrame = frame;
+    if (!hasWorkingCanvas())
+        return;
+    CanvasPanel *canvas = frame->getCanvas();
+    if (UndoManager *undoManager = frame->getUndoManager())
+        undoManager->addUndoAtomChangeListener(m_undoRedoListener);
+    if (canvas) {
+        StateChangeNotifier &notifier = canvas->getNotifier();
+        notifier.deleteObserver(m_canvasChangingObserver.get());
+        notifier.addObserver(m_canvasChangingObserver);
+    }
+    updateSaveExportPrintButton();
+    updateSaveExportPrintMenuItem();
+    updateUndoRedoButtons(frame->getUndoManager());
+    updateUndoRedoMenuItems(frame->getUndoManager());
+    if (!canvas)
+        return;
+    m_gridToggle->setChecked(canvas->isGridVisible());
+    m_snapToggle->setChecked(canvas->isSnapToGrid());
+    m_antiAliasingToggle->setChecked(!canvas->isPageAntialiased());
+
+    NumberFormatter format;
+    format.setMaximumFractionDigits(0);
+    m_updatingZoomBox = true;
+    {
+        const QSignalBlocker blocker(m_zoomBox);
+        m_zoomBox->setEditText(format.format(canvas->getZoom() * 100.0) + QLatin1Char('%'));
+    }
+    m_updatingZoomBox = false;
+
+    LayerBrowser::showCanvasLayers(canvas);
 }
 
 CanvasInternalFrame *CanvasEditor::getWorkingCanvasFrame() const
@@ -85,16 +422,26 @@ bool CanvasEditor::hasWorkingCanvas() const
     return !m_workingFrame.isNull() && !m_workingFrame->isClosed();
 }
 
+CanvasPanel *CanvasEditor::getWorkingCanvas() const
+{
+    return hasWorkingCanvas() ? m_workingFrame->getCanvas() : nullptr;
+}
+
+UndoManager *CanvasEditor::getWorkingUndoManager() const
+{
+    return hasWorkingCanvas() ? m_workingFrame->getUndoManager() : nullptr;
+}
+
+// --- Document state -------------------------------------------------------------------
+
 void CanvasEditor::setDocumentModified(bool flag)
 {
-    if (hasWorkingCanvas()) {
-        if (CanvasPanel *canvas = m_workingFrame->getCanvas()) {
-            StateChangeNotifier &notifier = canvas->getNotifier();
-            if (flag)
-                notifier.setChanged();
-            else
-                notifier.clearChanged();
-        }
+    if (CanvasPanel *canvas = getWorkingCanvas()) {
+        StateChangeNotifier &notifier = canvas->getNotifier();
+        if (flag)
+            notifier.setChanged();
+        else
+            notifier.clearChanged();
     }
     m_saveButton->setEnabled(flag);
     m_saveItem->setEnabled(flag);
@@ -102,8 +449,75 @@ void CanvasEditor::setDocumentModified(bool flag)
 
 bool CanvasEditor::isDocumentSaved() const
 {
-    return !m_saveButton->isEnabled();
+    // The button's own state: a disabled tool bar does not make a document
+    // saved.
+    return m_saveButton->testAttribute(Qt::WA_ForceDisabled);
 }
+
+void CanvasEditor::notifyCanvasChanged()
+{
+    updateSaveExportPrintButton();
+    updateSaveExportPrintMenuItem();
+}
+
+void CanvasEditor::updateSaveExportPrintButton()
+{
+    if (!hasWorkingCanvas())
+        return;
+    m_saveButton->setEnabled(true);
+    m_saveCopyButton->setEnabled(true);
+    m_previewButton->setEnabled(true);
+}
+
+void CanvasEditor::updateSaveExportPrintMenuItem()
+{
+    if (!hasWorkingCanvas())
+        return;
+    m_saveItem->setEnabled(true);
+    m_saveCopyItem->setEnabled(true);
+    m_exportMenu->menuAction()->setEnabled(true);
+    m_printItem->setEnabled(true);
+}
+
+void CanvasEditor::updateUndoRedoButtons(UndoManager *undoManager)
+{
+    if (!undoManager)
+        return;
+    m_undoButton->setToolTip(undoManager->getUndoPresentationName());
+    m_redoButton->setToolTip(undoManager->getRedoPresentationName());
+    m_redoButton->setEnabled(undoManager->canRedo());
+    m_undoButton->setEnabled(undoManager->canUndo());
+}
+
+void CanvasEditor::updateUndoRedoMenuItems(UndoManager *undoManager)
+{
+    if (!undoManager)
+        return;
+    m_undoItem->setText(undoManager->getUndoPresentationName());
+    m_redoItem->setText(undoManager->getRedoPresentationName());
+    m_redoItem->setEnabled(undoManager->canRedo());
+    m_undoItem->setEnabled(undoManager->canUndo());
+}
+
+void CanvasEditor::setEnabled(bool flag)
+{
+    if (testAttribute(Qt::WA_ForceDisabled) == flag) {
+        QToolBar::setEnabled(flag);
+        update();
+        updateGeometry();
+    }
+    setMenuItemsEnabled(flag);
+}
+
+void CanvasEditor::setMenuItemsEnabled(bool flag)
+{
+    for (const QList<QAction *> *items : {&m_fileMenuItems, &m_editMenuItems, &m_toolMenuItems}) {
+        for (QAction *item : *items)
+            item->setEnabled(flag);
+    }
+}
+
+// --- Zoom box -------------------------------------------------------------------------
 
 void CanvasEditor::setPercentZoom(float factor)
 {
@@ -116,7 +530,104 @@ void CanvasEditor::setPercentZoom(float factor)
     m_updatingZoomBox = false;
 }
 
-// --- Saving -----------------------------------------------------------------------
+// --- Menus for the main window ----------------------------------------------------------
+
+void CanvasEditor::addFileMenuItemsTo(QMenu *menu) const
+{
+    if (menu)
+        menu->addActions(m_fileMenuItems);
+}
+
+void CanvasEditor::addEditMenuItemsTo(QMenu *menu) const
+{
+    if (menu)
+        menu->addActions(m_editMenuItems);
+}
+
+void CanvasEditor::addToolMenuItemsTo(QMenu *menu) const
+{
+    if (menu)
+        menu->addActions(m_toolMenuItems);
+}
+
+// --- Export popup ---------------------------------------------------------------------
+
+void CanvasEditor::showExportPopup()
+{
+    if (m_exportPopup)
+        m_exportPopup->deleteLater();
+    m_exportPopup = new QMenu(this);
+    m_exportPopup->addActions(m_deployItems);
+    connect(m_exportPopup, &QMenu::aboutToHide, this, &CanvasEditor::restoreDeployItems);
+    m_exportPopup->popup(m_exportButton->mapToGlobal(kExportPopupOffset));
+}
+
+void CanvasEditor::restoreDeployItems()
+{
+    // The entries leave the popup and stand in "Deploy slide show" again, in
+    // their order.
+    if (m_exportPopup) {
+        for (QAction *item : m_deployItems)
+            m_exportPopup->removeAction(item);
+        m_exportPopup->deleteLater();
+    }
+    m_deployMenu->addActions(m_deployItems);
+}
+
+// --- Grid size ------------------------------------------------------------------------
+
+void CanvasEditor::gridSizeChanged(int gridSize)
+{
+    if (CanvasPanel *canvas = getWorkingCanvas()) {
+        canvas->setGridSize(gridSize);
+        canvas->update();
+    }
+}
+
+// --- Edit commands --------------------------------------------------------------------
+
+void CanvasEditor::undoLastEdit()
+{
+    UndoManager *undoManager = getWorkingUndoManager();
+    if (!undoManager)
+        return;
+    if (DrawAction *tool = ToolEditorRegistry::getCurrentTool()) {
+        try {
+            tool->cancelAction();
+        } catch (const std::exception &) {
+            // A tool that fails to let go does not keep the edit from
+            // being undone.
+        }
+    }
+    undoManager->undo();
+    updateSaveExportPrintButton();
+    updateSaveExportPrintMenuItem();
+}
+
+void CanvasEditor::redoLastEdit()
+{
+    UndoManager *undoManager = getWorkingUndoManager();
+    if (!undoManager)
+        return;
+    if (DrawAction *tool = ToolEditorRegistry::getCurrentTool()) {
+        try {
+            tool->cancelAction();
+        } catch (const std::exception &) {
+            // As in undoLastEdit.
+        }
+    }
+    undoManager->redo();
+    updateSaveExportPrintButton();
+    updateSaveExportPrintMenuItem();
+}
+
+void CanvasEditor::purgeUndoQueue()
+{
+    if (UndoManager *undoManager = getWorkingUndoManager())
+        undoManager->discardAllEdits();
+}
+
+// --- Saving ---------------------------------------------------------------------------
 
 bool CanvasEditor::saveProject()
 {
@@ -203,3 +714,54 @@ PreparedSave CanvasEditor::writeArchive(const QString &file, const PresentationM
     return DocumentArchiveIO::prepareArchive(presentation, QString(), file,
                                              QStringLiteral("File successfully saved to...") + file);
 }
+
+// --- Commands still to come -------------------------------------------------------------
+//
+// Each control calls its own command; until a command is built it leaves
+// every state as it is.
+
+void CanvasEditor::previewSvgSlideShow() {}
+void CanvasEditor::exportSvgSlideShow() {}
+void CanvasEditor::exportDhtmlSlideShow() {}
+void CanvasEditor::exportAnimatedGif() {}
+void CanvasEditor::exportAllPages(const QString &suffix)
+{
+    Q_UNUSED(suffix)
+}
+void CanvasEditor::exportCurrentPageAsBitmap() {}
+void CanvasEditor::exportCurrentPageAsSvg() {}
+void CanvasEditor::printPreview() {}
+void CanvasEditor::printToPostScript() {}
+void CanvasEditor::printPages() {}
+void CanvasEditor::pasteFromClipboard() {}
+void CanvasEditor::clearAll() {}
+void CanvasEditor::editMetaData() {}
+void CanvasEditor::lockAllObjects(bool flag)
+{
+    Q_UNUSED(flag)
+}
+void CanvasEditor::showLayerInformation(bool show)
+{
+    Q_UNUSED(show)
+}
+void CanvasEditor::showLockStatus(bool show)
+{
+    Q_UNUSED(show)
+}
+void CanvasEditor::toggleAntiAliasing() {}
+void CanvasEditor::toggleGrid() {}
+void CanvasEditor::snapToGridFromItem(bool snap)
+{
+    Q_UNUSED(snap)
+}
+void CanvasEditor::toggleGuidesVisible() {}
+void CanvasEditor::snapToGuides(bool snap)
+{
+    Q_UNUSED(snap)
+}
+void CanvasEditor::toggleGuidesBehind() {}
+void CanvasEditor::clearGuides() {}
+void CanvasEditor::gridFromToggle() {}
+void CanvasEditor::snapFromToggle() {}
+void CanvasEditor::antiAliasingFromToggle() {}
+void CanvasEditor::zoomFromBox() {}

@@ -3,23 +3,35 @@
 #include "fileIO/PreparedSave.h"
 #include "page/PresentationModel.h"
 
+#include <QList>
+#include <QMenu>
 #include <QPointer>
+#include <QSize>
 #include <QToolBar>
 
+#include <functional>
+#include <memory>
+
+class CanvasChangingObserver;
 class CanvasInternalFrame;
+class CanvasPanel;
+class GridSizePopup;
 class QAction;
 class QComboBox;
-class QMenu;
 class QToolButton;
+class UndoManager;
+class UndoRedoListener;
 
 // The one controller of the per-document commands: a tool bar that the main
-// window places above its document windows, bound to the working document
-// window. Reached through getInstance; the application owner makes it on
-// first use and destroys it before the QApplication.
+// window places above its document windows, and the File, Edit and Tool
+// menus whose items the main window puts into its own menus. It works on the
+// working document window; the application owner makes it on first use and
+// destroys it before the QApplication.
 //
-// This holds the editor's document state: the working window, the Save
-// button and the "Save..." item that show whether the document has unsaved
-// changes, and the zoom box.
+// A menu item and its tool-bar button are separate controls (texts, initial
+// states and enabling rules differ) that call the same command. Every
+// command does nothing while no open window is bound (hasWorkingCanvas).
+// GUI thread only.
 class CanvasEditor : public QToolBar
 {
     Q_OBJECT
@@ -27,30 +39,76 @@ class CanvasEditor : public QToolBar
 public:
     // The entries of the zoom box, in order.
     static const QStringList &zoomEntries();
+    // Whether the program runs on linux (the kernel type, ignoring case).
+    static bool runsOnLinux();
 
     // The editor of the living application owner; null when there is none.
     static CanvasEditor *getInstance();
+    // The editor while it works on an open window; null otherwise.
+    static CanvasEditor *getCurrentEditor();
 
     ~CanvasEditor() override;
 
-    // Binds the editor to the window (null unbinds it).
+    // --- Binding ----------------------------------------------------------------
+
+    // Binds the editor to the window (null unbinds it). An open window gets
+    // the editor's listeners, enables the save, export and print entries and
+    // sets the undo labels, the grid, snap and anti-aliasing toggles and the
+    // zoom box from its state.
     void setWorkingCanvasFrame(CanvasInternalFrame *frame);
     // The bound window; null when none is bound or it is gone.
     CanvasInternalFrame *getWorkingCanvasFrame() const;
     // A window is bound and not closed.
     bool hasWorkingCanvas() const;
+    // The canvas and undo manager of the working window; null without one.
+    CanvasPanel *getWorkingCanvas() const;
+    UndoManager *getWorkingUndoManager() const;
+
+    // --- Document state ---------------------------------------------------------
 
     // Sets the modified flag of the working canvas and enables the Save
     // button and the "Save..." item exactly when `flag` is true.
     void setDocumentModified(bool flag);
-    // True while the Save button is disabled.
+    // True while the Save button is disabled (its own state, whatever the
+    // tool bar's).
     bool isDocumentSaved() const;
+    const std::shared_ptr<CanvasChangingObserver> &getCanvasChangingObserver() const
+    {
+        return m_canvasChangingObserver;
+    }
+    // What a change of the canvas does: the save, export and print entries
+    // are enabled.
+    void notifyCanvasChanged();
+    // With a working canvas: the Save, Save-a-copy and preview buttons are
+    // enabled.
+    void updateSaveExportPrintButton();
+    // With a working canvas: "Save...", "Save a Copy As...", "Export" and
+    // "Print" are enabled.
+    void updateSaveExportPrintMenuItem();
+    // The Undo and Redo button tooltips take the manager's labels; each
+    // button is enabled exactly while its list is not empty. Null is ignored.
+    void updateUndoRedoButtons(UndoManager *undoManager);
+    // The same for the texts and states of the "Undo" and "Redo" items.
+    void updateUndoRedoMenuItems(UndoManager *undoManager);
+
+    // Hides QWidget::setEnabled: the tool bar takes the flag (repainted and
+    // laid out again when it changes), then every item of the three menus.
+    void setEnabled(bool flag);
+    // Only the items of the three menus.
+    void setMenuItemsEnabled(bool flag);
+
+    // The tool bar's preferred size.
+    QSize sizeHint() const override;
+
+    // --- Zoom box ---------------------------------------------------------------
 
     // Writes floor(factor x 100 + 0.5) and "%" into the zoom box, marked as
     // the editor's own writing so that the box's handler does not act.
     void setPercentZoom(float factor);
     bool isUpdatingZoomBox() const { return m_updatingZoomBox; }
     float getRequestedZoom() const { return m_requestedZoom; }
+
+    // --- Saving -----------------------------------------------------------------
 
     // "Save...": writeProject with the working presentation. A success
     // clears the modified flag and disables Save and "Save..."; otherwise
@@ -75,10 +133,118 @@ public:
     // not taken. A zdq or zdqa file stays.
     static QString projectTargetFor(const QString &file);
 
-    QToolButton *getSaveButton() const { return m_saveButton; }
-    QAction *getSaveItem() const { return m_saveItem; }
-    QComboBox *getZoomBox() const { return m_zoomBox; }
+    // --- Menus for the main window ----------------------------------------------
+
+    // Each adds every entry of the editor's menu, in order, to `menu`. The
+    // entries are shared: they stand in both menus.
+    void addFileMenuItemsTo(QMenu *menu) const;
+    void addEditMenuItemsTo(QMenu *menu) const;
+    void addToolMenuItemsTo(QMenu *menu) const;
+
+    // --- Commands ---------------------------------------------------------------
+
+    // Undoes or redoes the working window's last edit: the current tool
+    // abandons its operation first (a failure there is ignored); the save,
+    // export and print entries are enabled afterwards.
+    void undoLastEdit();
+    void redoLastEdit();
+    // Disposes every record of both lists.
+    void purgeUndoQueue();
+
+    // The commands below are entry points of their own that the editor's
+    // controls call; they do nothing yet and leave every state as it is.
+    void previewSvgSlideShow();
+    void exportSvgSlideShow();
+    void exportDhtmlSlideShow();
+    void exportAnimatedGif();
+    // `suffix`: "png", "jpg" or "gif".
+    void exportAllPages(const QString &suffix);
+    void exportCurrentPageAsBitmap();
+    void exportCurrentPageAsSvg();
+    void printPreview();
+    void printToPostScript();
+    void printPages();
+    void pasteFromClipboard();
+    void clearAll();
+    void editMetaData();
+    void lockAllObjects(bool flag);
+    void showLayerInformation(bool show);
+    void showLockStatus(bool show);
+    void toggleAntiAliasing();
+    void toggleGrid();
+    void snapToGridFromItem(bool snap);
+    void toggleGuidesVisible();
+    void snapToGuides(bool snap);
+    void toggleGuidesBehind();
+    void clearGuides();
+    void gridFromToggle();
+    void snapFromToggle();
+    void antiAliasingFromToggle();
+    // The user chose or typed an entry of the zoom box.
+    void zoomFromBox();
+
+    // Shows the export popup below the export button with the three entries
+    // of "Deploy slide show"; they return there when it closes.
+    void showExportPopup();
+
+    // --- Components -------------------------------------------------------------
+
     QMenu *getFileMenu() const { return m_fileMenu; }
+    QMenu *getEditMenu() const { return m_editMenu; }
+    QMenu *getToolMenu() const { return m_toolMenu; }
+    QMenu *getDeployMenu() const { return m_deployMenu; }
+    QMenu *getExportMenu() const { return m_exportMenu; }
+    QMenu *getExportAllMenu() const { return m_exportAllMenu; }
+    // The entries of the three menus, taken once when they were filled.
+    const QList<QAction *> &getFileMenuItems() const { return m_fileMenuItems; }
+    const QList<QAction *> &getEditMenuItems() const { return m_editMenuItems; }
+    const QList<QAction *> &getToolMenuItems() const { return m_toolMenuItems; }
+    // "SVG slide show", "HTML slide show", "Animated GIF show".
+    const QList<QAction *> &getDeployItems() const { return m_deployItems; }
+    // The export popup while it is open or until it is deleted; null before.
+    QMenu *getExportPopup() const { return m_exportPopup.data(); }
+    GridSizePopup *getGridSizePopup() const { return m_gridSizePopup; }
+    int getPasteCounter() const { return m_pasteCounter; }
+
+    QAction *getSaveItem() const { return m_saveItem; }
+    QAction *getSaveCopyItem() const { return m_saveCopyItem; }
+    QAction *getPreviewItem() const { return m_previewItem; }
+    QAction *getPrintPreviewItem() const { return m_printPreviewItem; }
+    QAction *getPrintToPostScriptItem() const { return m_printToPostScriptItem; }
+    QAction *getPrintItem() const { return m_printItem; }
+    QAction *getUndoItem() const { return m_undoItem; }
+    QAction *getRedoItem() const { return m_redoItem; }
+    QAction *getPurgeItem() const { return m_purgeItem; }
+    QAction *getPasteItem() const { return m_pasteItem; }
+    QAction *getClearAllItem() const { return m_clearAllItem; }
+    QAction *getMetaDataItem() const { return m_metaDataItem; }
+    QAction *getShowLayerInfoItem() const { return m_showLayerInfoItem; }
+    QAction *getShowLockStatusItem() const { return m_showLockStatusItem; }
+    QAction *getLockAllItem() const { return m_lockAllItem; }
+    QAction *getUnlockAllItem() const { return m_unlockAllItem; }
+    QAction *getAntiAliasingItem() const { return m_antiAliasingItem; }
+    QAction *getShowGridItem() const { return m_showGridItem; }
+    QAction *getSnapToGridItem() const { return m_snapToGridItem; }
+    QAction *getHideGuidesItem() const { return m_hideGuidesItem; }
+    QAction *getSnapToGuidesItem() const { return m_snapToGuidesItem; }
+    QAction *getGuidesBackItem() const { return m_guidesBackItem; }
+    QAction *getClearGuidesItem() const { return m_clearGuidesItem; }
+
+    QToolButton *getSaveButton() const { return m_saveButton; }
+    QToolButton *getSaveCopyButton() const { return m_saveCopyButton; }
+    QToolButton *getPreviewButton() const { return m_previewButton; }
+    QToolButton *getExportButton() const { return m_exportButton; }
+    QToolButton *getPrintPreviewButton() const { return m_printPreviewButton; }
+    QToolButton *getPrintButton() const { return m_printButton; }
+    QToolButton *getUndoButton() const { return m_undoButton; }
+    QToolButton *getRedoButton() const { return m_redoButton; }
+    QToolButton *getPasteButton() const { return m_pasteButton; }
+    QToolButton *getClearAllButton() const { return m_clearAllButton; }
+    QToolButton *getGridToggle() const { return m_gridToggle; }
+    QToolButton *getSnapToggle() const { return m_snapToggle; }
+    QToolButton *getAntiAliasingToggle() const { return m_antiAliasingToggle; }
+    QToolButton *getAutoEditToggle() const { return m_autoEditToggle; }
+    QComboBox *getZoomBox() const { return m_zoomBox; }
 
 private:
     friend class ApplicationOwner;
@@ -90,12 +256,83 @@ private:
     bool finishSaveCommand(bool saved);
     // The file of "Save File..."; null when none was chosen.
     QString chooseSaveFile();
+    void buildFileMenu();
+    void buildEditMenu();
+    void buildToolMenu();
+    void buildToolBar();
+    // A menu item calling `command`; an icon name picks
+    // ":/icons/mainFrame/<name>.png".
+    QAction *addItem(QMenu *menu, const QString &text, const QString &icon, const std::function<void()> &command);
+    QAction *addCheckItem(QMenu *menu, const QString &text, bool checked, const std::function<void(bool)> &command);
+    QToolButton *addButton(const QString &icon, const QString &toolTip, const std::function<void()> &command);
+    // A checkable button with the shared border while selected and
+    // `unselectedBorder` while not.
+    QToolButton *addToggle(const QString &icon, const QString &toolTip, const std::function<void()> &command,
+                           const QString &unselectedBorder);
+    void addToolBarSeparator();
+    // Runs a command at its boundary: a failure is reported and goes no
+    // further.
+    void runCommand(const std::function<void()> &command);
+    void restoreDeployItems();
+    void gridSizeChanged(int gridSize);
 
     QPointer<CanvasInternalFrame> m_workingFrame;
     float m_requestedZoom = 1.0f;
     bool m_updatingZoomBox = false;
-    QToolButton *m_saveButton = nullptr;
+    int m_pasteCounter = 0;
+    GridSizePopup *m_gridSizePopup = nullptr;
+    std::shared_ptr<CanvasChangingObserver> m_canvasChangingObserver;
+    std::shared_ptr<UndoRedoListener> m_undoRedoListener;
+    QList<QAction *> m_fileMenuItems;
+    QList<QAction *> m_editMenuItems;
+    QList<QAction *> m_toolMenuItems;
+    QList<QAction *> m_deployItems;
+    QPointer<QMenu> m_exportPopup;
+
     QMenu *m_fileMenu = nullptr;
+    QMenu *m_deployMenu = nullptr;
+    QMenu *m_exportMenu = nullptr;
+    QMenu *m_exportAllMenu = nullptr;
+    QMenu *m_editMenu = nullptr;
+    QMenu *m_toolMenu = nullptr;
+
     QAction *m_saveItem = nullptr;
+    QAction *m_saveCopyItem = nullptr;
+    QAction *m_previewItem = nullptr;
+    QAction *m_printPreviewItem = nullptr;
+    QAction *m_printToPostScriptItem = nullptr;
+    QAction *m_printItem = nullptr;
+    QAction *m_undoItem = nullptr;
+    QAction *m_redoItem = nullptr;
+    QAction *m_purgeItem = nullptr;
+    QAction *m_pasteItem = nullptr;
+    QAction *m_clearAllItem = nullptr;
+    QAction *m_metaDataItem = nullptr;
+    QAction *m_showLayerInfoItem = nullptr;
+    QAction *m_showLockStatusItem = nullptr;
+    QAction *m_lockAllItem = nullptr;
+    QAction *m_unlockAllItem = nullptr;
+    QAction *m_antiAliasingItem = nullptr;
+    QAction *m_showGridItem = nullptr;
+    QAction *m_snapToGridItem = nullptr;
+    QAction *m_hideGuidesItem = nullptr;
+    QAction *m_snapToGuidesItem = nullptr;
+    QAction *m_guidesBackItem = nullptr;
+    QAction *m_clearGuidesItem = nullptr;
+
+    QToolButton *m_saveButton = nullptr;
+    QToolButton *m_saveCopyButton = nullptr;
+    QToolButton *m_previewButton = nullptr;
+    QToolButton *m_exportButton = nullptr;
+    QToolButton *m_printPreviewButton = nullptr;
+    QToolButton *m_printButton = nullptr;
+    QToolButton *m_undoButton = nullptr;
+    QToolButton *m_redoButton = nullptr;
+    QToolButton *m_pasteButton = nullptr;
+    QToolButton *m_clearAllButton = nullptr;
+    QToolButton *m_gridToggle = nullptr;
+    QToolButton *m_snapToggle = nullptr;
+    QToolButton *m_antiAliasingToggle = nullptr;
+    QToolButton *m_autoEditToggle = nullptr;
     QComboBox *m_zoomBox = nullptr;
 };

@@ -1,5 +1,6 @@
 #include "gui/LayerBrowser.h"
 
+#include "gui/CanvasPanel.h"
 #include "util/UnitFormatter.h"
 
 #include <QLabel>
@@ -11,6 +12,7 @@ namespace {
 QPointer<QLabel> s_messageLabel;
 QPointer<QLabel> s_statusLabel;
 QPointer<QLabel> s_coordinateLabel;
+QPointer<CanvasPanel> s_layerCanvas;
 
 // A null text shows as an empty one.
 void showOn(QLabel *label, const QString &text)
@@ -70,4 +72,14 @@ QString LayerBrowser::coordinateText(double x, double y)
 {
     const UnitFormatter &units = UnitFormatter::getInstance();
     return units.formatLengthValue(x) + QLatin1String(" : ") + units.formatLengthValue(y);
+}
+
+void LayerBrowser::showCanvasLayers(CanvasPanel *canvas)
+{
+    s_layerCanvas = canvas;
+}
+
+CanvasPanel *LayerBrowser::getLayerCanvas()
+{
+    return s_layerCanvas.data();
 }

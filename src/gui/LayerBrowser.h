@@ -2,6 +2,7 @@
 
 #include <QString>
 
+class CanvasPanel;
 class QLabel;
 
 // The class-wide holder of the main window's message, status and coordinate
@@ -27,4 +28,9 @@ public:
     // digits, joined by " : ", on the coordinate label.
     static void showCoordinates(double x, double y);
     static QString coordinateText(double x, double y);
+
+    // The canvas whose pages and layers the page and layer tree is to show;
+    // the editor names it when it binds a window. Held weakly.
+    static void showCanvasLayers(CanvasPanel *canvas);
+    static CanvasPanel *getLayerCanvas();
 };

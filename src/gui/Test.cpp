@@ -27,6 +27,7 @@
 #include "gui/VerticalRuler.h"
 #include "gui/XCollectionPanel.h"
 #include "page/SlideModel.h"
+#include "page/StateChangeNotifier.h"
 #include "fileIO/DocumentArchiveIO.h"
 #include "fileIO/ErrorReporter.h"
 #include "util/IdGenerator.h"
@@ -491,9 +492,10 @@ void Test::fillRecentFilesMenu()
 
 void Test::appendFileMenuItems()
 {
-    if (m_canvasEditor && m_canvasEditor->getFileMenu()) {
-        for (QAction *item : m_canvasEditor->getFileMenu()->actions())
-            m_fileMenu->addAction(item);
+    if (m_canvasEditor) {
+        m_canvasEditor->addFileMenuItemsTo(m_fileMenu);
+        m_canvasEditor->addEditMenuItemsTo(m_editMenu);
+        m_canvasEditor->addToolMenuItemsTo(m_canvasMenu);
     }
     m_fileMenu->addSeparator();
     m_exit = m_fileMenu->addAction(QStringLiteral("Exit"), this, [this] { exitApplication(); });
@@ -778,8 +780,12 @@ void Test::appendPages(const PresentationModelPtr &incoming)
         canvas->refreshElements();
     }
     // The project changed: Save and the other document commands follow.
-    if (m_canvasEditor)
-        m_canvasEditor->setDocumentModified(true);
+    if (StateChangeNotifier *notifier = working->getStateNotifier())
+        notifier->setChanged();
+    if (m_canvasEditor) {
+        m_canvasEditor->updateSaveExportPrintButton();
+        m_canvasEditor->updateSaveExportPrintMenuItem();
+    }
     working->repaintCanvas();
 }
 

@@ -176,6 +176,8 @@ private:
     void buildMenus();
     void buildProjectToolBar();
     void buildMessageBar();
+    // The editor's File items and "Exit" end "File"; its Edit and Tool items
+    // fill "Edit" and "Canvas".
     void appendFileMenuItems();
     void fillRecentFilesMenu();
     // Reads the file on a worker behind the progress dialog.

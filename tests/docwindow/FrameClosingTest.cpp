@@ -40,6 +40,9 @@ protected:
         frame->getClosingNotifier().addObserver(observer);
         editor = CanvasEditor::getInstance();
         editor->setWorkingCanvasFrame(frame);
+        // Binding enables Save; the main window then shows the window's
+        // own state, here unmodified.
+        editor->setDocumentModified(false);
     }
 
     std::shared_ptr<ClosingRecorder> observer;
