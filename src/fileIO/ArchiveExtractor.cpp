@@ -1,5 +1,7 @@
 #include "fileIO/ArchiveExtractor.h"
 
+#include "util/NumberFormatter.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -27,6 +29,13 @@ struct EntryCloser
 QString bareName(const QString &path)
 {
     return QFileInfo(path).fileName();
+}
+
+QString shownNumber(qint64 value)
+{
+    NumberFormatter formatter;
+    formatter.setMaximumFractionDigits(0);
+    return formatter.format(double(value));
 }
 
 QString skipped(const QString &entryName, const QString &reason)
@@ -112,7 +121,7 @@ ArchiveExtraction ArchiveExtractor::extract(const QString &archiveFile, const QS
     }
     const zip_int64_t count = zip_get_num_entries(archive.get(), 0);
     if (count < 0 || count > m_maxEntries)
-        return refused(result, QStringLiteral("it holds more than %1 entries.").arg(m_maxEntries));
+        return refused(result, QStringLiteral("it holds more than %1 entries.").arg(shownNumber(m_maxEntries)));
 
     const QString root = QDir::cleanPath(QFileInfo(folder).absoluteFilePath());
     QSet<QString> written;
@@ -159,7 +168,7 @@ ArchiveExtraction ArchiveExtractor::extract(const QString &archiveFile, const QS
                 break;
             inflated += read;
             if (inflated > m_maxInflatedBytes)
-                return refused(result, QStringLiteral("its content exceeds %1 bytes.").arg(m_maxInflatedBytes));
+                return refused(result, QStringLiteral("its content exceeds %1 bytes.").arg(shownNumber(m_maxInflatedBytes)));
             if (out.write(buffer.constData(), read) != read)
                 return refused(result, QStringLiteral("\"%1\" could not be written: %2").arg(name, out.errorString()));
         }

@@ -1,5 +1,7 @@
 #include "fileIO/ComponentNaming.h"
 
+#include "format/XmlSerializer.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -32,7 +34,7 @@ QString ComponentNaming::bareName(const QString &path)
 
 QString ComponentNaming::numberedName(const QString &bareName, int n)
 {
-    const QString suffix = QLatin1Char('_') + QString::fromLatin1(QByteArray::number(n));
+    const QString suffix = QLatin1Char('_') + XmlSerializer::integerText(n);
     const qsizetype dot = bareName.lastIndexOf(u'.');
     if (dot <= 0)
         return bareName + suffix;

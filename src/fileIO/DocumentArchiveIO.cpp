@@ -165,25 +165,28 @@ bool writeDocumentFile(const PreparedSave &save)
     return true;
 }
 
-// The component's bytes into the archive, with its messages; false when it
-// failed.
-bool addComponentToArchive(ZipArchiveWriter &zip, const ComponentFile &component)
+// Every component into the archive, with the messages of those that failed.
+void addComponents(ZipArchiveWriter &zip, const ComponentFileList &components)
 {
-    if (!checkReadableFile(component.path))
-        return false;
-    QFile in(component.path);
-    if (!in.open(QIODevice::ReadOnly)) {
-        StatusMessageSink::post(FAILED_TO_COMPRESS + bareName(component.path));
-        return false;
+    bool saved = true;
+    for (const ComponentFile &component : components) {
+        if (!DocumentArchiveIO::addFileToArchive(zip, component.path, component.entryName))
+            saved = false;
     }
-    // Read now: the archive reads its sources only when it is written, and
-    // one that cannot be read then fails the whole archive.
-    const QByteArray bytes = in.readAll();
-    if (in.error() != QFileDevice::NoError || !zip.addEntry(component.entryName, bytes)) {
-        StatusMessageSink::post(FAILED_TO_COMPRESS + bareName(component.path));
-        return false;
-    }
-    return true;
+    if (!saved)
+        StatusMessageSink::post(FAILED_COMPONENTS);
+}
+
+bool writeBytes(const QString &path, const QByteArray &bytes)
+{
+    QSaveFile file(path);
+    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size() && file.commit();
+}
+
+QByteArray readBytes(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
 bool writeArchiveFile(const PreparedSave &save)
@@ -195,14 +198,17 @@ bool writeArchiveFile(const PreparedSave &save)
         qWarning().noquote() << "Saving" << save.file << "failed:" << zip.errorString();
         return false;
     }
-    bool componentsSaved = true;
-    for (const ComponentFile &component : save.components) {
-        if (!addComponentToArchive(zip, component))
-            componentsSaved = false;
+    addComponents(zip, save.components);
+    // The thumbnail goes through a temporary folder of this save's own.
+    const QString folder = DocumentArchiveIO::createTempFolder();
+    const QString thumbnail = folder + QLatin1Char('/') + DocumentArchiveIO::THUMBNAIL_ENTRY;
+    const QByteArray png = folder.isEmpty() || !writeBytes(thumbnail, save.thumbnail) ? QByteArray()
+                                                                                       : readBytes(thumbnail);
+    if (png.isEmpty()) {
+        qWarning().noquote() << "Saving" << save.file << "failed: the thumbnail could not be written";
+        return false;
     }
-    if (!componentsSaved)
-        StatusMessageSink::post(FAILED_COMPONENTS);
-    if (!zip.addEntry(DocumentArchiveIO::THUMBNAIL_ENTRY, save.thumbnail) || !zip.commit()) {
+    if (!zip.addEntry(DocumentArchiveIO::THUMBNAIL_ENTRY, png) || !zip.commit()) {
         qWarning().noquote() << "Saving" << save.file << "failed:" << zip.errorString();
         return false;
     }
@@ -525,6 +531,38 @@ bool DocumentArchiveIO::saveArchive(const PresentationModel &presentation, const
                                     const QString &file, const QString &successMessage)
 {
     return write(prepareArchive(presentation, descriptor, file, successMessage));
+}
+
+void DocumentArchiveIO::saveComponentFiles(ZipArchiveWriter &zip, const QString &message)
+{
+    ComponentFileList files;
+    {
+        SharedState &s = state();
+        const Lock lock(s.mutex);
+        files = s.components.files();
+        s.components.clear();
+    }
+    addComponents(zip, files);
+    StatusMessageSink::post(message);
+}
+
+bool DocumentArchiveIO::addFileToArchive(ZipArchiveWriter &zip, const QString &path, const QString &entryName)
+{
+    if (path.isEmpty() || !checkReadableFile(path))
+        return false;
+    QFile in(path);
+    if (!in.open(QIODevice::ReadOnly)) {
+        StatusMessageSink::post(FAILED_TO_COMPRESS + bareName(path));
+        return false;
+    }
+    // Read now: the archive reads its sources only when it is written, and
+    // one that cannot be read then fails the whole archive.
+    const QByteArray bytes = in.readAll();
+    if (in.error() != QFileDevice::NoError || !zip.addEntry(entryName.isEmpty() ? bareName(path) : entryName, bytes)) {
+        StatusMessageSink::post(FAILED_TO_COMPRESS + bareName(path));
+        return false;
+    }
+    return true;
 }
 
 // --- Reading ---------------------------------------------------------------------

@@ -12,6 +12,7 @@
 
 class QIODevice;
 class WarningCollector;
+class ZipArchiveWriter;
 
 // The process-wide file state through which documents reach the disk, and
 // the saving and reading of plain documents (.zdq) and project archives
@@ -91,6 +92,7 @@ public:
                                         const QString &successMessage);
     // GUI thread: a project archive to file, with "descriptor.xml" when
     // descriptor is not null. Sets the document folder to the file's folder.
+    // Writing it makes a temporary folder of its own for the thumbnail.
     static PreparedSave prepareArchive(const PresentationModel &presentation, const QString &descriptor,
                                        const QString &file, const QString &successMessage);
     // Any thread: writes what was prepared. The target is replaced only
@@ -109,6 +111,17 @@ public:
     // replaced by "zdq" ("report.zdqa" -> "report.zdq"); a name without an
     // extension stays as it is.
     static QString mainEntryName(const QString &archiveFile);
+    // For writers of archives of their own (library and theme files): adds
+    // every listed file to zip under its listed name, shows "Failed to save
+    // one or more component files." when one failed, empties the list, then
+    // shows message.
+    static void saveComponentFiles(ZipArchiveWriter &zip, const QString &message);
+    // Adds the file to zip under entryName (default its bare name); false,
+    // with its message, when it is missing ("File not found error: "), no
+    // regular file ("Not a valid file error: ") or cannot be added ("Failed
+    // to compress file ").
+    static bool addFileToArchive(ZipArchiveWriter &zip, const QString &path, const QString &entryName = QString());
+
     // The manifest: six lines joined by "\n", none after the last.
     static QByteArray writeArchiveDescriptor(const PresentationModel &presentation, const QString &mainEntryName);
 

@@ -3,6 +3,7 @@
 #include "format/ShapeWriter.h"
 #include "format/StructureRegistration.h"
 #include "format/UnknownKindWriter.h"
+#include "format/XGlyphWriter.h"
 #include "format/XImageWriter.h"
 #include "format/XTextWriter.h"
 #include "xcomponent/XImage.h"
@@ -24,6 +25,9 @@ void buildStandardWriters(DefineWriter &writers)
     writers.registerWriter(QStringLiteral("Text"),
                            std::shared_ptr<const XObjectWriter>(std::shared_ptr<void>(),
                                                                 &XTextWriter::getInstance()));
+    writers.registerWriter(QStringLiteral("TextArt"),
+                           std::shared_ptr<const XObjectWriter>(std::shared_ptr<void>(),
+                                                                &XGlyphWriter::getInstance()));
     StructureRegistration::registerElementWriters(writers);
 }
 

@@ -6,6 +6,7 @@
 #include "format/SvgLinkHandler.h"
 #include "format/SvgTextPathHandler.h"
 #include "format/SvgTextPiece.h"
+#include "format/SvgTextPositionParser.h"
 #include "format/SvgTextRuns.h"
 #include "format/SvgTspanHandler.h"
 #include "format/XGenerator.h"
@@ -207,4 +208,11 @@ ReadValue SvgTextHandler::createResult(ReadContext &context, XmlPullParser &pars
     const QTransform own = text->getTransform();
     text->setTransform(QTransform::fromTranslate(x, firstNumber(properties, Y)) * own);
     return XComponentPtr(text);
+}
+
+const AttributeParser *SvgTextHandler::getAttributeParser(const ReadContext &context, const QString &name) const
+{
+    if (const AttributeParser *position = SvgTextPositionParser::forName(name))
+        return position;
+    return XObjectHandler::getAttributeParser(context, name);
 }

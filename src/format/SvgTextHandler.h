@@ -19,6 +19,8 @@ public:
     QString getListKey(const QString &childName) const override;
     void readChildren(ReadContext &context, XmlPullParser &parser, PropertyMap &properties) const override;
     const TagHandler *getChildHandler(const ReadContext &context, const QString &childName) const override;
+    // "x", "y", "dx" and "dy" may hold a list of lengths: the first counts.
+    const AttributeParser *getAttributeParser(const ReadContext &context, const QString &name) const override;
     ReadValue createResult(ReadContext &context, XmlPullParser &parser, PropertyMap &properties) const override;
 
     // The logical family of an SVG font-family list.

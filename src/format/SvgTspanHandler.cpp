@@ -6,6 +6,7 @@
 #include "format/ReadContext.h"
 #include "format/SvgLinkHandler.h"
 #include "format/SvgTextPiece.h"
+#include "format/SvgTextPositionParser.h"
 #include "format/SvgTextRuns.h"
 #include "paint/ColorPaintAgent.h"
 #include "util/NumberParser.h"
@@ -146,4 +147,11 @@ ReadValue SvgTspanHandler::createResult(ReadContext &context, XmlPullParser &par
     if (!items.isEmpty())
         run.markup = QStringLiteral("{$") + items + u'$' + run.markup + u'}';
     return ReadValue::of(run);
+}
+
+const AttributeParser *SvgTspanHandler::getAttributeParser(const ReadContext &context, const QString &name) const
+{
+    if (const AttributeParser *position = SvgTextPositionParser::forName(name))
+        return position;
+    return ElementHandler::getAttributeParser(context, name);
 }

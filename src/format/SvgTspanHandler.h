@@ -14,6 +14,8 @@ public:
     void readChildren(ReadContext &context, XmlPullParser &parser, PropertyMap &properties) const override;
     ReadValue createResult(ReadContext &context, XmlPullParser &parser, PropertyMap &properties) const override;
     const TagHandler *getChildHandler(const ReadContext &context, const QString &childName) const override;
+    // "x", "y", "dx" and "dy" may hold a list of lengths: the first counts.
+    const AttributeParser *getAttributeParser(const ReadContext &context, const QString &name) const override;
     const TagHandler *getSameNameChildHandler() const override;
 
     // The style items of a span's properties, each ended by ";".

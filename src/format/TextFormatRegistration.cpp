@@ -5,6 +5,7 @@
 #include "format/SvgTextHandler.h"
 #include "format/TextFlowPathHandler.h"
 #include "format/TextFlowRegionHandler.h"
+#include "format/XGlyphHandler.h"
 #include "format/XTextHandler.h"
 
 // "text-content" itself is a structure element (registered with the tooltip and
@@ -15,6 +16,7 @@ void TextFormatRegistration::registerEntries(ElementRegistry &registry)
     registry.registerAttributeParser(QStringLiteral("font-style"), style);
     registry.registerAttributeParser(QStringLiteral("font-weight"), style);
     registry.registerHandler(QStringLiteral("xtext"), std::make_shared<XTextHandler>());
+    registry.registerHandler(QStringLiteral("xglyph"), std::make_shared<XGlyphHandler>());
     registry.registerHandler(QStringLiteral("text"), std::make_shared<SvgTextHandler>());
     registry.registerHandler(QStringLiteral("text-flow-path"), std::make_shared<TextFlowPathHandler>());
     registry.registerHandler(QStringLiteral("text-flow-region"), std::make_shared<TextFlowRegionHandler>());

@@ -3,6 +3,8 @@
 #include "xcomponent/XCompoundGenerator.h"
 #include "xcomponent/XImageGenerator.h"
 #include "xcomponent/XShapeGenerator.h"
+#include "xcomponent/XComponent.h"
+#include "xcomponent/XTextArtGenerator.h"
 #include "xcomponent/XTextGenerator.h"
 
 #include <QHash>
@@ -22,6 +24,7 @@ struct Registry
         for (XGeneratorPtr generator : {XGeneratorPtr(std::make_shared<XShapeGenerator>()),
                                         XGeneratorPtr(std::make_shared<XCompoundGenerator>()),
                                         XGeneratorPtr(std::make_shared<XTextGenerator>()),
+                                        XGeneratorPtr(std::make_shared<XTextArtGenerator>()),
                                         XGeneratorPtr(std::make_shared<XImageGenerator>())})
             generators.insert(generator->getTypeName(), generator);
     }
@@ -39,6 +42,15 @@ Registry &registry()
 } // namespace
 
 XGenerator::~XGenerator() = default;
+
+XComponentPtr XGenerator::createStyled(const PaintAgentPtr &strokePaint, const PaintAgentPtr &fillPaint,
+                                       const GenericStrokePtr &lineStyle) const
+{
+    XComponentPtr element = create();
+    if (element)
+        element->applyStyle(strokePaint, fillPaint, lineStyle);
+    return element;
+}
 
 XGeneratorPtr XGenerator::getGenerator(const QString &typeName)
 {

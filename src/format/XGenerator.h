@@ -1,5 +1,7 @@
 #pragma once
 
+#include "paint/PaintAgent.h"
+#include "stroke/GenericStroke.h"
 #include "xcomponent/XComponentPtr.h"
 
 #include <QString>
@@ -26,6 +28,12 @@ public:
 
     // A new, empty element of the kind.
     virtual XComponentPtr create() const = 0;
+
+    // A new, empty element of the kind with a style record of the older
+    // dialect: outline paint, fill paint and line style. Here: create()
+    // with the three set as the element's applyStyle sets them.
+    virtual XComponentPtr createStyled(const PaintAgentPtr &strokePaint, const PaintAgentPtr &fillPaint,
+                                       const GenericStrokePtr &lineStyle) const;
 
     // The generator registered under typeName, or null.
     static std::shared_ptr<XGenerator> getGenerator(const QString &typeName);

@@ -1,10 +1,9 @@
 #include "gui/MessageBarSink.h"
 
-#include <QCoreApplication>
-#include <QMetaObject>
-#include <QThread>
+#include "gui/LayerBrowser.h"
 
-MessageBarSink::MessageBarSink(QLabel *label) : m_label(label) {}
+#include <QCoreApplication>
+#include <QThread>
 
 void MessageBarSink::showStatusMessage(const QString &message)
 {
@@ -12,17 +11,9 @@ void MessageBarSink::showStatusMessage(const QString &message)
     if (!application)
         return;
     if (QThread::currentThread() == application->thread()) {
-        if (m_label)
-            m_label->setText(message);
+        LayerBrowser::showMessage(message);
         return;
     }
-    // Queued to the GUI thread, which finds out there whether the label is
-    // still alive.
     QMetaObject::invokeMethod(
-        application,
-        [label = m_label, message] {
-            if (label)
-                label->setText(message);
-        },
-        Qt::QueuedConnection);
+        application, [message] { LayerBrowser::showMessage(message); }, Qt::QueuedConnection);
 }

@@ -2,19 +2,14 @@
 
 #include "fileIO/StatusMessageSink.h"
 
-#include <QLabel>
-#include <QPointer>
-
-// The main window's message line as the place where file work tells how it
-// went. Texts posted from a worker are shown on the GUI thread, in the order
-// they were posted.
+// The status-message sink of the running program: each message goes to the
+// main window's message label (LayerBrowser::showMessage) on the GUI thread,
+// in the order posted, from whichever thread posts it. The main window
+// installs it with StatusMessageSink::install(std::make_shared<MessageBarSink>()).
 class MessageBarSink : public StatusMessageSink
 {
 public:
-    explicit MessageBarSink(QLabel *label);
+    MessageBarSink() = default;
 
     void showStatusMessage(const QString &message) override;
-
-private:
-    QPointer<QLabel> m_label;
 };

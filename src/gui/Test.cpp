@@ -508,7 +508,7 @@ void Test::exportComponents()
     LayerBrowser::setStatusLabel(m_briefMessageLabel);
     LayerBrowser::setCoordinateLabel(m_coordinateLabel);
     ToolEditorRegistry::setToolOptionBar(m_indicatorPanel);
-    m_messageSink = std::make_shared<MessageBarSink>(m_briefMessageLabel);
+    m_messageSink = std::make_shared<MessageBarSink>();
     StatusMessageSink::install(m_messageSink);
     m_optionCorner->layout()->addWidget(ObjectEditTabbedPane::getInstance());
 }

@@ -38,9 +38,9 @@ GeneralPath GlyphRun::glyphOutline(int glyph) const
     const auto [segment, index] = locate(glyph);
     if (!segment)
         return GeneralPath(GeneralPath::WIND_NON_ZERO);
-    const QRawFont raw = TextMeasuringSurface::current().referenceRawFont(segment->face);
     const qreal s = scale();
-    GeneralPath path = GeneralPath::fromPainterPath(raw.pathForGlyph(segment->glyphs.at(index)));
+    GeneralPath path = GeneralPath::fromPainterPath(
+        TextMeasuringSurface::current().referenceGlyphPath(segment->face, segment->glyphs.at(index)));
     path.transform(QTransform::fromScale(s, s));
     path.setWindingRule(GeneralPath::WIND_NON_ZERO);
     return path;
@@ -69,13 +69,12 @@ GeneralPath GlyphRun::outline(const QPointF &origin) const
     TextMeasuringSurface &surface = TextMeasuringSurface::current();
     const qreal s = scale();
     for (const Segment &segment : m_segments) {
-        const QRawFont raw = surface.referenceRawFont(segment.face);
         for (qsizetype i = 0; i < segment.glyphs.size(); ++i) {
             const QPointF at = origin + segment.positions.at(i);
             QTransform place;
             place.translate(at.x(), at.y());
             place.scale(s, s);
-            path.addPath(place.map(raw.pathForGlyph(segment.glyphs.at(i))));
+            path.addPath(place.map(surface.referenceGlyphPath(segment.face, segment.glyphs.at(i))));
         }
     }
     GeneralPath outline = GeneralPath::fromPainterPath(path);

@@ -68,6 +68,18 @@ QRawFont TextMeasuringSurface::referenceRawFont(const Face &face)
     return *it;
 }
 
+QPainterPath TextMeasuringSurface::referenceGlyphPath(const Face &face, quint32 glyph)
+{
+    const GlyphKey key{face, glyph};
+    auto it = m_glyphPaths.constFind(key);
+    if (it == m_glyphPaths.constEnd()) {
+        if (m_glyphPaths.size() >= MaxGlyphPaths)
+            m_glyphPaths.clear();
+        it = m_glyphPaths.insert(key, referenceRawFont(face).pathForGlyph(glyph));
+    }
+    return *it;
+}
+
 QRawFont TextMeasuringSurface::drawingFont(const Face &face, bool antiAliased, qreal pixelSize)
 {
     const DrawingKey key{face, antiAliased, pixelSize};

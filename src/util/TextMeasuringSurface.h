@@ -6,6 +6,7 @@
 #include <QFont>
 #include <QHash>
 #include <QHashFunctions>
+#include <QPainterPath>
 #include <QRawFont>
 #include <QString>
 
@@ -50,8 +51,22 @@ public:
     // The face's raw font at a document pixel size, with or without
     // anti-aliased glyphs (Qt only switches that off through the font).
     QRawFont drawingFont(const Face &face, bool antiAliased, qreal pixelSize);
+    // The outline of one glyph of the face at the reference size. Outlines
+    // are kept for the next request: making one runs the font's
+    // instructions each time.
+    QPainterPath referenceGlyphPath(const Face &face, quint32 glyph);
 
 private:
+    struct GlyphKey
+    {
+        Face face;
+        quint32 glyph;
+        friend bool operator==(const GlyphKey &, const GlyphKey &) = default;
+        friend size_t qHash(const GlyphKey &key, size_t seed = 0) { return qHashMulti(seed, key.face, key.glyph); }
+    };
+    // Outlines kept at most; the store starts afresh when full.
+    static constexpr qsizetype MaxGlyphPaths = 4096;
+
     struct DrawingKey
     {
         Face face;
@@ -76,4 +91,5 @@ private:
     QHash<TextFont, Reference> m_references;
     QHash<Face, QRawFont> m_referenceRawFonts;
     QHash<DrawingKey, QRawFont> m_drawingFonts;
+    QHash<GlyphKey, QPainterPath> m_glyphPaths;
 };

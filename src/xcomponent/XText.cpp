@@ -1,5 +1,6 @@
 #include "xcomponent/XText.h"
 
+#include "format/XGenerator.h"
 #include "notation/NotationLayout.h"
 #include "paint/PaintAgentFactory.h"
 #include "util/AreaUtil.h"
@@ -8,6 +9,7 @@
 #include "util/ShapeBuilder.h"
 #include "util/TextEngine.h"
 #include "util/TransformUtil.h"
+#include "xcomponent/XTextArt.h"
 
 #include <QPainter>
 #include <QPen>
@@ -307,6 +309,7 @@ void XText::setText(const QString &value)
     } else {
         layout();
     }
+    layoutChanged();
 }
 
 void XText::setLineSpacing(float value)
@@ -395,7 +398,12 @@ void XText::updateLayout()
         computeLines();
         pathShape.reset();
     }
+    layoutChanged();
     fireChanged();
+}
+
+void XText::layoutChanged()
+{
 }
 
 void XText::layout()
@@ -622,4 +630,51 @@ void XText::paintVerticalLines(QPainter &graphics) const
             column.at(j).draw(graphics, QPointF(x, qreal(j) * s));
         }
     }
+}
+
+// --- Conversions -----------------------------------------------------------------------------
+
+std::shared_ptr<XTextArt> XText::toTextArt(const XText &source)
+{
+    const auto art = std::dynamic_pointer_cast<XTextArt>(XGenerator::findGenerator(XTextArt::typeName()));
+    if (!art)
+        return art;
+    source.copyAttributesTo(*art);
+    art->setClip(source.clip);
+    art->setSyntax(source.syntax && !source.pathShape);
+    art->setFont(false, source.pointFont);
+    // Marked-up text art lays out as the text did.
+    art->alignment = source.alignment;
+    art->flowRegions = source.flowRegions;
+    art->setText(source.text);
+    art->setLineSpacing(source.lineSpacing);
+    art->buildOutline();
+    return art;
+}
+
+XComponentPtr XText::toShape(const XComponent &element)
+{
+    std::shared_ptr<XTextArt> converted;
+    const XTextArt *art = dynamic_cast<const XTextArt *>(&element);
+    const auto *text = dynamic_cast<const XText *>(&element);
+    if (!art && text) {
+        converted = toTextArt(*text);
+        if (!converted)
+            return {};
+        if (text->textPath)
+            converted->setTextPath(text->textPath);
+        art = converted.get();
+    }
+    if (!art)
+        return {};
+    XComponentPtr shape = XGenerator::findGenerator(QStringLiteral("GeomShape"));
+    if (!shape)
+        return shape;
+    art->copyAttributesTo(*shape);
+    if (converted) {
+        shape->setFillPaint(text->fillPaint);
+        shape->setStrokePaint(nullptr);
+    }
+    shape->setShape(art->getOutlinePath());
+    return shape;
 }

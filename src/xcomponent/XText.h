@@ -15,6 +15,8 @@
 #include <memory>
 #include <optional>
 
+class XTextArt;
+
 // Text paths are immutable and shared between elements and undo records.
 using TextPathRecordPtr = std::shared_ptr<const TextPathRecord>;
 
@@ -112,7 +114,7 @@ public:
 
     // The layout bounds in the element's own coordinates (before the
     // transform), clipped when a clip is set.
-    QRect getBounds() const;
+    virtual QRect getBounds() const;
 
     const QString &getText() const { return text; }
     const QStringList &getLines() const { return lines; }
@@ -133,6 +135,23 @@ public:
     bool isEmpty() const { return text.isEmpty(); }
     // Markup laid out by the notation layout (not set along a path).
     bool isLaidOutAsMarkup() const { return syntax && !pathShape; }
+
+    // A text art element with this text's attributes, clip, font, spacing,
+    // alignment, flow regions and text, its syntax kept only where the text
+    // is not set along a path, its outline built (null when no generator is
+    // registered for "TextArt").
+    static std::shared_ptr<XTextArt> toTextArt(const XText &text);
+    // A shape element ("GeomShape") of the element's attributes whose
+    // outline is the glyph outline: of a text art its outline; of a text the
+    // outline of its text art (text path included), filled with the text's
+    // fill and without outline paint. Null for any other element.
+    static XComponentPtr toShape(const XComponent &element);
+
+protected:
+    // Called after every new layout (the layout properties and the text),
+    // before the listeners are told; kinds that derive more from the layout
+    // refresh it here.
+    virtual void layoutChanged();
 
 private:
     void initialiseDefaults();

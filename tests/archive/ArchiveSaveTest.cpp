@@ -1,6 +1,7 @@
 #include "ArchiveTestSupport.h"
 
 #include "fileIO/DocumentArchiveIO.h"
+#include "fileIO/ZipArchiveWriter.h"
 #include "format/DocumentReadException.h"
 #include "page/SlideModel.h"
 
@@ -49,7 +50,13 @@ TEST(ArchiveSaveTest, ArchiveHoldsDocumentManifestMediaAndThumbnailInOrder)
     addImage(*deck, second);
 
     const QString file = dir.filePath(QStringLiteral("report.zdqa"));
+    const QStringList foldersBefore = DocumentArchiveIO::getTempFolders();
     ASSERT_TRUE(DocumentArchiveIO::saveArchive(*deck, QString(), file, QStringLiteral("Saved.")));
+    // The save's own temporary folder holds the thumbnail.
+    const QStringList foldersAfter = DocumentArchiveIO::getTempFolders();
+    ASSERT_EQ(foldersAfter.size(), foldersBefore.size() + 1);
+    EXPECT_TRUE(QFileInfo(foldersAfter.last()).fileName().startsWith(QStringLiteral("StellarcTmp")));
+    EXPECT_TRUE(QFileInfo::exists(foldersAfter.last() + QStringLiteral("/iThumb.png")));
     EXPECT_EQ(sink.messages(), QStringList{QStringLiteral("Saved.")});
     EXPECT_EQ(DocumentArchiveIO::getDocumentFolder(), QDir::cleanPath(dir.path()));
     EXPECT_TRUE(DocumentArchiveIO::getComponentFiles().isEmpty());
@@ -239,4 +246,75 @@ TEST(ArchiveSaveTest, ElementAddedAfterPrepareIsNotWritten)
     EXPECT_EQ(namesOf(entries), (QStringList{QStringLiteral("snap.zdq"), QStringLiteral("manifest.xml"),
                                              QStringLiteral("early.png"), QStringLiteral("iThumb.png")}));
     EXPECT_FALSE(entries.at(0).bytes.contains("late.png"));
+}
+
+TEST(ArchiveSaveTest, LegacyDocumentsReadThroughTheRegisteredReader)
+{
+    QTemporaryDir dir;
+    QDir(dir.path()).mkpath(QStringLiteral("old"));
+    const QString file = dir.filePath(QStringLiteral("old/talk.jqv"));
+    writeFile(file, "<JQVDocument> <Slide> </Slide> </JQVDocument>");
+    const QString archive = dir.filePath(QStringLiteral("talk.jqva"));
+
+    // No reader registered: none.
+    DocumentArchiveIO::registerLegacyReader(nullptr);
+    EXPECT_EQ(DocumentArchiveIO::readLegacyDocument(file, archive, true), nullptr);
+    EXPECT_EQ(DocumentArchiveIO::getDocumentFolder(), QDir::cleanPath(dir.filePath(QStringLiteral("old"))));
+
+    QString seen;
+    DocumentArchiveIO::registerLegacyReader([&seen](const QString &text) -> PresentationModelPtr {
+        seen = text;
+        if (text.isEmpty())
+            return nullptr;
+        if (text.startsWith(u'!'))
+            throw std::runtime_error("broken");
+        return std::make_shared<PresentationModel>();
+    });
+    const PresentationModelPtr read = DocumentArchiveIO::readLegacyDocument(file, archive, true);
+    ASSERT_TRUE(read);
+    EXPECT_EQ(seen, QStringLiteral("<JQVDocument> <Slide> </Slide> </JQVDocument>"));
+    EXPECT_EQ(read->getFile(), archive);
+    EXPECT_EQ(DocumentArchiveIO::readLegacyDocument(file, archive, false)->getFile(), file);
+    EXPECT_EQ(DocumentArchiveIO::readLegacyDocument(file, QString(), true)->getFile(), file);
+
+    // An empty parse, a failing parse and a missing file: none.
+    writeFile(file, "");
+    EXPECT_EQ(DocumentArchiveIO::readLegacyDocument(file, archive, true), nullptr);
+    writeFile(file, "!");
+    EXPECT_EQ(DocumentArchiveIO::readLegacyDocument(file, archive, true), nullptr);
+    EXPECT_EQ(DocumentArchiveIO::readLegacyDocument(dir.filePath(QStringLiteral("gone.jqv")), archive, true), nullptr);
+    DocumentArchiveIO::registerLegacyReader(nullptr);
+}
+
+TEST(ArchiveSaveTest, ArchivesOfTheirOwnTakeTheComponentList)
+{
+    SinkScope sink;
+    QTemporaryDir dir;
+    const QByteArray bytes = writePng(dir.filePath(QStringLiteral("m.png")), Qt::red);
+    const QString file = dir.filePath(QStringLiteral("own.zdqa"));
+    writeFile(file, "previous");
+    {
+        // Not committed: the previous file stays.
+        ZipArchiveWriter zip(file);
+        ASSERT_TRUE(zip.open());
+        ASSERT_TRUE(zip.addEntry(QStringLiteral("a.txt"), "a"));
+    }
+    EXPECT_EQ(readFile(file), QByteArray("previous"));
+
+    ZipArchiveWriter zip(file);
+    ASSERT_TRUE(zip.open());
+    ASSERT_TRUE(zip.addEntry(QStringLiteral("theme.zdq"), "<zdq/>"));
+    EXPECT_FALSE(zip.addEntry(QStringLiteral("theme.zdq"), "again"));
+    DocumentArchiveIO::addComponentFile(dir.filePath(QStringLiteral("m.png")));
+    DocumentArchiveIO::addComponentFile(dir.filePath(QStringLiteral("x.png")));
+    DocumentArchiveIO::saveComponentFiles(zip, QStringLiteral("Theme saved."));
+    ASSERT_TRUE(zip.commit()) << zip.errorString().toStdString();
+    EXPECT_EQ(sink.messages(), (QStringList{QStringLiteral("File not found error: x.png"),
+                                            QStringLiteral("Failed to save one or more component files."),
+                                            QStringLiteral("Theme saved.")}));
+    EXPECT_TRUE(DocumentArchiveIO::getComponentFiles().isEmpty());
+    const QList<ZipEntry> entries = zipEntries(file);
+    EXPECT_EQ(namesOf(entries), (QStringList{QStringLiteral("theme.zdq"), QStringLiteral("m.png")}));
+    EXPECT_EQ(entries.at(1).bytes, bytes);
+    EXPECT_EQ(entries.at(1).method, ZIP_CM_DEFLATE);
 }
