@@ -4,6 +4,7 @@
 #include "action/configurer/ToolEditorRegistry.h"
 #include "gui/CanvasEditor.h"
 #include "gui/RecentFileHistory.h"
+#include "gui/SharedDialogStore.h"
 #include "gui/XCollectionPanel.h"
 
 #include <QApplication>
@@ -27,6 +28,7 @@ ApplicationOwner::ApplicationOwner()
 ApplicationOwner::~ApplicationOwner()
 {
     m_closing = true;
+    m_sharedDialogs.reset();
     // The palette and the option panels refer to the tools; the tools go
     // last but the canvas editor.
     delete m_toolPalette.data();
@@ -85,4 +87,13 @@ XCollectionPanel *ApplicationOwner::toolPalette(ToolPaletteListener *listener)
     if (m_toolPalette.isNull())
         m_toolPalette = new XCollectionPanel(listener);
     return m_toolPalette.data();
+}
+
+SharedDialogStore *ApplicationOwner::sharedDialogs()
+{
+    if (m_closing)
+        return nullptr;
+    if (!m_sharedDialogs)
+        m_sharedDialogs = std::make_unique<SharedDialogStore>();
+    return m_sharedDialogs.get();
 }

@@ -7,6 +7,7 @@
 class ActionRegistry;
 class CanvasEditor;
 class RecentFileHistory;
+class SharedDialogStore;
 class ToolEditorRegistry;
 class ToolPaletteListener;
 class XCollectionPanel;
@@ -39,6 +40,9 @@ public:
     RecentFileHistory *recentFileHistory();
     // The palette made with the listener of the first call.
     XCollectionPanel *toolPalette(ToolPaletteListener *listener);
+    // The shared dialogs: the file chooser, the colour chooser and the line
+    // style dialog.
+    SharedDialogStore *sharedDialogs();
 
 private:
     QPointer<CanvasEditor> m_canvasEditor;
@@ -46,6 +50,7 @@ private:
     std::unique_ptr<ToolEditorRegistry> m_toolEditorRegistry;
     std::unique_ptr<RecentFileHistory> m_recentFileHistory;
     QPointer<XCollectionPanel> m_toolPalette;
+    std::unique_ptr<SharedDialogStore> m_sharedDialogs;
     // Set while the owner destroys its objects: nothing is made any more.
     bool m_closing = false;
 };

@@ -8,6 +8,7 @@
 #include "gui/CanvasPanel.h"
 #include "fileIO/DocumentArchiveIO.h"
 #include "gui/ColoredMenuSeparator.h"
+#include "gui/FileOperations.h"
 #include "gui/GridSizePopup.h"
 #include "gui/LayerBrowser.h"
 #include "gui/Prompter.h"
@@ -436,6 +437,8 @@ UndoManager *CanvasEditor::getWorkingUndoManager() const
 
 void CanvasEditor::setDocumentModified(bool flag)
 {
+    if (CanvasInternalFrame *frame = getWorkingCanvasFrame())
+        frame->setDocumentModified(flag);
     if (CanvasPanel *canvas = getWorkingCanvas()) {
         StateChangeNotifier &notifier = canvas->getNotifier();
         if (flag)
@@ -456,6 +459,8 @@ bool CanvasEditor::isDocumentSaved() const
 
 void CanvasEditor::notifyCanvasChanged()
 {
+    if (CanvasInternalFrame *frame = getWorkingCanvasFrame())
+        frame->setDocumentModified(true);
     updateSaveExportPrintButton();
     updateSaveExportPrintMenuItem();
 }
@@ -686,8 +691,7 @@ bool CanvasEditor::saveTo(const QString &target, const PresentationModelPtr &pre
 
 QString CanvasEditor::chooseSaveFile()
 {
-    // The shared save chooser comes with the file commands.
-    return {};
+    return FileOperations::saveToFile();
 }
 
 QString CanvasEditor::projectTargetFor(const QString &file)

@@ -489,7 +489,11 @@ CanvasInternalFrame::CloseResult CanvasInternalFrame::requestClose(bool force)
     if (m_closed)
         return CloseResult::Closed;
     CanvasEditor *editor = CanvasEditor::getInstance();
-    if (!force && editor && !editor->isDocumentSaved()) {
+    // The editor's Save button speaks for the window it works on; any other
+    // window answers from its own mark.
+    const bool modified = editor && editor->getWorkingCanvasFrame() == this ? !editor->isDocumentSaved()
+                                                                             : m_documentModified;
+    if (!force && modified) {
         const Prompter::Answer answer = Prompter::get().ask(
             window(), QStringLiteral("Select an Option"),
             QStringLiteral("Save changes of ") + questionName() + QLatin1Char('?'),

@@ -86,6 +86,11 @@ public:
     bool isSnapToGrid() const;
     bool isPageAntialiased() const;
     bool isClosed() const { return m_closed; }
+    // Whether the document holds changes not yet saved. The window keeps it
+    // itself: the canvas notifier's mark is cleared by every notification, and
+    // the editor's Save button shows only the window worked on.
+    bool isDocumentModified() const { return m_documentModified; }
+    void setDocumentModified(bool modified) { m_documentModified = modified; }
     const QString &getTitle() const { return m_title; }
     const QSize &getPageSize() const { return m_pageSize; }
     HorizontalRuler *getHorizontalRuler() const;
@@ -194,4 +199,5 @@ private:
     int m_vNudgeLast = 1;
     bool m_nudging = false;
     bool m_closed = false;
+    bool m_documentModified = false;
 };

@@ -2,6 +2,7 @@
 
 #include "gui/ErrorMessageDialog.h"
 
+#include <QFileDialog>
 #include <QMessageBox>
 #include <QPushButton>
 
@@ -43,4 +44,24 @@ void MessageBoxPrompter::showMessages(QWidget *owner, const QString &text)
     ErrorMessageDialog dialog(owner);
     dialog.setText(text);
     dialog.exec();
+}
+
+Prompter::FileChoice MessageBoxPrompter::runFileDialog(QWidget *owner, QFileDialog &dialog)
+{
+    Q_UNUSED(owner)
+    FileChoice choice;
+    choice.accepted = dialog.exec() == QDialog::Accepted;
+    choice.file = dialog.selectedFiles().value(0);
+    // With hidden filter details the selected filter may come back without
+    // the pattern part " (*)" of the program's choosers.
+    const QString selected = dialog.selectedNameFilter();
+    const QStringList filters = dialog.nameFilters();
+    for (qsizetype i = 0; i < filters.size(); ++i) {
+        const QString &filter = filters.at(i);
+        if (filter == selected || filter == selected + QStringLiteral(" (*)")) {
+            choice.filterIndex = static_cast<int>(i);
+            break;
+        }
+    }
+    return choice;
 }

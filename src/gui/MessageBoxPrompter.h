@@ -13,4 +13,7 @@ public:
     Answer ask(QWidget *owner, const QString &title, const QString &text, Buttons buttons) override;
     void inform(QWidget *owner, const QString &title, const QString &text) override;
     void showMessages(QWidget *owner, const QString &text) override;
+    // exec() of the dialog; the filter index is that of the selected name
+    // filter among the dialog's name filters.
+    FileChoice runFileDialog(QWidget *owner, QFileDialog &dialog) override;
 };

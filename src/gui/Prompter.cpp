@@ -45,3 +45,10 @@ void Prompter::showMessages(QWidget *owner, const QString &text)
 {
     inform(owner, ErrorMessageDialog::TITLE, text);
 }
+
+Prompter::FileChoice Prompter::runFileDialog(QWidget *owner, QFileDialog &dialog)
+{
+    Q_UNUSED(owner)
+    Q_UNUSED(dialog)
+    return {};
+}

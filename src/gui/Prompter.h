@@ -6,6 +6,7 @@
 #include <memory>
 
 class PresentationModel;
+class QFileDialog;
 class QWidget;
 
 // The one way the program asks the user a question or tells him something in
@@ -42,6 +43,19 @@ public:
     // was confirmed. Until the dialog itself is built this shows nothing and
     // answers false.
     virtual bool runMetaDataDialog(QWidget *owner, PresentationModel &presentation);
+
+    // How a modal file dialog was left: accepted or not, the file chosen
+    // (typed or picked) and the index of the name filter selected (-1: none).
+    struct FileChoice
+    {
+        bool accepted = false;
+        QString file;
+        int filterIndex = -1;
+    };
+    // Runs the modal file dialog over `owner` (may be null); the dialog is
+    // configured by its caller, who applies the choice. This base form shows
+    // nothing and answers as a cancelled dialog would.
+    virtual FileChoice runFileDialog(QWidget *owner, QFileDialog &dialog);
 
     // The installed prompter; the message-box form until another is installed.
     static Prompter &get();

@@ -1,15 +1,12 @@
 #include "gui/SavePrsnThread.h"
 
 #include "fileIO/DocumentArchiveIO.h"
-#include "gui/BasicProgressDialog.h"
 #include "gui/CanvasEditor.h"
 #include "gui/CanvasInternalFrame.h"
 #include "gui/CanvasPanel.h"
+#include "gui/FileCommandRunner.h"
 #include "gui/RecentFileHistory.h"
 #include "gui/Test.h"
-
-#include <exception>
-#include <thread>
 
 SavePrsnThread::SavePrsnThread(const QString &target, const PresentationModelPtr &presentation,
                                CanvasEditor *editor)
@@ -27,19 +24,10 @@ bool SavePrsnThread::run()
     const PreparedSave prepared = DocumentArchiveIO::getExtension(m_target) == QLatin1String("zdq")
                                       ? m_editor->writePlainDocument(m_target, *m_presentation)
                                       : m_editor->writeArchive(m_target, *m_presentation);
-    BasicProgressDialog dialog(Test::mainFrame(), PROGRESS_TITLE);
     bool written = false;
-    std::thread worker([&dialog, &written, prepared] {
-        try {
-            written = DocumentArchiveIO::write(prepared);
-        } catch (const std::exception &) {
-            written = false;
-        }
-        // Closes the dialog on every path, also before it shows.
-        dialog.progressChanged(ProgressMessage::none(), 100);
-    });
-    dialog.exec();
-    worker.join();
+    FileCommandRunner::run<bool>(
+        {PROGRESS_TITLE, false}, [prepared] { return DocumentArchiveIO::write(prepared); },
+        [&written](FileCommandOutcome<bool> outcome) { written = outcome.result.value_or(false); });
     m_succeeded = written;
     if (m_succeeded)
         applySuccess();

@@ -9,6 +9,8 @@
 #include "gui/CanvasInternalFrame.h"
 #include "gui/CanvasPanel.h"
 #include "gui/DrawActionTool.h"
+#include "gui/FileCommandRunner.h"
+#include "gui/FileCommands.h"
 #include "gui/HorizontalRuler.h"
 #include "gui/LayerBrowser.h"
 #include "gui/LibraryPickerPanel.h"
@@ -55,7 +57,6 @@
 #include <QVBoxLayout>
 
 #include <exception>
-#include <thread>
 
 namespace {
 
@@ -372,10 +373,11 @@ void Test::buildProjectToolBar()
         m_projectToolBar->addWidget(button);
         m_projectButtons << button;
     }
-    // Open, import and render land with their own commands.
-    for (int i = 1; i < m_projectButtons.size(); ++i)
+    // Import and render land with their own commands.
+    for (int i = 2; i < m_projectButtons.size(); ++i)
         m_projectButtons[i]->setEnabled(false);
     connect(m_projectButtons[0], &QToolButton::clicked, this, [this] { newProject(); });
+    connect(m_projectButtons[1], &QToolButton::clicked, this, [this] { FileCommands::openDocument(this); });
     m_projectToolBar->addWidget(verticalSeparator(m_projectToolBar, QSize(2, 20), QSize(4, 20)));
 }
 
@@ -441,7 +443,7 @@ void Test::buildMenus()
     m_fileMenu = bar->addMenu(QStringLiteral("File"));
     m_new = m_fileMenu->addAction(QStringLiteral("New..."), this, [this] { newProject(); });
     m_new->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_N));
-    QAction *open = m_fileMenu->addAction(QStringLiteral("Open..."));
+    QAction *open = m_fileMenu->addAction(QStringLiteral("Open..."), this, [this] { FileCommands::openDocument(this); });
     open->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_O));
     QAction *importFolder = m_fileMenu->addAction(QStringLiteral("Import folder of files"));
     importFolder->setToolTip(QStringLiteral("Import all graphic files in a folder as slides"));
@@ -450,7 +452,7 @@ void Test::buildMenus()
     QAction *renderXml = m_fileMenu->addAction(QStringLiteral("Render XML"));
     renderXml->setToolTip(QStringLiteral("Render XML file using XSL style sheet"));
     // These commands land with their own work.
-    for (QAction *later : {open, importFolder, importBitmap, renderXml})
+    for (QAction *later : {importFolder, importBitmap, renderXml})
         later->setEnabled(false);
     m_fileMenu->addSeparator();
     m_recentFilesMenu = m_fileMenu->addMenu(QStringLiteral("Recent files"));
@@ -570,8 +572,7 @@ void Test::setWorkingCanvasFrame(CanvasInternalFrame *frame)
     if (m_canvasEditor) {
         m_canvasEditor->setWorkingCanvasFrame(frame);
         // The Save button shows the state of the window now worked on.
-        if (CanvasPanel *canvas = frame->getCanvas())
-            m_canvasEditor->setDocumentModified(canvas->getNotifier().hasChanged());
+        m_canvasEditor->setDocumentModified(frame->isDocumentModified());
     }
     if (CanvasPanel *canvas = frame->getCanvas())
         canvas->refreshElements();
@@ -693,7 +694,7 @@ QString Test::checkOpenable(const QString &path) const
 
 void Test::openFile(const QString &path, bool keepModifiedState)
 {
-    openFile(path, keepModifiedState, QStringLiteral("Reading in progress..."));
+    openFile(path, keepModifiedState, FileCommands::READING_TITLE);
 }
 
 void Test::openFile(const QString &path, bool keepModifiedState, const QString &progressTitle)
@@ -709,20 +710,17 @@ void Test::openFile(const QString &path, bool keepModifiedState, const QString &
 
 DocumentFileReader::Result Test::readOnWorker(const QString &path, const QString &progressTitle)
 {
-    BasicProgressDialog dialog(this, progressTitle);
     DocumentFileReader::Result result;
-    std::thread worker([&dialog, &result, path] {
-        try {
-            result = DocumentFileReader::read(path);
-        } catch (...) {
-            result = {};
-            result.failure = QStringLiteral("the document cannot be read");
-        }
-        // Closes the dialog on every path, also before it shows.
-        dialog.progressChanged(ProgressMessage::none(), 100);
-    });
-    dialog.exec();
-    worker.join();
+    FileCommandRunner::run<DocumentFileReader::Result>(
+        {progressTitle, true}, [path] { return DocumentFileReader::read(path); },
+        [&result](FileCommandOutcome<DocumentFileReader::Result> outcome) {
+            if (outcome.result)
+                result = *outcome.result;
+            else
+                result.failure = outcome.failure;
+            if (!result.succeeded() && result.failure.isEmpty())
+                result.failure = QStringLiteral("the document cannot be read");
+        });
     return result;
 }
 
@@ -791,6 +789,11 @@ void Test::appendPages(const PresentationModelPtr &incoming)
 
 void Test::finishReading()
 {
+    // The runner closes its dialog before the result comes here; one left
+    // recorded is closed now.
+    if (auto *dialog = qobject_cast<BasicProgressDialog *>(m_progressDialog.data()))
+        dialog->progressChanged(ProgressMessage::none(), 100);
+    m_progressDialog = nullptr;
     ErrorReporter::showCollected(this);
     ErrorReporter::clear();
 }

@@ -113,6 +113,10 @@ public:
     // The "Recent files" item of the path.
     void openRecentFile(const QString &path);
     RecentFileHistory *getFileHistory() const { return m_fileHistory; }
+    // The progress dialog of the open or import work running now, null when
+    // none (FileCommandRunner records and clears it).
+    QDialog *getProgressDialog() const { return m_progressDialog.data(); }
+    void setProgressDialog(QDialog *dialog) { m_progressDialog = dialog; }
     // Fills "View task" with one check item per window.
     void rebuildTaskMenu();
     // Closes the windows one after the other, as long as none refuses.
@@ -196,6 +200,7 @@ private:
     std::shared_ptr<ActiveTool> m_activeTool;
     QPointer<CanvasEditor> m_canvasEditor;
     QPointer<QDialog> m_toolDialog;
+    QPointer<QDialog> m_progressDialog;
     MessageUnitPopup *m_messageUnitPopup = nullptr;
     bool m_toolsUndocked = false;
     QStringList m_openRequests;

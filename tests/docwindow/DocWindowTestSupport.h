@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ScriptedPrompter.h"
+#include "support/ScriptedPrompter.h"
 #include "gui/ApplicationOwner.h"
 #include "gui/CMouseEvent.h"
 #include "gui/CMouseListener.h"

@@ -2,11 +2,16 @@
 #include "EditorTestSupport.h"
 
 #include "gui/ColoredMenuSeparator.h"
+#include "gui/CanvasPanel.h"
 #include "gui/Test.h"
+#include "page/PresentationModel.h"
+#include "page/SlideModel.h"
+#include "page/StateChangeNotifier.h"
 #include "xundo/UndoManager.h"
 
 #include <QAction>
 #include <QMenu>
+#include <QToolButton>
 
 namespace {
 
@@ -57,6 +62,42 @@ TEST_F(MainFrameMenusTest, MainMenusHoldTheEditorsEntries)
     window->getUndoManager()->addEdit(std::make_shared<NamedAtom>(log, QStringLiteral("Rectangle")));
     main->getEditMenu()->actions().first()->trigger();
     EXPECT_EQ(*log, QStringList{"undo Rectangle"});
+}
+
+TEST_F(MainFrameMenusTest, EachWindowKeepsItsOwnUnsavedState)
+{
+    main = new ::Test(false);
+    CanvasEditor &e = editor();
+    auto window = [](QSize size) {
+        return new CanvasInternalFrame(std::make_shared<PresentationModel>(std::make_shared<SlideModel>(size)));
+    };
+    CanvasInternalFrame *first = window(QSize(400, 300));
+    main->addCanvasFrame(first);
+    e.setDocumentModified(false);
+    StateChangeNotifier &notifier = first->getCanvas()->getNotifier();
+    notifier.setChanged();
+    notifier.notifyObservers(nullptr);
+    ASSERT_FALSE(e.isDocumentSaved());
+
+    CanvasInternalFrame *second = window(QSize(300, 200));
+    main->addCanvasFrame(second);
+    e.setDocumentModified(false);
+    EXPECT_TRUE(e.isDocumentSaved());
+
+    // Back on the first window its changes still count: Save is on and
+    // closing it asks.
+    main->setWorkingCanvasFrame(first);
+    EXPECT_FALSE(e.isDocumentSaved());
+    EXPECT_TRUE(e.getSaveButton()->isEnabled());
+    prompts->clear();
+    EXPECT_EQ(first->requestClose(false), CanvasInternalFrame::CloseResult::CancelExiting);
+    EXPECT_EQ(prompts->size(), 1);
+
+    // The saved second window, asked while it is not the one worked on,
+    // closes without a question.
+    prompts->clear();
+    EXPECT_EQ(second->requestClose(false), CanvasInternalFrame::CloseResult::Closed);
+    EXPECT_TRUE(prompts->isEmpty());
 }
 
 } // namespace

@@ -94,6 +94,11 @@ void SavingPrompter::inform(QWidget *, const QString &title, const QString &text
         m_log->onRecord(m_log->records.last());
 }
 
+Prompter::FileChoice SavingPrompter::runFileDialog(QWidget *owner, QFileDialog &dialog)
+{
+    return m_files.runFileDialog(owner, dialog);
+}
+
 PresentationModelPtr rectanglePresentation(int pages, int perPage)
 {
     auto presentation = std::make_shared<PresentationModel>();

@@ -4,6 +4,7 @@
 #include "gui/Prompter.h"
 #include "gui/Test.h"
 #include "page/PresentationModel.h"
+#include "support/ScriptedPrompter.h"
 
 #include <QByteArray>
 #include <QList>
@@ -63,6 +64,8 @@ public:
     {
         QList<Answer> answers;
         QList<Record> records;
+        // The file dialogs: their script and what they looked like.
+        std::shared_ptr<ScriptedPrompter::Log> files = std::make_shared<ScriptedPrompter::Log>();
         // Called with every record as it is made, when set.
         std::function<void(const Record &)> onRecord;
         QStringList messages() const;
@@ -73,10 +76,12 @@ public:
 
     Answer ask(QWidget *owner, const QString &title, const QString &text, Buttons buttons) override;
     void inform(QWidget *owner, const QString &title, const QString &text) override;
+    FileChoice runFileDialog(QWidget *owner, QFileDialog &dialog) override;
 
 private:
-    explicit SavingPrompter(std::shared_ptr<Log> log) : m_log(std::move(log)) {}
+    explicit SavingPrompter(std::shared_ptr<Log> log) : m_log(std::move(log)), m_files(m_log->files) {}
     std::shared_ptr<Log> m_log;
+    ScriptedPrompter m_files;
 };
 
 // A presentation of `pages` pages (default size), each holding `perPage`

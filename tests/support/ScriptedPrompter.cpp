@@ -1,0 +1,66 @@
+#include "support/ScriptedPrompter.h"
+
+#include "gui/CustomizableFileChooser.h"
+
+#include <QDir>
+
+ScriptedPrompter::ScriptedPrompter(std::shared_ptr<Log> log)
+    : m_log(std::move(log))
+{
+}
+
+std::shared_ptr<ScriptedPrompter::Log> ScriptedPrompter::installWith(const QList<Answer> &answers,
+                                                                     const QList<FileAnswer> &fileAnswers)
+{
+    auto log = std::make_shared<Log>();
+    log->answers = answers;
+    log->fileAnswers = fileAnswers;
+    Prompter::install(std::make_unique<ScriptedPrompter>(log));
+    return log;
+}
+
+Prompter::Answer ScriptedPrompter::ask(QWidget *owner, const QString &title, const QString &text, Buttons buttons)
+{
+    Q_UNUSED(owner);
+    m_log->records.append({title, text, buttons, true});
+    return m_log->answers.isEmpty() ? Answer::Closed : m_log->answers.takeFirst();
+}
+
+void ScriptedPrompter::inform(QWidget *owner, const QString &title, const QString &text)
+{
+    Q_UNUSED(owner);
+    m_log->records.append({title, text, {}, false});
+}
+
+Prompter::FileChoice ScriptedPrompter::runFileDialog(QWidget *owner, QFileDialog &dialog)
+{
+    FileRecord record;
+    record.title = dialog.windowTitle();
+    record.acceptMode = dialog.acceptMode();
+    record.directory = dialog.directory().absolutePath();
+    record.owner = owner;
+    record.nameFilters = dialog.nameFilters();
+    auto *chooser = qobject_cast<CustomizableFileChooser *>(&dialog);
+    if (chooser != nullptr) {
+        for (const ChooserFileFilterPtr &filter : chooser->getChoosableFileFilters())
+            record.filters << filter->getDescription();
+        record.selectedFilter = chooser->getFileFilterIndex();
+    } else {
+        record.filters = dialog.nameFilters();
+    }
+    m_log->fileRecords.append(record);
+    if (m_log->onFileDialog)
+        m_log->onFileDialog(dialog);
+    // The hook may have chosen another filter as a user would.
+    const int selected = chooser != nullptr ? chooser->getFileFilterIndex() : -1;
+
+    if (m_log->fileAnswers.isEmpty())
+        return {};
+    const FileAnswer answer = m_log->fileAnswers.takeFirst();
+    FileChoice choice;
+    choice.accepted = answer.accepted;
+    if (!answer.path.isEmpty())
+        choice.file = QDir::cleanPath(dialog.directory().absoluteFilePath(answer.path));
+    choice.filterIndex = answer.filterIndex >= 0 ? answer.filterIndex : selected;
+    return choice;
+}

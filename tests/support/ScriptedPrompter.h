@@ -1,0 +1,86 @@
+#pragma once
+
+#include "gui/Prompter.h"
+
+#include <QFileDialog>
+#include <QList>
+#include <QPointer>
+#include <QString>
+#include <QStringList>
+
+#include <functional>
+#include <memory>
+
+// A prompter for tests: answers the questions and file dialogs from scripts,
+// in order, and records every question, message and file dialog. A question
+// beyond the script answers Closed, as a box dismissed without an answer
+// would; a file dialog beyond the script is cancelled.
+class ScriptedPrompter : public Prompter
+{
+public:
+    struct Record
+    {
+        QString title;
+        QString text;
+        Buttons buttons;
+        bool question = true;
+    };
+
+    // One scripted file dialog: approved or not, the path typed (relative to
+    // the dialog's folder unless absolute) and the index of the filter the
+    // user selects (-1 keeps the one the dialog had selected).
+    struct FileAnswer
+    {
+        bool accepted = true;
+        QString path;
+        int filterIndex = -1;
+    };
+
+    // What a file dialog looked like when it was run. For the shared chooser
+    // the filters are its filters' descriptions and the selected filter's
+    // index; for another dialog its name filters.
+    struct FileRecord
+    {
+        QString title;
+        QStringList filters;
+        int selectedFilter = -1;
+        QFileDialog::AcceptMode acceptMode = QFileDialog::AcceptOpen;
+        QString directory;
+        QPointer<QWidget> owner;
+        // The dialog's own name filters.
+        QStringList nameFilters;
+    };
+
+    // Shared with the test, which keeps reading it after installing.
+    struct Log
+    {
+        QList<Answer> answers;
+        QList<Record> records;
+        QList<FileAnswer> fileAnswers;
+        QList<FileRecord> fileRecords;
+        // Called with the live dialog before it is answered, when set.
+        std::function<void(QFileDialog &)> onFileDialog;
+    };
+
+    explicit ScriptedPrompter(std::shared_ptr<Log> log);
+
+    // Installs a scripted prompter with the answers and returns its log.
+    static std::shared_ptr<Log> installWith(const QList<Answer> &answers, const QList<FileAnswer> &fileAnswers = {});
+
+    Answer ask(QWidget *owner, const QString &title, const QString &text, Buttons buttons) override;
+    void inform(QWidget *owner, const QString &title, const QString &text) override;
+    FileChoice runFileDialog(QWidget *owner, QFileDialog &dialog) override;
+
+private:
+    std::shared_ptr<Log> m_log;
+};
+
+// Brings back the message-box prompter when the test ends.
+class PrompterRestorer
+{
+public:
+    PrompterRestorer() = default;
+    PrompterRestorer(const PrompterRestorer &) = delete;
+    PrompterRestorer &operator=(const PrompterRestorer &) = delete;
+    ~PrompterRestorer() { Prompter::install(nullptr); }
+};
