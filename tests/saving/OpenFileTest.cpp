@@ -8,7 +8,9 @@
 #include "gui/RecentFileHistory.h"
 #include "page/SlideModel.h"
 
+#include <QApplication>
 #include <QDir>
+#include <QTest>
 #include <QSet>
 
 namespace {
@@ -173,4 +175,23 @@ TEST_F(OpenFileTest, LongWarningsAreShownOnceAfterTheWindowAndShortOnesNot)
     frame->finishReading();
     EXPECT_EQ(prompts->messages().size(), 1);
     Q_UNUSED(path)
+}
+
+TEST_F(OpenFileTest, CtrlOChoosesAFileAndOpensIt)
+{
+    makeFrame();
+    QApplication::setActiveWindow(frame);
+    const QString path = document(QStringLiteral("chosen.zdq"));
+    prompts->files->fileAnswers = {{true, path, -1}};
+    QTest::keyClick(frame, Qt::Key_O, Qt::ControlModifier);
+    ASSERT_EQ(prompts->files->fileRecords.size(), 1);
+    EXPECT_EQ(prompts->files->fileRecords.first().title, QStringLiteral("Open File..."));
+    ASSERT_EQ(frame->getCanvasList().size(), 1);
+    EXPECT_EQ(frame->getWorkingCanvasFrame()->getPresentationFile(), path);
+
+    // Cancelled, nothing happens.
+    prompts->files->fileAnswers = {{false, QString(), -1}};
+    QTest::keyClick(frame, Qt::Key_O, Qt::ControlModifier);
+    EXPECT_EQ(frame->getCanvasList().size(), 1);
+    EXPECT_TRUE(prompts->records.isEmpty());
 }

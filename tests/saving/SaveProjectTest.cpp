@@ -160,3 +160,65 @@ TEST(ProjectTargetTest, OnlyDocumentsAndArchivesAreWrittenUnderTheirOwnName)
     EXPECT_EQ(CanvasEditor::projectTargetFor(env.work(QStringLiteral("noext"))),
               env.work(QStringLiteral("noext.zdqa")));
 }
+
+TEST_F(SaveProjectTest, ANewProjectAsksForItsFileAndACopyAsksEveryTime)
+{
+    makeFrame(true);
+    CanvasInternalFrame *window = frame->getWorkingCanvasFrame();
+    CanvasEditor *editor = CanvasEditor::getInstance();
+    editor->setDocumentModified(true);
+    const QString projectTitle = window->getTitle();
+
+    // A cancelled chooser saves nothing and changes nothing.
+    prompts->files->fileAnswers = {{false, QString(), -1}};
+    EXPECT_FALSE(editor->saveProject());
+    EXPECT_EQ(prompts->files->fileRecords.size(), 1);
+    EXPECT_EQ(prompts->files->fileRecords.last().title, QStringLiteral("Save File..."));
+    EXPECT_EQ(messageLine(), QStringLiteral("Project was not saved."));
+    EXPECT_TRUE(window->getPresentationFile().isEmpty());
+    EXPECT_EQ(window->getTitle(), projectTitle);
+    EXPECT_FALSE(editor->isDocumentSaved());
+    EXPECT_FALSE(progressDialogShown());
+
+    // The chosen document goes into a folder of its own.
+    prompts->files->fileAnswers = {{true, env.work(QStringLiteral("deck.zdq")), 0}};
+    EXPECT_TRUE(editor->saveProject());
+    const QString document = env.work(QStringLiteral("deck_zdq/deck.zdq"));
+    EXPECT_EQ(window->getPresentationFile(), document);
+    // Saved again: no question, the same file.
+    editor->setDocumentModified(true);
+    EXPECT_TRUE(editor->saveProject());
+    EXPECT_EQ(prompts->files->fileRecords.size(), 2);
+
+    struct Copy
+    {
+        QString typed;
+        int filter;
+        QString written;
+        bool zip;
+    };
+    const QList<Copy> copies = {
+        {QStringLiteral("copy.zdqa"), 1, QStringLiteral("copy.zdqa"), true},
+        {QStringLiteral("copy.zdq"), 0, QStringLiteral("copy_zdq/copy.zdq"), false},
+        // The chooser gives the archive suffix to any other name.
+        {QStringLiteral("copy.svg"), 1, QStringLiteral("copy.svg.zdqa"), true},
+    };
+    for (const Copy &copy : copies) {
+        SCOPED_TRACE(copy.typed.toStdString());
+        const qsizetype asked = prompts->files->fileRecords.size();
+        prompts->files->fileAnswers = {{true, env.work(copy.typed), copy.filter}};
+        EXPECT_TRUE(editor->saveProjectCopyAs());
+        EXPECT_EQ(prompts->files->fileRecords.size(), asked + 1);
+        const QString written = env.work(copy.written);
+        ASSERT_TRUE(QFileInfo(written).isFile());
+        const QByteArray bytes = readBytes(written);
+        EXPECT_EQ(bytes.startsWith("PK"), copy.zip);
+        if (copy.zip)
+            EXPECT_EQ(unzipTest(written), 0);
+        else
+            EXPECT_TRUE(bytes.startsWith("<?xml"));
+        EXPECT_EQ(window->getPresentationFile(), written);
+        EXPECT_EQ(frame->windowTitle(), QStringLiteral("Stellarc - ") + QFileInfo(written).fileName());
+        EXPECT_TRUE(editor->isDocumentSaved());
+    }
+}
