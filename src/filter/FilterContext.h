@@ -69,6 +69,12 @@ public:
     // pixels mapped back to user space.
     QRectF userRegion() const;
     void setUserRegion(const QRectF &region) { m_userRegion = region; }
+    // User space to page coordinates: the identity, or the element's
+    // transform when the evaluation runs in the element's own coordinates.
+    // What is drawn in page coordinates (another element) is placed
+    // through it.
+    const QTransform &userToPage() const { return m_userToPage; }
+    void setUserToPage(const QTransform &transform) { m_userToPage = transform; }
 
     // The token is shared: the caller may keep it and set it from any thread.
     std::shared_ptr<std::atomic<bool>> cancelToken() const { return m_cancelToken; }
@@ -100,6 +106,7 @@ private:
     double m_shiftX = 0.0;
     double m_shiftY = 0.0;
     std::optional<QRectF> m_userRegion;
+    QTransform m_userToPage;
     std::shared_ptr<std::atomic<bool>> m_cancelToken;
     QDeadlineTimer m_deadline{QDeadlineTimer::Forever};
     std::shared_ptr<FilterBufferPool> m_pool;

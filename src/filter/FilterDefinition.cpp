@@ -287,6 +287,9 @@ void FilterDefinition::writeXml(const std::shared_ptr<FilterDefinition> &filter,
 {
     if (!filter || written.isWritten(filter))
         return;
+    // Recorded before anything it refers to is written: an image primitive
+    // may show an element whose own filter is this one.
+    written.assignId(filter);
     for (const FilterParamPtr &primitive : filter->primitives) {
         if (const FilterGeneratorPtr generator = generatorOf(primitive))
             generator->prepareDocumentWrite(*primitive, written, out);
@@ -304,6 +307,8 @@ void FilterDefinition::writeSvg(const std::shared_ptr<FilterDefinition> &filter,
 {
     if (!filter || written.isWritten(filter))
         return;
+    // Recorded first, as in writeXml.
+    written.assignId(filter);
     const QList<FilterParamPtr> flat = flattenPrimitives(filter->primitives);
     for (const FilterParamPtr &primitive : flat) {
         if (const FilterGeneratorPtr generator = generatorOf(primitive))
@@ -323,6 +328,7 @@ void FilterDefinition::writeSvg(const std::shared_ptr<FilterDefinition> &filter,
 void FilterDefinition::writeStartTag(const std::shared_ptr<FilterDefinition> &filter, WrittenMap &written,
                                      XmlSerializer &out)
 {
+    // The id it was recorded under when its writing began.
     const QString id = written.assignId(filter);
     out.startTag(QStringLiteral("filter"));
     out.attribute(QStringLiteral("id"), id);

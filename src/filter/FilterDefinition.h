@@ -104,11 +104,12 @@ public:
     static std::optional<QSize> renderingSize(const QRectF &region);
 
     // Writes filter as a document "filter" element, once per output: nothing
-    // when written holds it already; else each primitive's
-    // prepareDocumentWrite, then "filter" with "id", "desc" (when set),
-    // "filterUnits" (user space only), "x", "y", "width", "height" and
-    // "filterRes" (when both are above 0), each primitive's element, and
-    // filter recorded in written. A primitive without generator is left out.
+    // when written holds it already; else filter recorded in written (first,
+    // so that what its primitives refer to may use it again), each
+    // primitive's prepareDocumentWrite, then "filter" with "id", "desc"
+    // (when set), "filterUnits" (user space only), "x", "y", "width",
+    // "height" and "filterRes" (when both are above 0) and each primitive's
+    // element. A primitive without generator is left out.
     static void writeXml(const std::shared_ptr<FilterDefinition> &filter, WrittenMap &written,
                          XmlSerializer &out);
     // Writes filter as an SVG "filter" element, once per output, as writeXml

@@ -2,11 +2,13 @@
 
 #include "filter/BlendGen.h"
 #include "filter/ColorMatrixGen.h"
+#include "filter/ComplexFilterGen.h"
 #include "filter/ComponentTransferGen.h"
 #include "filter/CompositeGen.h"
 #include "filter/ConvolveMatrixGen.h"
 #include "filter/DiffuseLightingGen.h"
 #include "filter/DisplacementMapGen.h"
+#include "filter/FeImageGen.h"
 #include "filter/FloodGen.h"
 #include "filter/GaussianBlurGen.h"
 #include "filter/Jqv2FilterParser.h"
@@ -42,8 +44,7 @@ struct Table {
 // The built-in kinds, in the set-up order of the element names: feColorMatrix,
 // feGaussianBlur, feConvolveMatrix, feMorphology, feComponentTransfer,
 // feTurbulence, feComposite, feBlend, feDisplacementMap, feSpecularLighting,
-// extFeCompound, feFlood, feDiffuseLighting, feImage, feOffset, feMerge. Each
-// kind's issue adds its generator at its place.
+// extFeCompound, feFlood, feDiffuseLighting, feImage, feOffset, feMerge.
 Table::Table()
 {
     put(std::make_shared<ColorMatrixGen>());
@@ -56,8 +57,10 @@ Table::Table()
     put(std::make_shared<BlendGen>());
     put(std::make_shared<DisplacementMapGen>());
     put(std::make_shared<SpecularLightingGen>());
+    put(std::make_shared<ComplexFilterGen>());
     put(std::make_shared<FloodGen>());
     put(std::make_shared<DiffuseLightingGen>());
+    put(std::make_shared<FeImageGen>());
     put(std::make_shared<OffsetGen>());
     put(std::make_shared<MergeGen>());
 }
@@ -110,7 +113,7 @@ QStringList FilterFactory::getNames()
 void FilterFactory::registerTagHandlers(ElementRegistry &registry)
 {
     const QString compoundKind = QStringLiteral("compoundFilter");
-    const QString compoundElement = QStringLiteral("extFeCompound");
+    const QString compoundElement = AppendFilterHandler::COMPOUND_ELEMENT;
     const QStringList names = getNames();
     for (const QString &name : names) {
         if (name == compoundKind)

@@ -43,12 +43,20 @@ public:
     // (in and in2). An input that is not read is passed as null and never
     // made, so a chain that reads no source never paints its element.
     virtual int getInputCount() const { return 1; }
+    // How many inputs createNode reads for this primitive: getInputCount()
+    // unless the kind's primitives differ (an image primitive bound to an
+    // element reads none).
+    virtual int getInputCountFor(const FilterParam &primitive) const
+    {
+        Q_UNUSED(primitive);
+        return getInputCount();
+    }
 
     // The result of primitive over region, the evaluation's region in grid
     // pixels (the same as context.region()). User-unit parameters are
     // multiplied by context.scaleX() and context.scaleY(), the grid pixels
     // per user unit. in covers region and is never null when
-    // getInputCount() >= 1; in2 covers region or is null when its name does
+    // getInputCountFor(primitive) >= 1; in2 covers region or is null when its name does
     // not resolve (the kind decides what that means). An answer that does
     // not cover region exactly is cropped or padded to it.
     //

@@ -91,6 +91,7 @@ FilterImagePtr FilterNode::render(const QTransform &grid, FilterContext &context
     context.setRegion(run.chainRect);
     context.setUserToGrid(run.chainGrid);
     context.setUserRegion(m_region);
+    context.setUserToPage(m_source.isUseLocalSpace() ? m_source.getElement().getTransform() : QTransform());
 
     for (int step = 0; step < m_chain.size(); ++step) {
         const FilterParamPtr &primitive = m_chain.at(step);
@@ -170,7 +171,7 @@ FilterImagePtr FilterNode::evaluate(Run &run, int step)
         }
     }
     const FilterGenerator &generator = *run.generators.at(step);
-    const int inputs = generator.getInputCount();
+    const int inputs = generator.getInputCountFor(primitive);
     FilterImagePtr in;
     FilterImagePtr in2;
     if (inputs >= 1) {
@@ -293,6 +294,6 @@ bool FilterNode::readsInput(const Run &run, int step, const QString &name) const
         if (const std::optional<QStringList> names = merge->getInputs())
             return names->contains(name);
     }
-    const int inputs = run.generators.at(step)->getInputCount();
+    const int inputs = run.generators.at(step)->getInputCountFor(primitive);
     return (inputs >= 1 && primitive.getIn() == name) || (inputs >= 2 && primitive.getIn2() == name);
 }

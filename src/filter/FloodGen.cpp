@@ -78,7 +78,9 @@ FilterParamPtr FloodGen::readXml(ReadContext &readerMap, XmlPullParser &parser) 
     readCommonAttributes(attributes, *flood, true);
     QColor color(Qt::black);
     const QString colorText = attributeValue(attributes, QStringLiteral("flood-color"));
-    if (!colorText.isNull()) {
+    // "inherit": a primitive has nothing to inherit the colour from, so it
+    // keeps the initial black.
+    if (!colorText.isNull() && colorText.trimmed() != u"inherit") {
         try {
             color = ColorValueParser::color(readerMap, colorText).value_or(QColor());
         } catch (const FormatException &failure) {

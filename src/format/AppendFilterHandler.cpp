@@ -1,9 +1,11 @@
 #include "format/AppendFilterHandler.h"
 
+#include "filter/ComplexFilterParam.h"
 #include "filter/FilterDefinition.h"
 #include "filter/FilterFactory.h"
 #include "filter/FilterParam.h"
 #include "format/FilterElementHandler.h"
+#include "format/XmlPullParser.h"
 #include "util/IdGenerator.h"
 
 const std::shared_ptr<const AppendFilterHandler> &AppendFilterHandler::instance()
@@ -21,10 +23,16 @@ ReadValue AppendFilterHandler::createResult(ReadContext &context, XmlPullParser 
                                             PropertyMap &properties) const
 {
     Q_UNUSED(context);
-    Q_UNUSED(parser);
     const QList<FilterParamPtr> primitives = FilterElementHandler::primitivesOf(properties);
     if (primitives.isEmpty())
         return ReadValue();
+    if (parser.getName() == COMPOUND_ELEMENT) {
+        const FilterParamPtr compound = std::make_shared<ComplexFilterParam>(primitives);
+        const QString desc = properties.text(QStringLiteral("desc"));
+        if (!desc.isEmpty())
+            compound->setDesc(desc);
+        return ReadValue::of(compound);
+    }
     auto filter = std::make_shared<FilterDefinition>();
     filter->setPrimitives(primitives);
     filter->setObjectBoundingBoxUnits(true);
@@ -33,4 +41,9 @@ ReadValue AppendFilterHandler::createResult(ReadContext &context, XmlPullParser 
     if (!desc.isEmpty())
         filter->setDesc(desc);
     return filter;
+}
+
+const TagHandler *AppendFilterHandler::getSameNameChildHandler() const
+{
+    return this;
 }

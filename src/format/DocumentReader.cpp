@@ -1,6 +1,7 @@
 #include "format/DocumentReader.h"
 
 #include "fileIO/WarningCollector.h"
+#include "filter/FeImageResolution.h"
 #include "format/DocumentName.h"
 #include "format/DocumentReadException.h"
 #include "format/ElementRegistry.h"
@@ -144,6 +145,7 @@ PresentationModelPtr DocumentReader::parseDocument(ReadContext &context, XmlPull
         context.value(ReadContext::RESULT_PRESENTATION_KEY).presentation();
     if (!presentation)
         return nullptr;
+    FeImageResolution::dropEarlyRenderings(context, *presentation);
     // Every page and group is walked: copies made while resolving may have
     // brought placeholders of their own, and none may stay in a document.
     for (const SlideModelPtr &page : presentation->getPages()) {

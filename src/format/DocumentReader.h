@@ -47,7 +47,8 @@ public:
     // name (else the element handler of its name; neither fails the read),
     // an "xml-stylesheet" instruction to the style-sheet reader, every other
     // token passed over; then the delayed objects resolved from the last to
-    // the first, and every element placeholder in the pages (and the groups
+    // the first (renderings made before an image primitive was bound
+    // dropped), and every element placeholder in the pages (and the groups
     // inside them) replaced by its copy or removed. Answers the presentation
     // the root handler stored under ReadContext::RESULT_PRESENTATION_KEY, or
     // null when none did. Throws a DocumentReadException (or the exception a

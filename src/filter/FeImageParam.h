@@ -1,0 +1,42 @@
+#pragma once
+
+#include "filter/FilterParam.h"
+#include "xcomponent/XComponentPtr.h"
+
+#include <QString>
+
+class ReadContext;
+
+// An image primitive: another drawing element of the document, named by a
+// reference ("#" and its id), painted as it paints (its transform, clip and
+// own filter) at its page position and used as an input of the chain. Until
+// the reference is bound to an element the primitive passes its input on.
+class FeImageParam : public FilterParam
+{
+public:
+    FeImageParam() = default;
+    explicit FeImageParam(const QString &href);
+
+    static QString kindKey() { return QStringLiteral("convertToImage"); }
+    QString getKind() const override { return kindKey(); }
+    // The element may move apart from the filtered one.
+    bool isTranslationInvariant() const override { return false; }
+
+    // The reference as read.
+    const QString &getHref() const { return href; }
+    void setHref(const QString &text) { href = text; }
+    const XComponentPtr &getElement() const { return element; }
+    void setElement(const XComponentPtr &newElement) { element = newElement; }
+
+    // Binds the reference to what the read holds under its id, once the
+    // whole document has been read: an element is bound (true); anything
+    // else, and every reference outside the document (a file, a URL, a data
+    // URI), leaves the primitive unresolved (false). Nothing is loaded.
+    bool resolve(ReadContext &readerContext);
+
+private:
+    QString href;
+    XComponentPtr element;
+};
+
+using FeImageParamPtr = std::shared_ptr<FeImageParam>;
