@@ -833,17 +833,24 @@ void Test::closeAll()
 
 bool Test::exitApplication()
 {
+    // A window that refuses stops the exit; what the windows before it saved
+    // through their questions is kept in the history all the same.
+    const auto stopped = [] {
+        if (exitSteps().saveHistory)
+            exitSteps().saveHistory();
+        return false;
+    };
     while (CanvasInternalFrame *frame = windowToClose()) {
         QPointer<CanvasInternalFrame> held(frame);
         try {
             if (frame->requestClose(false) == CanvasInternalFrame::CloseResult::CancelExiting)
-                return false;
+                return stopped();
         } catch (const std::exception &failure) {
             Prompter::get().inform(this, QStringLiteral("Stellarc"), QString::fromLocal8Bit(failure.what()));
-            return false;
+            return stopped();
         }
         if (held && !held->isClosed())
-            return false;
+            return stopped();
     }
     // After the windows: a file saved through a window's question is in
     // the history too.

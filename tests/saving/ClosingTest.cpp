@@ -71,7 +71,9 @@ TEST_F(ClosingTest, CancelAClosedQuestionOrAFailingSaveKeepTheWindowAndTheProgra
         EXPECT_FALSE(frame->exitApplication());
         EXPECT_EQ(frame->getCanvasList().size(), 1);
         EXPECT_EQ(::Test::mainFrame(), frame.data());
-        EXPECT_TRUE(exitLog.isEmpty());
+        // A stopped exit still keeps the history.
+        EXPECT_EQ(exitLog, QStringList{QStringLiteral("history")});
+        exitLog.clear();
         EXPECT_FALSE(CanvasEditor::getInstance()->isDocumentSaved());
         EXPECT_EQ(readBytes(env.work(QStringLiteral("kept.zdq"))), before);
         window->requestClose(true);
@@ -127,4 +129,25 @@ TEST_F(ClosingTest, TheExitSavesThroughItsQuestionAndThenKeepsThatFileInTheHisto
     for (const QString &folder : temporary)
         EXPECT_FALSE(QFileInfo::exists(folder)) << folder.toStdString();
     EXPECT_TRUE(QFileInfo(archive).isFile());
+}
+
+TEST_F(ClosingTest, AnExitStoppedByALaterWindowKeepsTheEarlierSaveInTheHistory)
+{
+    useRealHistory();
+    openDocument(QStringLiteral("later.zdq"), true);
+    const QString svg = env.work(QStringLiteral("first.svg"));
+    writeBytes(svg, kSvg);
+    prompts->answers = {Prompter::Answer::No};
+    frame->openFile(svg, false);
+    CanvasEditor::getInstance()->setDocumentModified(true);
+    prompts->records.clear();
+    // The picture is saved through its question, the document refuses.
+    prompts->answers = {Prompter::Answer::Yes, Prompter::Answer::Cancel};
+    EXPECT_FALSE(frame->exitApplication());
+    EXPECT_EQ(prompts->questions().size(), 2);
+    EXPECT_EQ(frame->getCanvasList().size(), 1);
+    EXPECT_EQ(exitLog, QStringList{QStringLiteral("history")});
+    const QString history = QString::fromUtf8(readBytes(env.historyFile()));
+    EXPECT_TRUE(history.contains(QStringLiteral("<File>") + svg + QStringLiteral(".zdqa</File>")))
+        << history.toStdString();
 }
