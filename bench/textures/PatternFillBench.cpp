@@ -43,8 +43,8 @@ void paintSquare(benchmark::State &state, XShape &shape, double zoom)
 } // namespace
 
 // A 2000 x 2000 square hatched with predefined style 2 (both diagonals) at
-// spacing 12, on a canvas at zoom 2 (4000 x 4000 pixels): drawn tile by tile
-// as vectors. Held to 40 ms on one core.
+// spacing 12, on a canvas at zoom 2 (4000 x 4000 pixels): the tile's vectors
+// are drawn at device resolution and repeated. Held to 40 ms on one core.
 void FillHatchPatternZoom2(benchmark::State &state)
 {
     const PredefinedXPatternPaintParam record(2, 12);

@@ -2,7 +2,6 @@
 
 #include "format/ReadContext.h"
 #include "format/TemporaryFileList.h"
-#include "format/ValueTokens.h"
 #include "util/Base64Decoder.h"
 #include "util/IdGenerator.h"
 #include "util/PrivateTempDir.h"
@@ -56,10 +55,15 @@ QString DataUriParser::writeIntoFolder(const QString &folder, const QString &tex
             *reason = why;
         return QString();
     };
-    const QList<QStringView> tokens = ValueTokens::split(text, u":;,");
-    if (tokens.size() < 4)
+    // The scheme, ":", the media type (which may be empty), ";" and the
+    // encoding name, ",", the payload.
+    const qsizetype colon = text.indexOf(u':');
+    const qsizetype semicolon = colon < 0 ? -1 : text.indexOf(u';', colon + 1);
+    const qsizetype comma = semicolon < 0 ? -1 : text.indexOf(u',', semicolon + 1);
+    if (colon <= 0 || comma < 0 || text.indexOf(u',', colon + 1) < semicolon)
         return fail(QStringLiteral("it is not a data URI."));
-    const QByteArray bytes = Base64Decoder::decode(tokens.at(3));
+    const QString mediaType = text.mid(colon + 1, semicolon - colon - 1).trimmed();
+    const QByteArray bytes = Base64Decoder::decode(QStringView(text).mid(comma + 1));
     if (bytes.isEmpty())
         return fail(QStringLiteral("it holds no data."));
     if (folder.isEmpty() || !QDir(folder).exists())
@@ -69,7 +73,7 @@ QString DataUriParser::writeIntoFolder(const QString &folder, const QString &tex
     // identifier source, the rest drawn by the exclusive creation.
     const QString letter = IdGenerator::generateId(FILE_PREFIX, 6).mid(FILE_PREFIX.size(), 1);
     QTemporaryFile file(QDir(folder).filePath(FILE_PREFIX + letter + QStringLiteral("XXXXXX.")
-                                              + extensionFor(tokens.at(1).toString())));
+                                              + extensionFor(mediaType)));
     file.setAutoRemove(false);
     if (!file.open())
         return fail(QStringLiteral("no file can be made in \"%1\".").arg(folder));

@@ -2,7 +2,8 @@
 
 #include "format/AttributeParser.h"
 
-// Embedded data ("data:image/png;base64,..."): the payload is decoded and
+// Embedded data ("data:image/png;base64,...", also with an empty media type,
+// "data:;base64,..."): the payload is decoded and
 // written to a new file whose path is the value (a text). The file is named
 // "Tmp", a letter, six random characters, "." and the extension taken from
 // the media type (letters, digits, "+" and "-" only, else "bin"); it is

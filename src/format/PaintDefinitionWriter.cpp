@@ -2,11 +2,15 @@
 
 #include "format/ColorText.h"
 #include "format/DelayedPaintAgent.h"
+#include "format/PatternDefinitionWriter.h"
+#include "format/TileDefinitionWriter.h"
 #include "format/WrittenMap.h"
 #include "format/XmlSerializer.h"
 #include "paint/ColorPaintAgent.h"
+#include "paint/ImagePaintAgent.h"
 #include "paint/LinearGradientPaintAgent.h"
 #include "paint/RadialGradientPaintAgent.h"
+#include "paint/XPatternPaintAgent.h"
 #include "util/NumberText.h"
 
 namespace {
@@ -43,6 +47,10 @@ void PaintDefinitionWriter::writePaint(const PaintAgentPtr &paint, WrittenMap &w
     } else if (kind == LinearGradientPaintAgent::kind() || kind == RadialGradientPaintAgent::kind()) {
         if (const auto *gradient = dynamic_cast<const GradientPaintAgent *>(paint.get()))
             writeGradient(*gradient, written.assignId(paint), out);
+    } else if (kind == XPatternPaintAgent::kind()) {
+        PatternDefinitionWriter::write(paint, written, out);
+    } else if (kind == ImagePaintAgent::kind()) {
+        TileDefinitionWriter::write(paint, written, out);
     }
 }
 

@@ -13,7 +13,9 @@ class XmlSerializer;
 // Writes the definition of a paint that an element refers to, once per
 // output: colours (and paint placeholders never resolved, with their
 // placeholder colour) as "solidColor", linear and radial gradients as
-// "gradient" with one "stop" per colour. Other kinds of paint write nothing.
+// "gradient" with one "stop" per colour, object patterns as "pattern"
+// (PatternDefinitionWriter), image textures as "tile"
+// (TileDefinitionWriter). Other kinds of paint write nothing.
 class PaintDefinitionWriter
 {
 public:

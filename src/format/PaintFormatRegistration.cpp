@@ -6,6 +6,7 @@
 #include "format/LinearGradientHandler.h"
 #include "format/PaintDefinitionWriter.h"
 #include "format/PaintValueParser.h"
+#include "format/PatternHandler.h"
 #include "format/RadialGradientHandler.h"
 #include "format/SolidColorHandler.h"
 #include "format/ZdqGradientHandler.h"
@@ -27,6 +28,7 @@ void PaintFormatRegistration::registerEntries(ElementRegistry &registry)
     registry.registerHandler(QStringLiteral("gradient"), std::make_shared<ZdqGradientHandler>());
     registry.registerHandler(QStringLiteral("linearGradient"), std::make_shared<LinearGradientHandler>());
     registry.registerHandler(QStringLiteral("radialGradient"), std::make_shared<RadialGradientHandler>());
+    registry.registerHandler(PatternHandler::ELEMENT_NAME, std::make_shared<PatternHandler>());
 
     const auto color = shared(ColorValueParser::getInstance());
     for (const char16_t *name : {u"bgcolor", u"background-fill", u"stop-color"})

@@ -8,6 +8,7 @@
 #include "format/XmlPullParser.h"
 #include "paint/PaintAgentFactory.h"
 #include "util/NumberParser.h"
+#include "xcomponent/ArrowStyle.h"
 #include "xcomponent/XShape.h"
 
 #include <QColor>
@@ -98,6 +99,15 @@ ReadValue PathHandler::createResult(ReadContext &context, XmlPullParser &parser,
     shape->setShape(outline->path, outline->origin);
     if (m_dialect == Dialect::Svg)
         applySvgDefaults(*shape, properties);
+    if (const ValueListPtr markers = properties.list(APPEND_MARKER_LIST_KEY)) {
+        QList<ArrowStyle> styles;
+        for (const ReadValue &marker : *markers) {
+            if (const ArrowStyle *style = marker.get<ArrowStyle>())
+                styles.append(*style);
+        }
+        if (!styles.isEmpty())
+            shape->setArrowStyles(styles);
+    }
     properties.insert(ReadContext::CURRENT_OBJECT_KEY, XComponentPtr(shape));
     applyCommonAttributes(context, properties);
     properties.remove(ReadContext::CURRENT_OBJECT_KEY);

@@ -12,8 +12,9 @@ class XShape;
 // "xpolygon") and of SVG ("path", "rect", "circle", "ellipse", "line",
 // "polyline", "polygon"). A basic shape puts its outline under "d" (lengths
 // 0 when absent); then the outline is built (the fill rule, the appended
-// outlines), an element without one gives nothing, and the shape takes the
-// common attributes.
+// outlines), an element without one gives nothing, the "appendMarker"
+// children become the shape's arrow styles, and the shape takes the common
+// attributes.
 //
 // SVG elements first take SVG's defaults: a black fill unless "fill" is
 // given, no outline paint unless "stroke" is, the transform applying to the

@@ -1,5 +1,6 @@
 #include "format/ShapeWriter.h"
 
+#include "format/MarkerWriter.h"
 #include "format/ShapeOutlineForm.h"
 #include "format/XmlSerializer.h"
 #include "xcomponent/XComponent.h"
@@ -12,9 +13,8 @@ const ShapeWriter &ShapeWriter::getInstance()
 
 void ShapeWriter::writeContent(const XComponentPtr &object, WrittenMap &written, XmlSerializer &out) const
 {
-    Q_UNUSED(object);
-    Q_UNUSED(written);
-    Q_UNUSED(out);
+    if (object)
+        MarkerWriter::writeAppendMarkers(*object, written, out);
 }
 
 void ShapeWriter::writeAttributes(const XComponentPtr &object, WrittenMap &written, XmlSerializer &out) const

@@ -4,7 +4,8 @@
 
 // The writer of shape elements (type "GeomShape"): the element and
 // attributes of ShapeOutlineForm after the common attributes; a compound
-// outline is one path data, so there is no content.
+// outline is one path data, so the content is only the "appendMarker" of
+// each arrow style.
 class ShapeWriter : public XObjectWriter
 {
 public:

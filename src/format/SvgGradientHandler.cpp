@@ -2,40 +2,8 @@
 
 #include "format/PropertyMap.h"
 #include "format/ReadContext.h"
-#include "format/ViewBox.h"
+#include "format/UnitViewBox.h"
 #include "paint/GradientPaintAgent.h"
-
-#include <QRectF>
-
-namespace {
-
-// Puts the unit view box in place for the lifetime of the object and the
-// enclosing one back afterwards.
-class UnitViewBox
-{
-public:
-    explicit UnitViewBox(ReadContext &context)
-        : m_context(context)
-        , m_saved(context.value(ViewBox::KEY))
-    {
-        ViewBox::setCurrent(context, QRectF(0, 0, 1, 1));
-    }
-    ~UnitViewBox()
-    {
-        if (m_saved.isNull())
-            m_context.remove(ViewBox::KEY);
-        else
-            m_context.insert(ViewBox::KEY, m_saved);
-    }
-    UnitViewBox(const UnitViewBox &) = delete;
-    UnitViewBox &operator=(const UnitViewBox &) = delete;
-
-private:
-    ReadContext &m_context;
-    ReadValue m_saved;
-};
-
-} // namespace
 
 ReadValue SvgGradientHandler::handle(ReadContext &context, XmlPullParser &parser) const
 {

@@ -60,6 +60,9 @@ void WrittenMap::remember(const QString &id, const Object &object)
     } else if (const auto *filter = std::get_if<FilterDefinitionPtr>(&object)) {
         if (*filter && !m_filterIds.contains(filter->get()))
             m_filterIds.insert(filter->get(), id);
+    } else if (const auto *arrowhead = std::get_if<ArrowheadPtr>(&object)) {
+        if (*arrowhead && !m_arrowheadIds.contains(arrowhead->get()))
+            m_arrowheadIds.insert(arrowhead->get(), id);
     } else if (const auto *paint = std::get_if<PaintAgentPtr>(&object)) {
         rememberEqual(m_paints, m_paintsByHash, *paint, id);
     } else if (const auto *stroke = std::get_if<GenericStrokePtr>(&object)) {
@@ -80,6 +83,11 @@ QString WrittenMap::writtenId(const PaintAgentPtr &paint) const
 QString WrittenMap::writtenId(const GenericStrokePtr &stroke) const
 {
     return equalEntryId(m_strokes, m_strokesByHash, stroke);
+}
+
+QString WrittenMap::writtenId(const ArrowheadPtr &arrowhead) const
+{
+    return arrowhead ? m_arrowheadIds.value(arrowhead.get()) : QString();
 }
 
 QString WrittenMap::writtenId(const FilterDefinitionPtr &filter) const
@@ -161,6 +169,11 @@ QString WrittenMap::assignId(const PaintAgentPtr &paint)
 QString WrittenMap::assignId(const GenericStrokePtr &stroke)
 {
     return assign(stroke, stroke ? stroke->getId() : QString());
+}
+
+QString WrittenMap::assignId(const ArrowheadPtr &arrowhead)
+{
+    return assign(arrowhead, arrowhead ? arrowhead->getId() : QString());
 }
 
 QString WrittenMap::assignId(const FilterDefinitionPtr &filter)

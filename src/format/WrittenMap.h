@@ -3,6 +3,7 @@
 #include "filter/FilterDefinition.h"
 #include "paint/PaintAgent.h"
 #include "stroke/GenericStroke.h"
+#include "xcomponent/Arrowhead.h"
 #include "xcomponent/XComponentPtr.h"
 
 #include <QHash>
@@ -20,7 +21,7 @@ class DefinitionWriters;
 // objects written under them, the writer's options, and the definition
 // writers the output uses.
 //
-// Elements and filters are found by identity; paints and line styles by
+// Elements, filters and arrowheads are found by identity; paints and line styles by
 // their kind's own equality (two equal colour paints are one definition,
 // found under the id the first was written under). Ids are unique in one
 // output: an object whose own id is already taken by a different object is
@@ -30,7 +31,7 @@ class WrittenMap
 {
 public:
     using Object = std::variant<std::monostate, XComponentPtr, PaintAgentPtr, GenericStrokePtr,
-                                FilterDefinitionPtr>;
+                                FilterDefinitionPtr, ArrowheadPtr>;
 
     // The option under which the writer serialises for the older dialect
     // (the text is exact).
@@ -62,6 +63,7 @@ public:
     bool isWritten(const PaintAgentPtr &paint) const { return !writtenId(paint).isNull(); }
     bool isWritten(const GenericStrokePtr &stroke) const { return !writtenId(stroke).isNull(); }
     bool isWritten(const FilterDefinitionPtr &filter) const { return !writtenId(filter).isNull(); }
+    bool isWritten(const ArrowheadPtr &arrowhead) const { return !writtenId(arrowhead).isNull(); }
 
     // The id the object (or, for paints and line styles, an equal one) is
     // recorded under; a null text when it is not.
@@ -69,6 +71,7 @@ public:
     QString writtenId(const PaintAgentPtr &paint) const;
     QString writtenId(const GenericStrokePtr &stroke) const;
     QString writtenId(const FilterDefinitionPtr &filter) const;
+    QString writtenId(const ArrowheadPtr &arrowhead) const;
 
     // The id to refer to the object by: the recorded one, else its own.
     QString referenceId(const XComponentPtr &element) const;
@@ -83,6 +86,7 @@ public:
     QString assignId(const PaintAgentPtr &paint);
     QString assignId(const GenericStrokePtr &stroke);
     QString assignId(const FilterDefinitionPtr &filter);
+    QString assignId(const ArrowheadPtr &arrowhead);
 
     // The id the element is to be written under, kept for it (no other
     // object takes it) without recording it as written: what assignId will
@@ -120,6 +124,7 @@ private:
     QHash<const XComponent *, QString> m_elementIds;
     QHash<const XComponent *, QString> m_reservedElementIds;
     QHash<const FilterDefinition *, QString> m_filterIds;
+    QHash<const Arrowhead *, QString> m_arrowheadIds;
     // Paints and line styles by their hash code, each entry an index into
     // the list of recorded ones.
     std::vector<std::pair<PaintAgentPtr, QString>> m_paints;

@@ -1,5 +1,6 @@
 #include "paint/XPatternPaintAgent.h"
 
+#include "format/ViewBoxFitter.h"
 #include "format/XGenerator.h"
 #include "paint/PaintAgentFactory.h"
 #include "paint/PatternPaint.h"
@@ -71,6 +72,12 @@ void XPatternPaintAgent::setBoundingBoxUnits(bool tileUnits, bool contentUnits)
     m_contentBoundingBox = contentUnits;
 }
 
+void XPatternPaintAgent::setContentViewBox(const QRectF &viewBox, const QString &preserveAspectRatio)
+{
+    m_contentViewBox = viewBox;
+    m_contentAspectRatio = preserveAspectRatio;
+}
+
 PaintAgentPtr XPatternPaintAgent::fitToBounds(const QRectF &bounds) const
 {
     if (!isBoundingBoxUnits())
@@ -82,7 +89,14 @@ PaintAgentPtr XPatternPaintAgent::fitToBounds(const QRectF &bounds) const
         tile = QRectF(bounds.x() + m_bounds.x() * bounds.width(), bounds.y() + m_bounds.y() * bounds.height(),
                       m_bounds.width() * bounds.width(), m_bounds.height() * bounds.height());
     XComponentPtr content = m_content;
-    if (m_contentBoundingBox && m_content) {
+    if (m_contentViewBox && m_tileBoundingBox && m_content) {
+        // Scales and moves only: the fitting maps p to (m11 x + dx, m22 y + dy).
+        const QTransform fitting =
+            ViewBoxFitter::fit(*m_contentViewBox, tile.width(), tile.height(), m_contentAspectRatio);
+        content = m_content->clone();
+        content->scaleAbout(fitting.m11(), fitting.m22(), 0.0, 0.0);
+        content->translate(fitting.dx(), fitting.dy());
+    } else if (m_contentBoundingBox && m_content) {
         content = m_content->clone();
         content->scaleAbout(bounds.width(), bounds.height(), 0.0, 0.0);
     }
@@ -176,6 +190,7 @@ void XPatternPaintAgent::takeStaleMark() const
 void XPatternPaintAgent::dropTiles() const
 {
     m_tile.reset();
+    m_repeatedTile.invalidate();
     if (m_patternPaint)
         m_patternPaint->invalidate();
 }
@@ -405,6 +420,14 @@ void XPatternPaintAgent::paintTiles(QPainter &painter, const QPainterPath &shape
         painter.fillPath(shape, m_background);
     if (!m_transform.isIdentity())
         painter.setTransform(m_transform, true);
+    if (grid.columns * grid.rows > REPEAT_FROM_TILES) {
+        takeStaleMark();
+        const QRectF area(grid.origin, QSizeF(tileWidth * double(grid.columns), tileHeight * double(grid.rows)));
+        if (m_repeatedTile.paint(painter, *m_content, tileRect.size(), grid.origin, area)) {
+            painter.restore();
+            return;
+        }
+    }
     for (qint64 row = 0; row < grid.rows; ++row) {
         for (qint64 column = 0; column < grid.columns; ++column) {
             // Each tile saves and restores: its clip must not narrow the next.

@@ -2,6 +2,7 @@
 
 #include "paint/PaintAgent.h"
 #include "paint/PatternChangeListener.h"
+#include "paint/RepeatedPatternTile.h"
 #include "util/SoftCleanupReference.h"
 #include "xcomponent/XComponentPtr.h"
 
@@ -9,6 +10,7 @@
 #include <QImage>
 #include <QPointF>
 #include <QRectF>
+#include <QString>
 #include <QTransform>
 
 #include <atomic>
@@ -26,7 +28,8 @@ class PatternPaint;
 // maps the whole tiling.
 //
 // Filling draws the content tile by tile as vectors, so a zoomed painter
-// gets sharp tiles; only image content, and getPaint() for painters that
+// gets sharp tiles (a large fill whose tiles span whole device pixels draws
+// the content once at device resolution and repeats those pixels); only image content, and getPaint() for painters that
 // take a brush, use a rendered tile. Without a pattern transform the tile
 // is rendered once at one pixel per unit; with one, at the resolution of
 // the painter it fills (PatternPaint). Rendered tiles are held under the
@@ -50,6 +53,10 @@ public:
     // Fills that would draw more tiles than this draw one rendered tile as a
     // texture instead.
     static constexpr qint64 MAX_TILES = 250000;
+    // Fills of more tiles than this repeat one tile drawn at device
+    // resolution where the painter allows it (RepeatedPatternTile); fewer
+    // are drawn tile by tile.
+    static constexpr qint64 REPEAT_FROM_TILES = 64;
 
     // Bounds none: the content's bounds. An invalid background means none.
     XPatternPaintAgent(const XComponentPtr &content, const std::optional<QRectF> &bounds, const QColor &background,
@@ -87,11 +94,18 @@ public:
     bool isBoundingBoxUnits() const { return m_tileBoundingBox || m_contentBoundingBox; }
     bool isTileBoundingBox() const { return m_tileBoundingBox; }
     bool isContentBoundingBox() const { return m_contentBoundingBox; }
+    // For a pattern whose tile is in bounding-box units and whose content
+    // has a view box of its own: each fitted copy fits the view box into its
+    // tile as "preserveAspectRatio" says (the content units then play no
+    // part). For the code that makes the paint, before it is shared.
+    void setContentViewBox(const QRectF &viewBox, const QString &preserveAspectRatio);
+    const std::optional<QRectF> &getContentViewBox() const { return m_contentViewBox; }
     // The pattern that paints an element whose outline (before the element
     // transform) has `bounds`: for a bounding-box pattern a copy (new id)
     // whose tile rectangle (tile units) is mapped from the unit square onto
     // `bounds` and whose content (content units) is a copy scaled by the
-    // bounds' width and height; the copy asks for binding. Null when `bounds`
+    // bounds' width and height, or with a content view box a copy fitted
+    // into the mapped tile; the copy asks for binding. Null when `bounds`
     // is empty or not finite. Any other pattern answers itself.
     PaintAgentPtr fitToBounds(const QRectF &bounds) const;
     // True for a fitted copy: its geometry is in the element's own
@@ -153,6 +167,8 @@ private:
     bool m_tileBoundingBox = false;
     bool m_contentBoundingBox = false;
     bool m_asksForBinding = false;
+    std::optional<QRectF> m_contentViewBox;
+    QString m_contentAspectRatio;
 
     mutable std::recursive_mutex m_lock;
     mutable bool m_painting = false;
@@ -160,6 +176,7 @@ private:
     mutable XComponentPtr m_tileContent;
     mutable SoftCleanupReference<const QImage> m_tile;
     mutable std::unique_ptr<PatternPaint> m_patternPaint;
+    mutable RepeatedPatternTile m_repeatedTile;
     PatternChangeListener::MarksPtr m_marks;
     mutable XComponentPtr m_listener;
 };

@@ -45,6 +45,9 @@ public:
     QPointF getAnchor() const { return anchor; }
     const GenericStrokePtr &getStroke() const { return stroke; }
     const QString &getId() const { return id; }
+    // For the code that makes an arrowhead (a document reader keeps the id
+    // it was written under), before it is shared.
+    void setId(const QString &newId) { id = newId; }
     bool isUseOutlineStroke() const { return useOutlineStroke; }
 
     // Paints placedShape (a placed copy of the shape) with the element's

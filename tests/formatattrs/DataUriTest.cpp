@@ -53,6 +53,21 @@ TEST(DataUriTest, ThePayloadGoesToAPrivateFile)
     EXPECT_NE(other.text(), value.text());
 }
 
+// An empty media type (as some SVG producers write) still embeds the data;
+// the file's extension is then "bin" and readers go by the content.
+TEST(DataUriTest, AnEmptyMediaTypeKeepsThePayload)
+{
+    const QByteArray png = smallPng();
+    TestReader reader;
+    const ReadValue value =
+        DataUriParser().parse(reader.context, QStringLiteral("data:;base64,") + QString::fromLatin1(png.toBase64()));
+    ASSERT_TRUE(value.isText()) << reader.warningText().toStdString();
+    EXPECT_TRUE(value.text().endsWith(QStringLiteral(".bin")));
+    QFile file(value.text());
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_EQ(file.readAll(), png);
+}
+
 TEST(DataUriTest, ExtensionsAreHarmless)
 {
     const struct
@@ -75,7 +90,8 @@ TEST(DataUriTest, ExtensionsAreHarmless)
 
 TEST(DataUriTest, MalformedUrisGiveNothingAndAWarning)
 {
-    const char *texts[] = {"data:image/png", "data:image/png;base64", "data:image/png;base64,", "garbage"};
+    const char *texts[] = {"data:image/png",         "data:image/png;base64", "data:image/png;base64,", "garbage",
+                           "data:image/png,AA==;x", ":;base64,AA=="};
     for (const char *text : texts) {
         TestReader reader;
         EXPECT_TRUE(DataUriParser().parse(reader.context, QString::fromUtf8(text)).isNull()) << text;

@@ -50,12 +50,11 @@ QImage withoutOutlines(const QImage &image, const QList<QRectF> &boxes)
 // The suite's image cases that these elements draw. Not covered: the cases
 // of SVG documents as images (embedded-svg, embedded-svg-without-mime,
 // external-svg, external-svgz and the "-on-svg" fittings: no SVG decoder in
-// the image stack), network references (never fetched), and
-// embedded-jpeg-without-mime: the data value reader takes "data:;base64,"
-// (an empty media type) for no data URI.
+// the image stack) and network references (never fetched).
 const char *const CASES[] = {
     "embedded-png",
     "embedded-jpeg-as-image-jpeg",
+    "embedded-jpeg-without-mime",
     "external-gif",
     "no-width",
     "no-width-and-height",

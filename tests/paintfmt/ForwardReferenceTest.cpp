@@ -33,7 +33,8 @@ TEST(ForwardReferenceTest, AMissingDefinitionWarnsOnceAndLeavesThePlaceholder)
     const XComponentList elements = reader.readContent(
         QStringLiteral("<rect id=\"a\" fill=\"url(#x)\"/><rect id=\"b\" fill=\"url(#x)\" stroke=\"url(#x)\"/>"
                        "<rect id=\"c\" fill=\"url(#pattern)\"/>"
-                       "<define><pattern id=\"pattern\"><rect/></pattern></define>"));
+                       // An element the format has no handler for defines nothing.
+                       "<define><hatching id=\"pattern\"><rect/></hatching></define>"));
     ASSERT_EQ(elements.size(), 3);
     for (const XComponentPtr &element : elements) {
         const auto placeholder = std::dynamic_pointer_cast<DelayedPaintAgent>(element->getFillPaint());
