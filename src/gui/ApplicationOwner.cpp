@@ -3,6 +3,7 @@
 #include "action/ActionRegistry.h"
 #include "action/configurer/ToolEditorRegistry.h"
 #include "gui/CanvasEditor.h"
+#include "gui/RecentFileHistory.h"
 #include "gui/SharedDialogStore.h"
 #include "gui/XCollectionPanel.h"
 
@@ -33,6 +34,7 @@ ApplicationOwner::~ApplicationOwner()
     delete m_toolPalette.data();
     m_toolEditorRegistry.reset();
     m_actionRegistry.reset();
+    m_recentFileHistory.reset();
     delete m_canvasEditor.data();
     s_owner = nullptr;
 }
@@ -67,6 +69,15 @@ ToolEditorRegistry *ApplicationOwner::toolEditorRegistry()
     if (!m_toolEditorRegistry)
         m_toolEditorRegistry = std::make_unique<ToolEditorRegistry>();
     return m_toolEditorRegistry.get();
+}
+
+RecentFileHistory *ApplicationOwner::recentFileHistory()
+{
+    if (m_closing)
+        return nullptr;
+    if (!m_recentFileHistory)
+        m_recentFileHistory = std::make_unique<RecentFileHistory>();
+    return m_recentFileHistory.get();
 }
 
 XCollectionPanel *ApplicationOwner::toolPalette(ToolPaletteListener *listener)

@@ -6,6 +6,7 @@
 
 class ActionRegistry;
 class CanvasEditor;
+class RecentFileHistory;
 class SharedDialogStore;
 class ToolEditorRegistry;
 class ToolPaletteListener;
@@ -35,6 +36,8 @@ public:
     CanvasEditor *canvasEditor();
     ActionRegistry *actionRegistry();
     ToolEditorRegistry *toolEditorRegistry();
+    // The recent-files history, loaded from the home folder on first use.
+    RecentFileHistory *recentFileHistory();
     // The palette made with the listener of the first call.
     XCollectionPanel *toolPalette(ToolPaletteListener *listener);
     // The shared dialogs: the file chooser, the colour chooser and the line
@@ -45,6 +48,7 @@ private:
     QPointer<CanvasEditor> m_canvasEditor;
     std::unique_ptr<ActionRegistry> m_actionRegistry;
     std::unique_ptr<ToolEditorRegistry> m_toolEditorRegistry;
+    std::unique_ptr<RecentFileHistory> m_recentFileHistory;
     QPointer<XCollectionPanel> m_toolPalette;
     std::unique_ptr<SharedDialogStore> m_sharedDialogs;
     // Set while the owner destroys its objects: nothing is made any more.

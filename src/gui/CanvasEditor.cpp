@@ -6,10 +6,13 @@
 #include "gui/CanvasChangingObserver.h"
 #include "gui/CanvasInternalFrame.h"
 #include "gui/CanvasPanel.h"
+#include "fileIO/DocumentArchiveIO.h"
 #include "gui/ColoredMenuSeparator.h"
+#include "gui/FileOperations.h"
 #include "gui/GridSizePopup.h"
 #include "gui/LayerBrowser.h"
 #include "gui/Prompter.h"
+#include "gui/SavePrsnThread.h"
 #include "gui/UndoRedoListener.h"
 #include "page/StateChangeNotifier.h"
 #include "util/MathUtil.h"
@@ -18,6 +21,7 @@
 
 #include <QAction>
 #include <QComboBox>
+#include <QFileInfo>
 #include <QFrame>
 #include <QIcon>
 #include <QKeySequence>
@@ -632,12 +636,87 @@ void CanvasEditor::purgeUndoQueue()
 
 bool CanvasEditor::saveProject()
 {
-    return false;
+    const PresentationModelPtr presentation = hasWorkingCanvas() ? m_workingFrame->getPresentation() : nullptr;
+    return finishSaveCommand(writeProject(presentation));
 }
 
 bool CanvasEditor::saveProjectCopyAs()
 {
-    return false;
+    const PresentationModelPtr presentation = hasWorkingCanvas() ? m_workingFrame->getPresentation() : nullptr;
+    return finishSaveCommand(writeProjectCopy(presentation));
+}
+
+bool CanvasEditor::finishSaveCommand(bool saved)
+{
+    if (saved)
+        setDocumentModified(false);
+    else
+        LayerBrowser::showMessage(QStringLiteral("Project was not saved."));
+    return saved;
+}
+
+bool CanvasEditor::writeProject(const PresentationModelPtr &presentation)
+{
+    DocumentArchiveIO::clearComponentFiles();
+    if (!presentation)
+        return false;
+    QString file = presentation->getFile();
+    if (file.isEmpty()) {
+        file = chooseSaveFile();
+        if (file.isEmpty())
+            return false;
+    }
+    return saveTo(projectTargetFor(file), presentation);
+}
+
+bool CanvasEditor::writeProjectCopy(const PresentationModelPtr &presentation)
+{
+    if (!presentation)
+        return false;
+    const QString file = chooseSaveFile();
+    if (file.isEmpty())
+        return false;
+    // A copy is renamed as a save is, so that a name like copy.svg never
+    // holds an archive.
+    return saveTo(projectTargetFor(file), presentation);
+}
+
+bool CanvasEditor::saveTo(const QString &target, const PresentationModelPtr &presentation)
+{
+    // The target's folder is where the document's media go.
+    DocumentArchiveIO::setDocumentFolder(QFileInfo(target).absolutePath());
+    SavePrsnThread thread(target, presentation, this);
+    return thread.run();
+}
+
+QString CanvasEditor::chooseSaveFile()
+{
+    return FileOperations::saveToFile();
+}
+
+QString CanvasEditor::projectTargetFor(const QString &file)
+{
+    const QString extension = DocumentArchiveIO::getExtension(file);
+    if (extension == QLatin1String("zdq") || extension == QLatin1String("zdqa"))
+        return file;
+    QString target = file + QStringLiteral(".zdqa");
+    for (int counter = 1; QFileInfo::exists(target); ++counter)
+        target = QStringLiteral("%1.%2.zdqa").arg(file).arg(counter);
+    return target;
+}
+
+PreparedSave CanvasEditor::writePlainDocument(const QString &file, const PresentationModel &presentation)
+{
+    LayerBrowser::showMessage(QStringLiteral("Saving file in progress...") + file);
+    return DocumentArchiveIO::prepareDocument(presentation, file,
+                                              QStringLiteral("File successfully saved to...") + file);
+}
+
+PreparedSave CanvasEditor::writeArchive(const QString &file, const PresentationModel &presentation)
+{
+    LayerBrowser::showMessage(QStringLiteral("Saving file in progress...") + file);
+    return DocumentArchiveIO::prepareArchive(presentation, QString(), file,
+                                             QStringLiteral("File successfully saved to...") + file);
 }
 
 // --- Commands still to come -------------------------------------------------------------

@@ -1,5 +1,8 @@
 #pragma once
 
+#include "fileIO/PreparedSave.h"
+#include "page/PresentationModel.h"
+
 #include <QList>
 #include <QMenu>
 #include <QPointer>
@@ -105,6 +108,31 @@ public:
     bool isUpdatingZoomBox() const { return m_updatingZoomBox; }
     float getRequestedZoom() const { return m_requestedZoom; }
 
+    // --- Saving -----------------------------------------------------------------
+
+    // "Save...": writeProject with the working presentation. A success
+    // clears the modified flag and disables Save and "Save..."; otherwise
+    // the message line shows "Project was not saved.". True when saved.
+    bool saveProject();
+    // "Save a Copy As...": as saveProject through writeProjectCopy.
+    bool saveProjectCopyAs();
+    // The save's body: the presentation's own file, or for a new project
+    // the file chosen in "Save File..." (cancel: false), renamed by
+    // projectTargetFor, then written by a SavePrsnThread.
+    bool writeProject(const PresentationModelPtr &presentation);
+    // As writeProject, always with a chosen file.
+    bool writeProjectCopy(const PresentationModelPtr &presentation);
+    // GUI thread, for SavePrsnThread: shows "Saving file in progress..." and
+    // the path in the message line and prepares the presentation's bytes as
+    // a plain document, or as a project archive, to be written to the file;
+    // a success will show "File successfully saved to..." and the path.
+    PreparedSave writePlainDocument(const QString &file, const PresentationModel &presentation);
+    PreparedSave writeArchive(const QString &file, const PresentationModel &presentation);
+    // A file that is neither zdq nor zdqa is never overwritten: its whole
+    // name + ".zdqa", else + ".1.zdqa", ".2.zdqa" ..., the first that is
+    // not taken. A zdq or zdqa file stays.
+    static QString projectTargetFor(const QString &file);
+
     // --- Menus for the main window ----------------------------------------------
 
     // Each adds every entry of the editor's menu, in order, to `menu`. The
@@ -122,13 +150,6 @@ public:
     void redoLastEdit();
     // Disposes every record of both lists.
     void purgeUndoQueue();
-
-    // Saves the working project; true when it was saved. The project writer
-    // is not part of the editor yet, so nothing is saved.
-    bool saveProject();
-    // Saves a copy of the working project under a new name; true when it was
-    // saved. Not built yet either.
-    bool saveProjectCopyAs();
 
     // The commands below are entry points of their own that the editor's
     // controls call; they do nothing yet and leave every state as it is.
@@ -229,6 +250,12 @@ private:
     friend class ApplicationOwner;
     CanvasEditor();
 
+    // Writes the presentation to the target behind the progress dialog.
+    bool saveTo(const QString &target, const PresentationModelPtr &presentation);
+    // What both save commands do with their outcome.
+    bool finishSaveCommand(bool saved);
+    // The file of "Save File..."; null when none was chosen.
+    QString chooseSaveFile();
     void buildFileMenu();
     void buildEditMenu();
     void buildToolMenu();

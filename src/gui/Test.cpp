@@ -2,19 +2,23 @@
 
 #include "action/configurer/ToolEditorRegistry.h"
 #include "config/UIResources.h"
+#include "gui/BasicProgressDialog.h"
 #include "gui/CanvasEditor.h"
 #include "gui/CanvasFrameNotifier.h"
 #include "gui/CanvasFrameObserver.h"
 #include "gui/CanvasInternalFrame.h"
 #include "gui/CanvasPanel.h"
 #include "gui/DrawActionTool.h"
+#include "gui/FileCommandRunner.h"
 #include "gui/FileCommands.h"
 #include "gui/HorizontalRuler.h"
 #include "gui/LayerBrowser.h"
 #include "gui/LibraryPickerPanel.h"
+#include "gui/MessageBarSink.h"
 #include "gui/MessageUnitPopup.h"
 #include "gui/ObjectEditTabbedPane.h"
 #include "gui/Prompter.h"
+#include "gui/RecentFileHistory.h"
 #include "gui/ShellLabel.h"
 #include "gui/ShellMetalTheme.h"
 #include "gui/ShellPanel.h"
@@ -25,6 +29,10 @@
 #include "gui/VerticalRuler.h"
 #include "gui/XCollectionPanel.h"
 #include "page/SlideModel.h"
+#include "page/StateChangeNotifier.h"
+#include "fileIO/DocumentArchiveIO.h"
+#include "fileIO/ErrorReporter.h"
+#include "util/IdGenerator.h"
 #include "util/UnitFormatter.h"
 
 #include <QAction>
@@ -33,6 +41,8 @@
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QDialog>
+#include <QDir>
+#include <QFileInfo>
 #include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QIcon>
@@ -58,7 +68,18 @@ QPointer<Test> &mainFrameRef()
 
 Test::ExitSteps defaultExitSteps()
 {
-    return {[] {}, [] {}, [](int status) { QCoreApplication::exit(status); }};
+    return {[] {
+                if (RecentFileHistory *history = RecentFileHistory::getInstance())
+                    history->save();
+            },
+            [] { DocumentArchiveIO::deleteTempFolders(); }, [](int status) { QCoreApplication::exit(status); }};
+}
+
+// The title of the program's message boxes.
+const QString &messageTitle()
+{
+    static const QString title = QStringLiteral("Message");
+    return title;
 }
 
 Test::ExitSteps &exitSteps()
@@ -189,6 +210,7 @@ Test::Test(bool blankProject)
     : m_canvasClosingObserver(std::make_shared<CanvasClosingObserver>(this))
     , m_canvasActivatingObserver(std::make_shared<CanvasActivatingObserver>(this))
     , m_canvasEditor(CanvasEditor::getInstance())
+    , m_fileHistory(RecentFileHistory::getInstance())
 {
     ShellResources::init();
     buildWindow();
@@ -232,6 +254,8 @@ Test::~Test()
     if (mainFrameRef() == this)
         mainFrameRef() = nullptr;
     CanvasInternalFrame::setWindowListProvider(nullptr);
+    if (m_messageSink && StatusMessageSink::installed() == m_messageSink)
+        StatusMessageSink::install(nullptr);
     if (LayerBrowser::getMessageLabel() == m_briefMessageLabel)
         LayerBrowser::setMessageLabel(nullptr);
     if (LayerBrowser::getStatusLabel() == m_briefMessageLabel)
@@ -432,6 +456,7 @@ void Test::buildMenus()
         later->setEnabled(false);
     m_fileMenu->addSeparator();
     m_recentFilesMenu = m_fileMenu->addMenu(QStringLiteral("Recent files"));
+    fillRecentFilesMenu();
     m_fileMenu->addSeparator();
 
     m_editMenu = bar->addMenu(QStringLiteral("Edit"));
@@ -453,6 +478,20 @@ void Test::buildMenus()
         later->setEnabled(false);
 }
 
+void Test::fillRecentFilesMenu()
+{
+    if (!m_fileHistory)
+        return;
+    for (const QString &path : m_fileHistory->getExistingFiles()) {
+        // "&" marks a mnemonic in an item's text.
+        QString text = path;
+        text.replace(QLatin1Char('&'), QStringLiteral("&&"));
+        QAction *item = m_recentFilesMenu->addAction(text);
+        item->setData(path);
+        connect(item, &QAction::triggered, this, [this, item] { openRecentFile(item->data().toString()); });
+    }
+}
+
 void Test::appendFileMenuItems()
 {
     if (m_canvasEditor) {
@@ -471,6 +510,8 @@ void Test::exportComponents()
     LayerBrowser::setStatusLabel(m_briefMessageLabel);
     LayerBrowser::setCoordinateLabel(m_coordinateLabel);
     ToolEditorRegistry::setToolOptionBar(m_indicatorPanel);
+    m_messageSink = std::make_shared<MessageBarSink>();
+    StatusMessageSink::install(m_messageSink);
     m_optionCorner->layout()->addWidget(ObjectEditTabbedPane::getInstance());
 }
 
@@ -634,10 +675,127 @@ PresentationModelPtr Test::newProject()
     return presentation;
 }
 
+QString Test::checkOpenable(const QString &path) const
+{
+    const QFileInfo info(path);
+    if (path.isEmpty() || !info.exists())
+        return QStringLiteral("The file you specified does not exist.");
+    if (info.isDir())
+        return QStringLiteral("The file you select is a directory.");
+    // One file under two spellings is still one file.
+    const QString canonical = info.canonicalFilePath();
+    for (CanvasInternalFrame *frame : getCanvasList()) {
+        const QString open = frame->getPresentationFile();
+        if (!frame->isClosed() && !open.isEmpty() && QFileInfo(open).canonicalFilePath() == canonical)
+            return QStringLiteral("Sorry, the file you selected is already opened.");
+    }
+    return {};
+}
+
 void Test::openFile(const QString &path, bool keepModifiedState)
 {
-    Q_UNUSED(keepModifiedState)
+    openFile(path, keepModifiedState, FileCommands::READING_TITLE);
+}
+
+void Test::openFile(const QString &path, bool keepModifiedState, const QString &progressTitle)
+{
     m_openRequests << path;
+    const QString refusal = checkOpenable(path);
+    if (!refusal.isEmpty()) {
+        Prompter::get().inform(this, messageTitle(), refusal);
+        return;
+    }
+    showReadResult(readOnWorker(path, progressTitle), keepModifiedState);
+}
+
+DocumentFileReader::Result Test::readOnWorker(const QString &path, const QString &progressTitle)
+{
+    DocumentFileReader::Result result;
+    FileCommandRunner::run<DocumentFileReader::Result>(
+        {progressTitle, true}, [path] { return DocumentFileReader::read(path); },
+        [&result](FileCommandOutcome<DocumentFileReader::Result> outcome) {
+            if (outcome.result)
+                result = *outcome.result;
+            else
+                result.failure = outcome.failure;
+            if (!result.succeeded() && result.failure.isEmpty())
+                result.failure = QStringLiteral("the document cannot be read");
+        });
+    return result;
+}
+
+void Test::openRecentFile(const QString &path)
+{
+    openFile(path, false, BasicProgressDialog::DEFAULT_TITLE);
+}
+
+PresentationModelPtr Test::showReadResult(const DocumentFileReader::Result &result, bool keepModifiedState)
+{
+    if (!result.succeeded()) {
+        const QString text = QStringLiteral("Failed to create canvas from file. ") + result.failure;
+        qWarning("%s", qUtf8Printable(text));
+        Prompter::get().inform(this, messageTitle(), text);
+        finishReading();
+        return nullptr;
+    }
+    if (m_fileHistory)
+        m_fileHistory->addFile(result.recordedPath);
+    if (!getCanvasList().isEmpty() && m_workingCanvasFrame && !m_workingCanvasFrame->isClosed()) {
+        const Prompter::Answer answer =
+            Prompter::get().ask(this, QStringLiteral("Open file"),
+                                QStringLiteral("Do you want to append the file to current project?"),
+                                Prompter::Button::Yes | Prompter::Button::No);
+        if (answer == Prompter::Answer::Yes) {
+            appendPages(result.presentation);
+            finishReading();
+            return nullptr;
+        }
+    }
+    auto *frame = new CanvasInternalFrame(result.presentation, m_mainPanel);
+    addCanvasFrame(frame);
+    ThumbnailDisplayer::getInstance()->setPresentation(result.presentation);
+    finishReading();
+    if (CanvasPanel *canvas = frame->getCanvas())
+        canvas->refreshElements();
+    // After the binding, which shows the window's own state.
+    if (!keepModifiedState && m_canvasEditor)
+        m_canvasEditor->setDocumentModified(false);
+    return result.presentation;
+}
+
+void Test::appendPages(const PresentationModelPtr &incoming)
+{
+    CanvasInternalFrame *working = m_workingCanvasFrame.data();
+    const PresentationModelPtr &target = working->getPresentation();
+    if (!target || !incoming || incoming->getPages().isEmpty())
+        return;
+    IdGenerator::makePresentationUnique(target.get(), *incoming);
+    const int first = int(target->getPageCount());
+    target->addPages(incoming->getPages());
+    target->setCurrentIndex(first);
+    if (CanvasPanel *canvas = working->getCanvas()) {
+        canvas->setPage(target->getCurrentPage());
+        canvas->refreshElements();
+    }
+    // The project changed: Save and the other document commands follow.
+    if (StateChangeNotifier *notifier = working->getStateNotifier())
+        notifier->setChanged();
+    if (m_canvasEditor) {
+        m_canvasEditor->updateSaveExportPrintButton();
+        m_canvasEditor->updateSaveExportPrintMenuItem();
+    }
+    working->repaintCanvas();
+}
+
+void Test::finishReading()
+{
+    // The runner closes its dialog before the result comes here; one left
+    // recorded is closed now.
+    if (auto *dialog = qobject_cast<BasicProgressDialog *>(m_progressDialog.data()))
+        dialog->progressChanged(ProgressMessage::none(), 100);
+    m_progressDialog = nullptr;
+    ErrorReporter::showCollected(this);
+    ErrorReporter::clear();
 }
 
 void Test::rebuildTaskMenu()
@@ -675,17 +833,24 @@ void Test::closeAll()
 
 bool Test::exitApplication()
 {
+    // A window that refuses stops the exit; what the windows before it saved
+    // through their questions is kept in the history all the same.
+    const auto stopped = [] {
+        if (exitSteps().saveHistory)
+            exitSteps().saveHistory();
+        return false;
+    };
     while (CanvasInternalFrame *frame = windowToClose()) {
         QPointer<CanvasInternalFrame> held(frame);
         try {
             if (frame->requestClose(false) == CanvasInternalFrame::CloseResult::CancelExiting)
-                return false;
+                return stopped();
         } catch (const std::exception &failure) {
             Prompter::get().inform(this, QStringLiteral("Stellarc"), QString::fromLocal8Bit(failure.what()));
-            return false;
+            return stopped();
         }
         if (held && !held->isClosed())
-            return false;
+            return stopped();
     }
     // After the windows: a file saved through a window's question is in
     // the history too.

@@ -6,6 +6,7 @@
 #include "gui/ToolOptionBar.h"
 #include "gui/ToolPaletteListener.h"
 #include "gui/XCollectionPanel.h"
+#include "fileIO/DocumentFileReader.h"
 #include "page/PresentationModel.h"
 
 #include <QDialog>
@@ -22,6 +23,8 @@ class CanvasEditor;
 class CanvasFrameObserver;
 class LibraryPickerPanel;
 class MessageUnitPopup;
+class RecentFileHistory;
+class StatusMessageSink;
 class QAbstractButton;
 class QAction;
 class QComboBox;
@@ -86,10 +89,30 @@ public:
     void actionPerformed(const QString &toolKey, QAbstractButton *source) override;
     // A new project after the setup dialog; null when it was cancelled.
     PresentationModelPtr newProject();
-    // Opens the document at the path. Opening files is not built yet: the
-    // request is recorded (getOpenRequests).
+    // Opens the document at the path: a missing file, a folder and a file
+    // open in a window already are told and change nothing; otherwise the
+    // file is read on a worker behind the progress dialog "Reading in
+    // progress...", and the result is shown here: a new window, the pages
+    // appended to the working project, or the failure. Unless
+    // `keepModifiedState`, a new window starts unmodified.
     void openFile(const QString &path, bool keepModifiedState);
+    // As openFile, behind a progress dialog of the given title.
+    void openFile(const QString &path, bool keepModifiedState, const QString &progressTitle);
+    // Every path given to openFile, in order.
     const QStringList &getOpenRequests() const { return m_openRequests; }
+    // The text of the message that openFile's checks give for the path, or
+    // a null text when the path may be read.
+    QString checkOpenable(const QString &path) const;
+    // The GUI half of a reading: the failure told, or the path recorded and
+    // the presentation shown (appended when the user answers so). Answers
+    // the presentation when it went into a new window.
+    PresentationModelPtr showReadResult(const DocumentFileReader::Result &result, bool keepModifiedState);
+    // The end of every reading: the collected warnings shown with this
+    // window as owner, then emptied.
+    void finishReading();
+    // The "Recent files" item of the path.
+    void openRecentFile(const QString &path);
+    RecentFileHistory *getFileHistory() const { return m_fileHistory; }
     // The progress dialog of the open or import work running now, null when
     // none (FileCommandRunner records and clears it).
     QDialog *getProgressDialog() const { return m_progressDialog.data(); }
@@ -160,6 +183,10 @@ private:
     // The editor's File items and "Exit" end "File"; its Edit and Tool items
     // fill "Edit" and "Canvas".
     void appendFileMenuItems();
+    void fillRecentFilesMenu();
+    // Reads the file on a worker behind the progress dialog.
+    DocumentFileReader::Result readOnWorker(const QString &path, const QString &progressTitle);
+    void appendPages(const PresentationModelPtr &incoming);
     void exportComponents();
     // The window a close request goes to: the working one when it is open
     // and listed, else the one added last.
@@ -177,6 +204,8 @@ private:
     MessageUnitPopup *m_messageUnitPopup = nullptr;
     bool m_toolsUndocked = false;
     QStringList m_openRequests;
+    RecentFileHistory *m_fileHistory = nullptr;
+    std::shared_ptr<StatusMessageSink> m_messageSink;
 
     QWidget *m_topPanel = nullptr;
     QWidget *m_commandColumn = nullptr;

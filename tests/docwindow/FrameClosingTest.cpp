@@ -8,6 +8,7 @@
 #include "xundo/UndoAtomAddObjects.h"
 #include "xundo/UndoManager.h"
 
+#include <QTemporaryDir>
 #include <QToolButton>
 
 #include <functional>
@@ -69,9 +70,11 @@ TEST_F(FrameClosingTest, ModifiedWindowAsksAndFollowsTheAnswer)
         {Prompter::Answer::No, CanvasInternalFrame::CloseResult::Closed},
         {Prompter::Answer::Cancel, CanvasInternalFrame::CloseResult::CancelExiting},
         {Prompter::Answer::Closed, CanvasInternalFrame::CloseResult::CancelExiting},
-        // The project writer is not there yet: saving fails, the window stays.
+        // The save fails (its folder is missing): the window stays.
         {Prompter::Answer::Yes, CanvasInternalFrame::CloseResult::CancelExiting},
     };
+    QTemporaryDir folder;
+    frame->getPresentation()->setFile(folder.filePath(QStringLiteral("missing/a.zdq")));
     for (const Case &c : cases) {
         SCOPED_TRACE(int(c.answer));
         observer->frames.clear();

@@ -44,12 +44,13 @@ TEST_F(ExitTest, CancelOrAClosedQuestionKeepsTheProgramRunning)
         EXPECT_FALSE(frame->exitApplication());
         EXPECT_EQ(frame->getCanvasList().size(), 3);
         EXPECT_EQ(prompts->questions.size(), 1);
-        EXPECT_TRUE(exitLog.isEmpty());
+        EXPECT_EQ(exitLog, QStringList{QStringLiteral("history")});
         EXPECT_EQ(::Test::mainFrame(), frame.data());
         EXPECT_TRUE(frame->isVisible());
         delete frame.data();
         flushDeletes();
         prompts->questions.clear();
+        exitLog.clear();
     }
 }
 
@@ -92,7 +93,7 @@ TEST_F(ExitTest, AFailingCloseStopsTheExitAndShowsItsMessage)
     working->getClosingNotifier().addObserver(observer);
     EXPECT_FALSE(frame->exitApplication());
     EXPECT_EQ(prompts->messages, QStringList{QStringLiteral("disk gone")});
-    EXPECT_TRUE(exitLog.isEmpty());
+    EXPECT_EQ(exitLog, QStringList{QStringLiteral("history")});
     EXPECT_EQ(::Test::mainFrame(), frame.data());
     EXPECT_EQ(frame->getCanvasList().size(), 2);
     // "Close all" stops there too, without letting the failure out.

@@ -1,0 +1,41 @@
+#pragma once
+
+#include "page/PresentationModel.h"
+
+#include <QString>
+
+// The work of opening a document file, as a worker thread runs it: picks the
+// reader by the file's extension, reads, and answers the presentation with
+// the path the program records for it (the archive for a document read from
+// an archive), or a failure a user can read. It touches no widget; the
+// warnings of the read are left in ErrorReporter for the GUI thread to show.
+class DocumentFileReader
+{
+public:
+    // What a reading came to: a presentation and its path, or a failure.
+    struct Result
+    {
+        PresentationModelPtr presentation;
+        QString recordedPath;
+        // Non-empty exactly when the reading failed.
+        QString failure;
+        bool succeeded() const { return presentation != nullptr; }
+    };
+
+    DocumentFileReader() = delete;
+
+    // "svg" and "svgz" through the reader that accepts compressed input;
+    // "jqv" and "jqva" through the older-dialect reader; any other suffix as
+    // an archive, or as a plain document when the file is no archive.
+    static Result read(const QString &file);
+
+    // The failure of a document in the older format while its reader is
+    // missing.
+    static QString olderFormatUnsupportedText();
+
+private:
+    static Result readSvg(const QString &file);
+    static Result readOlderDialect(const QString &file);
+    static Result readZdq(const QString &file);
+    static Result failed(const QString &reason);
+};
