@@ -1,5 +1,7 @@
 #include "fileIO/DocumentArchiveIO.h"
 
+#include "fileIO/LegacyDocumentReader.h"
+
 #include "export/SvgWriter.h"
 #include "fileIO/ArchiveExtractor.h"
 #include "fileIO/ComponentNaming.h"
@@ -53,7 +55,10 @@ struct SharedState
     QStringList tempFolders;
     int jpegQuality = DocumentArchiveIO::DEFAULT_JPEG_QUALITY;
     bool referenceMediaByUrl = false;
-    DocumentArchiveIO::LegacyReader legacyReader;
+    // The program's own reader of the older dialect, unless replaced.
+    DocumentArchiveIO::LegacyReader legacyReader = [](const QString &text) {
+        return LegacyDocumentReader::readText(text);
+    };
 };
 
 SharedState &state()
@@ -653,16 +658,18 @@ PresentationModelPtr DocumentArchiveIO::readLegacyDocument(const QString &file, 
     if (!reader)
         return nullptr;
     QFile in(file);
-    if (!in.open(QIODevice::ReadOnly)) {
-        qWarning().noquote() << "Reading" << file << "failed:" << in.errorString();
-        return nullptr;
-    }
+    if (!in.open(QIODevice::ReadOnly))
+        throw DocumentReadException(QStringLiteral("Cannot read ") + file + QStringLiteral(": ") + in.errorString());
+    if (in.size() > MAX_LEGACY_FILE_BYTES)
+        throw DocumentReadException(QStringLiteral("The document ") + file
+                                    + QStringLiteral(" is larger than 256 MiB"));
     PresentationModelPtr presentation;
     try {
         presentation = reader(QString::fromUtf8(in.readAll()));
+    } catch (const StellarcException &) {
+        throw;
     } catch (const std::exception &error) {
-        qWarning().noquote() << "Reading" << file << "failed:" << error.what();
-        return nullptr;
+        throw DocumentReadException(QString::fromLocal8Bit(error.what()));
     }
     if (!presentation)
         return nullptr;

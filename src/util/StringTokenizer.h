@@ -31,6 +31,13 @@ public:
     // Makes `delimiters` the current set without taking a token.
     void setDelimiters(const QString &delimiters) { m_delimiters = delimiters; }
 
+protected:
+    // The whole text and the reading position, for readers that take raw
+    // characters between tokens.
+    const QString &text() const { return m_text; }
+    qsizetype position() const { return m_position; }
+    void setPosition(qsizetype position) { m_position = position; }
+
 private:
     bool isDelimiter(QChar c) const;
     qsizetype skipDelimiters(qsizetype from) const;
