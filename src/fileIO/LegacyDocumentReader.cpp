@@ -141,6 +141,9 @@ PresentationModelPtr LegacyDocumentReader::parse(XTokenizer *tokens, WarningColl
             readObjects(context, QStringLiteral("</jqv"), *tokens);
         else if (token == QLatin1String("<MasterDimension"))
             masterDimension = readDimension(context, *tokens, token).value_or(masterDimension.value_or(QSize()));
+        else if (token == QLatin1String("<Subject"))
+            // A subject ahead of the pages goes to the first one read.
+            currentPage(context)->setSubject(tokens->readText(QStringLiteral("</Subject")));
     }
 
     auto presentation = std::make_shared<PresentationModel>();

@@ -16,7 +16,7 @@ namespace {
 bool isUseTag(const QString &tag, QLatin1String stem)
 {
     const qsizetype length = stem.size();
-    return tag.size() == length + 5 && tag.startsWith(stem)
+    return tag.size() == length + 4 && tag.startsWith(stem)
            && (tag.at(length) == QLatin1Char('_') || tag.at(length) == QLatin1Char('?'))
            && QStringView(tag).sliced(length + 1) == QLatin1String("use");
 }
