@@ -109,6 +109,9 @@ XComponentPtr XObjectRecord::makeElement(const XGenerator &generator, bool clipO
     XComponentPtr element = generator.createStyled(m_strokePaint, m_fillPaint, m_lineStyle);
     if (!element)
         return nullptr;
+    // The transform goes first, so that the outline is mapped once.
+    if (m_transform)
+        element->setTransform(m_transform);
     if (m_outline) {
         if (clipOutline)
             element->setClip(m_outline);
@@ -139,7 +142,7 @@ void XObjectRecord::applyTo(XComponent &element) const
         element.setLink(m_link, QString());
     if (!m_tooltip.isEmpty())
         element.setTooltip(m_tooltip);
-    if (m_transform)
+    if (m_transform && element.getTransform() != *m_transform)
         element.setTransform(m_transform);
     if (!m_arrowStyles.isEmpty())
         element.setArrowStyles(m_arrowStyles);
