@@ -5,6 +5,7 @@
 #include "export/SvgWriter.h"
 #include "fileIO/ArchiveExtractor.h"
 #include "fileIO/ComponentNaming.h"
+#include "fileIO/ErrorReporter.h"
 #include "fileIO/StatusMessageSink.h"
 #include "fileIO/ZipArchiveWriter.h"
 #include "format/DocumentReadException.h"
@@ -658,18 +659,25 @@ PresentationModelPtr DocumentArchiveIO::readLegacyDocument(const QString &file, 
     if (!reader)
         return nullptr;
     QFile in(file);
-    if (!in.open(QIODevice::ReadOnly))
-        throw DocumentReadException(QStringLiteral("Cannot read ") + file + QStringLiteral(": ") + in.errorString());
-    if (in.size() > MAX_LEGACY_FILE_BYTES)
-        throw DocumentReadException(QStringLiteral("The document ") + file
-                                    + QStringLiteral(" is larger than 256 MiB"));
+    if (!in.open(QIODevice::ReadOnly)) {
+        qWarning().noquote() << "Reading" << file << "failed:" << in.errorString();
+        return nullptr;
+    }
+    if (in.size() > MAX_LEGACY_FILE_BYTES) {
+        ErrorReporter::warn(QStringLiteral("The document ") + QFileInfo(file).fileName()
+                            + QStringLiteral(" is larger than 256 MiB and is not read."));
+        return nullptr;
+    }
     PresentationModelPtr presentation;
     try {
         presentation = reader(QString::fromUtf8(in.readAll()));
-    } catch (const StellarcException &) {
-        throw;
     } catch (const std::exception &error) {
-        throw DocumentReadException(QString::fromLocal8Bit(error.what()));
+        // The reason goes with the read's warnings, which the open command
+        // shows.
+        const QString reason = QString::fromUtf8(error.what());
+        qWarning().noquote() << "Reading" << file << "failed:" << reason;
+        ErrorReporter::warn(reason);
+        return nullptr;
     }
     if (!presentation)
         return nullptr;

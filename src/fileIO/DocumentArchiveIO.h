@@ -150,8 +150,8 @@ public:
     // from the start.
     static void registerLegacyReader(LegacyReader reader);
     // As readDocument for a file of the older dialect (a plain file of at
-    // most MAX_LEGACY_FILE_BYTES). A failed read throws a
-    // DocumentReadException with the reason; null without a reader.
+    // most MAX_LEGACY_FILE_BYTES); null on any failure, and the reason of a
+    // failed read (or of a file too large) is reported to ErrorReporter.
     static PresentationModelPtr readLegacyDocument(const QString &file, const QString &archiveFile,
                                                    bool useArchiveFile);
 

@@ -1,5 +1,6 @@
 #include "fileIO/ArchiveExtraction.h"
 #include "fileIO/DocumentArchiveIO.h"
+#include "fileIO/ErrorReporter.h"
 #include "fileIO/ZipArchiveWriter.h"
 #include "util/StellarcException.h"
 #include "xcomponent/XImage.h"
@@ -85,12 +86,12 @@ TEST(LegacyFileTest, FailedReadGivesTheReason)
     QTemporaryDir folder;
     const QString document = folder.filePath(QStringLiteral("bad.jqv"));
     writeFile(document, "<MasterDimension x 5");
-    try {
-        DocumentArchiveIO::readLegacyDocument(document, QString(), false);
-        FAIL() << "no exception";
-    } catch (const StellarcException &error) {
-        EXPECT_TRUE(error.message().contains(QStringLiteral("\"x\""))) << error.message().toStdString();
-    }
+    ErrorReporter::clear();
+    EXPECT_FALSE(DocumentArchiveIO::readLegacyDocument(document, QString(), false));
+    const QString reported = ErrorReporter::getText();
+    EXPECT_TRUE(reported.contains(QStringLiteral("<MasterDimension"))) << reported.toStdString();
+    EXPECT_TRUE(reported.contains(QStringLiteral("\"x\""))) << reported.toStdString();
+    ErrorReporter::clear();
 }
 
 } // namespace
