@@ -1,8 +1,11 @@
 #include "fileIO/DocumentArchiveIO.h"
 
+#include "fileIO/LegacyDocumentReader.h"
+
 #include "export/SvgWriter.h"
 #include "fileIO/ArchiveExtractor.h"
 #include "fileIO/ComponentNaming.h"
+#include "fileIO/ErrorReporter.h"
 #include "fileIO/StatusMessageSink.h"
 #include "fileIO/ZipArchiveWriter.h"
 #include "format/DocumentReadException.h"
@@ -53,7 +56,10 @@ struct SharedState
     QStringList tempFolders;
     int jpegQuality = DocumentArchiveIO::DEFAULT_JPEG_QUALITY;
     bool referenceMediaByUrl = false;
-    DocumentArchiveIO::LegacyReader legacyReader;
+    // The program's own reader of the older dialect, unless replaced.
+    DocumentArchiveIO::LegacyReader legacyReader = [](const QString &text) {
+        return LegacyDocumentReader::readText(text);
+    };
 };
 
 SharedState &state()
@@ -657,11 +663,20 @@ PresentationModelPtr DocumentArchiveIO::readLegacyDocument(const QString &file, 
         qWarning().noquote() << "Reading" << file << "failed:" << in.errorString();
         return nullptr;
     }
+    if (in.size() > MAX_LEGACY_FILE_BYTES) {
+        ErrorReporter::warn(QStringLiteral("The document ") + QFileInfo(file).fileName()
+                            + QStringLiteral(" is larger than 256 MiB and is not read."));
+        return nullptr;
+    }
     PresentationModelPtr presentation;
     try {
         presentation = reader(QString::fromUtf8(in.readAll()));
     } catch (const std::exception &error) {
-        qWarning().noquote() << "Reading" << file << "failed:" << error.what();
+        // The reason goes with the read's warnings, which the open command
+        // shows.
+        const QString reason = QString::fromUtf8(error.what());
+        qWarning().noquote() << "Reading" << file << "failed:" << reason;
+        ErrorReporter::warn(reason);
         return nullptr;
     }
     if (!presentation)

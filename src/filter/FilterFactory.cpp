@@ -122,3 +122,8 @@ void FilterFactory::registerTagHandlers(ElementRegistry &registry)
             registry.registerHandler(name, Jqv2FilterParser::instance());
     }
 }
+
+FilterParamPtr FilterFactory::readLegacyPrimitive(StringTokenizer &)
+{
+    return nullptr;
+}

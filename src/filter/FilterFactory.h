@@ -6,6 +6,7 @@
 #include <QStringList>
 
 class ElementRegistry;
+class StringTokenizer;
 
 // The closed table of primitive kinds: each generator under its kind key
 // ("offset") and its element name ("feOffset"). Filled on first use with the
@@ -34,4 +35,8 @@ public:
     // under every name of the table: the shared Jqv2FilterParser, and for
     // the compound kind the nested-filter handler under "extFeCompound".
     static void registerTagHandlers(ElementRegistry &registry);
+    // Reads one "<filter" entry of an older-dialect filter block (its tag
+    // already taken) into a primitive. No kind reads that dialect yet, so
+    // this answers null and takes nothing; the caller skips the entry.
+    static FilterParamPtr readLegacyPrimitive(StringTokenizer &tokenizer);
 };

@@ -7,6 +7,8 @@
 #include "xcomponent/XTextArtGenerator.h"
 #include "xcomponent/XTextGenerator.h"
 
+#include "util/XTokenizer.h"
+
 #include <QHash>
 
 #include <mutex>
@@ -50,6 +52,12 @@ XComponentPtr XGenerator::createStyled(const PaintAgentPtr &strokePaint, const P
     if (element)
         element->applyStyle(strokePaint, fillPaint, lineStyle);
     return element;
+}
+
+XComponentPtr XGenerator::read(XReadContext &, XTokenizer &tokenizer) const
+{
+    tokenizer.skipTo(QStringLiteral("</Object"));
+    return nullptr;
 }
 
 XGeneratorPtr XGenerator::getGenerator(const QString &typeName)

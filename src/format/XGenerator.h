@@ -8,6 +8,9 @@
 
 #include <memory>
 
+class XReadContext;
+class XTokenizer;
+
 // The generator of one element kind, found by the kind's type name
 // ("GeomShape", "Group", "Text", "TextArt", "Image"). The cutting routines,
 // the tools and the readers make new, empty elements through it.
@@ -34,6 +37,11 @@ public:
     // with the three set as the element's applyStyle sets them.
     virtual XComponentPtr createStyled(const PaintAgentPtr &strokePaint, const PaintAgentPtr &fillPaint,
                                        const GenericStrokePtr &lineStyle) const;
+
+    // Reads one object of the older dialect (its "<type" word already
+    // taken) up to "</Object" into a new element; null when the block
+    // makes none. Here: the block is passed over.
+    virtual XComponentPtr read(XReadContext &context, XTokenizer &tokenizer) const;
 
     // The generator registered under typeName, or null.
     static std::shared_ptr<XGenerator> getGenerator(const QString &typeName);

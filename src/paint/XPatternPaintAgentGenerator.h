@@ -12,10 +12,12 @@ public:
     // content, bounds, background and transform. Any other record throws
     // StellarcException.
     PaintAgentPtr createPaintAgent(const PaintParam &param) const override;
-    // The pattern blocks of the older object text hold elements, which the
-    // object reader reads; until it reads them here a block is passed over
-    // up to its "</Paint" (nested paint blocks included) and defines
-    // nothing.
+    // A pattern block of the older object text up to "</Paint": its content
+    // element ("<Object", "<Group"; the last one read), nested definitions,
+    // "<anchor-bound" x y width height (kept when width and height are above
+    // 0) and the antialiasing flags. Without content it defines nothing.
+    // Nesting and element counts are those of the read when `definitions`
+    // is its reading context.
     PaintAgentPtr read(StringTokenizer &tokenizer, DefinitionTable &definitions) const override;
     QString getKind() const override;
 

@@ -15,6 +15,11 @@
 class DefinitionTable
 {
 public:
+    DefinitionTable() = default;
+    DefinitionTable(const DefinitionTable &) = default;
+    DefinitionTable &operator=(const DefinitionTable &) = default;
+    virtual ~DefinitionTable() = default;
+
     template <typename T>
     void put(const QString &name, std::shared_ptr<T> object)
     {

@@ -15,13 +15,32 @@ StringTokenizer::StringTokenizer(const QString &text)
 
 StringTokenizer::StringTokenizer(const QString &text, const QString &delimiters)
     : m_text(text)
-    , m_delimiters(delimiters)
 {
+    setDelimiters(delimiters);
+}
+
+void StringTokenizer::setDelimiters(const QString &delimiters)
+{
+    if (delimiters == m_delimiters && !m_delimiters.isNull())
+        return;
+    m_delimiters = delimiters;
+    m_asciiMask[0] = m_asciiMask[1] = 0;
+    m_hasOtherDelimiters = false;
+    for (const QChar c : delimiters) {
+        const char16_t code = c.unicode();
+        if (code < 128)
+            m_asciiMask[code >> 6] |= quint64(1) << (code & 63);
+        else
+            m_hasOtherDelimiters = true;
+    }
 }
 
 bool StringTokenizer::isDelimiter(QChar c) const
 {
-    return m_delimiters.contains(c);
+    const char16_t code = c.unicode();
+    if (code < 128)
+        return (m_asciiMask[code >> 6] >> (code & 63)) & 1;
+    return m_hasOtherDelimiters && m_delimiters.contains(c);
 }
 
 qsizetype StringTokenizer::skipDelimiters(qsizetype from) const
@@ -58,7 +77,7 @@ QString StringTokenizer::nextToken()
 
 QString StringTokenizer::nextToken(const QString &delimiters)
 {
-    m_delimiters = delimiters;
+    setDelimiters(delimiters);
     return nextToken();
 }
 

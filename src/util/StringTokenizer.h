@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QtGlobal>
 
 // Splits a text into tokens at single delimiter characters. Delimiters are
 // never returned and runs of them never give empty tokens. Taking a token
@@ -29,7 +30,14 @@ public:
 
     const QString &delimiters() const { return m_delimiters; }
     // Makes `delimiters` the current set without taking a token.
-    void setDelimiters(const QString &delimiters) { m_delimiters = delimiters; }
+    void setDelimiters(const QString &delimiters);
+
+protected:
+    // The whole text and the reading position, for readers that take raw
+    // characters between tokens.
+    const QString &text() const { return m_text; }
+    qsizetype position() const { return m_position; }
+    void setPosition(qsizetype position) { m_position = position; }
 
 private:
     bool isDelimiter(QChar c) const;
@@ -38,5 +46,9 @@ private:
 
     QString m_text;
     QString m_delimiters;
+    // The delimiters below U+0080 as bits, so that the scan asks the string
+    // only about other characters.
+    quint64 m_asciiMask[2] = {0, 0};
+    bool m_hasOtherDelimiters = false;
     qsizetype m_position = 0;
 };

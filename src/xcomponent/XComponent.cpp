@@ -289,7 +289,7 @@ void XComponent::updateFilterResult()
         return;
     }
     filterFailure = rendering.status;
-    filterFailureInputs = currentFilterInputs();
+    filterFailureInputs = std::make_unique<FilterInputs>(currentFilterInputs());
     if (rendering.status == FilterRendering::Status::Refused)
         qWarning("The filter of element %s is not rendered: %s; the element is painted without it.",
                  qUtf8Printable(id), qUtf8Printable(rendering.problem));
@@ -310,10 +310,10 @@ bool XComponent::filterFailureHolds()
 {
     if (filterFailure == FilterRendering::Status::Rendered)
         return false;
-    if (filterFailureInputs == currentFilterInputs())
+    if (filterFailureInputs && *filterFailureInputs == currentFilterInputs())
         return true;
     filterFailure = FilterRendering::Status::Rendered;
-    filterFailureInputs = FilterInputs();
+    filterFailureInputs.reset();
     return false;
 }
 
@@ -603,7 +603,7 @@ void XComponent::clearFilterResult()
     filterImage.reset();
     filterImageOffset = QPointF();
     filterFailure = FilterRendering::Status::Rendered;
-    filterFailureInputs = FilterInputs();
+    filterFailureInputs.reset();
 }
 
 void XComponent::updateNodes()

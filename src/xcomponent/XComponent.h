@@ -359,5 +359,6 @@ private:
     // The outcome of the last evaluation that gave no image (Rendered when
     // none failed), and what it was computed from.
     FilterRendering::Status filterFailure = FilterRendering::Status::Rendered;
-    FilterInputs filterFailureInputs;
+    // Held only while an evaluation failed, to keep elements small.
+    std::unique_ptr<FilterInputs> filterFailureInputs;
 };

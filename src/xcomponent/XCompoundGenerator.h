@@ -8,4 +8,5 @@ class XCompoundGenerator : public XGenerator
 public:
     QString getTypeName() const override;
     XComponentPtr create() const override;
+    XComponentPtr read(XReadContext &context, XTokenizer &tokenizer) const override;
 };

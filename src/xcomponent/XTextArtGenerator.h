@@ -9,6 +9,7 @@ public:
     QString getTypeName() const override;
     // A new text art with its defaults.
     XComponentPtr create() const override;
+    XComponentPtr read(XReadContext &context, XTokenizer &tokenizer) const override;
     // A new text art with the style: a null outline paint or line style
     // keeps the default; the fill is taken when either paint is set.
     XComponentPtr createStyled(const PaintAgentPtr &strokePaint, const PaintAgentPtr &fillPaint,

@@ -8,4 +8,5 @@ class XTextGenerator : public XGenerator
 public:
     QString getTypeName() const override;
     XComponentPtr create() const override;
+    XComponentPtr read(XReadContext &context, XTokenizer &tokenizer) const override;
 };

@@ -392,14 +392,24 @@ TEST(XPatternPaintAgent, MadeByTheRegistry)
     EXPECT_THROW(generator->createPaintAgent(ImagePaintParam(QStringLiteral("a.png"), 1.0f)), StellarcException);
 }
 
-TEST(XPatternPaintAgent, OlderDialectBlockIsPassedOver)
+TEST(XPatternPaintAgent, OlderDialectBlockReadsItsContent)
 {
-    XTokenizer tokenizer(QStringLiteral("<id p1 <Define <Paint <type color </Paint </Define "
-                                        "<Object <type GeomShape </Object </Paint AFTER"));
+    XTokenizer tokenizer(QStringLiteral("<id p1 <Define <Color <id c1 <rgba 0 0 255 255 </Color </Define "
+                                        "<Object <type GeomShape <path m 0 0 l 4 0 l 4 4 z </path <fill_use c1 "
+                                        "</Object </Paint AFTER"));
     DefinitionTable definitions;
-    EXPECT_FALSE(PaintAgentFactory::getGenerator(QStringLiteral("CustomPattern"))->read(tokenizer, definitions));
+    const PaintAgentPtr paint = PaintAgentFactory::getGenerator(QStringLiteral("CustomPattern"))->read(tokenizer, definitions);
+    ASSERT_TRUE(paint);
+    EXPECT_EQ(paint->getId(), QStringLiteral("p1"));
+    EXPECT_EQ(definitions.lookup<PaintAgent>(QStringLiteral("p1")), paint);
     EXPECT_EQ(XTokenizer::nextTokenOrEnd(tokenizer), QStringLiteral("AFTER"));
-    EXPECT_TRUE(definitions.isEmpty());
+
+    // A block without content defines nothing.
+    XTokenizer empty(QStringLiteral("<id p2 <anchor-bound 0 0 4 4 </Paint AFTER"));
+    DefinitionTable none;
+    EXPECT_FALSE(PaintAgentFactory::getGenerator(QStringLiteral("CustomPattern"))->read(empty, none));
+    EXPECT_EQ(XTokenizer::nextTokenOrEnd(empty), QStringLiteral("AFTER"));
+    EXPECT_TRUE(none.isEmpty());
 }
 
 TEST(XPatternPaintAgent, BoundingBoxPatternsAreFittedPerElement)
