@@ -40,8 +40,10 @@ public:
     // edges are representable.
     static bool fitsLimits(const QRect &rect);
     // The enclosing rectangle of integer coordinates (floor left and top,
-    // ceil right and bottom). None when a coordinate is NaN, infinite or too
-    // far out to be a grid position (beyond +-2^30). The result may be empty
+    // ceil right and bottom; an edge within 1/4096 of a grid line counts as
+    // on it, unless that leaves nothing of a rectangle that is not empty).
+    // None when a coordinate is NaN, infinite or too far out to be a grid
+    // position (beyond +-2^30). The result may be empty
     // or beyond the limits: callers check fitsLimits, so that they can name
     // the size.
     static std::optional<QRect> enclosingRect(const QRectF &rect);

@@ -58,6 +58,14 @@ TEST(FilterImage, EnclosingRect)
         {QRectF(-10.1, -5.1, 121.2, 61.2), QRect(-11, -6, 123, 63)},
         {QRectF(0.5, 0.5, 0.25, 0.25), QRect(0, 0, 1, 1)},
         {QRectF(3, 4, 0, 10), QRect(3, 4, 0, 10)},
+        // Edges a few millionths off a grid line (a region of 0.1 0.2 0.8 0.6
+        // read in single precision over a box of 20 20 160 160) stay on it;
+        // an edge a hundredth off does not, nor does a sliver in one pixel
+        // vanish.
+        {QRectF(20 + 0.1f * 160, 20 + 0.2f * 160, 0.8f * 160, 0.6f * 160), QRect(36, 52, 128, 96)},
+        {QRectF(-0.000002, 9.999998, 10.000004, 0.000004 + 5), QRect(0, 10, 10, 5)},
+        {QRectF(35.99, 52.01, 128.02, 95.98), QRect(35, 52, 130, 96)},
+        {QRectF(36.00001, 52, 0.00002, 1), QRect(36, 52, 1, 1)},
         {QRectF(0, 0, 1e12, 10), std::nullopt},
         {QRectF(nan, 0, 10, 10), std::nullopt},
         {QRectF(0, 0, inf, 10), std::nullopt},

@@ -3,6 +3,7 @@
 
 #include <QDeadlineTimer>
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <functional>
@@ -37,21 +38,38 @@ int alpha8(const FilterImage &image, int x, int y)
     return MathUtil::roundToInt(image.pixel(x, y).a * 255.0f);
 }
 
-// The blur written out from its definition, in double: every pass sums its
-// whole window over the line, outside the region counting as 0.
+// The blur written out from its definition, in double: the line is
+// transparent beyond its ends, and the three boxes together are one
+// convolution, so what the first boxes spread beyond the ends is still read
+// by the later ones; the result is cut to the line.
 using Line = std::vector<double>;
 
+// One box by prefix sums.
 Line boxRef(const Line &in, long long lo, long long hi, double divisor)
 {
     const long long n = static_cast<long long>(in.size());
+    std::vector<double> prefix(in.size() + 1, 0.0);
+    for (std::size_t i = 0; i < in.size(); ++i)
+        prefix[i + 1] = prefix[i] + in[i];
     Line out(in.size(), 0.0);
     for (long long i = 0; i < n; ++i) {
-        double sum = 0.0;
-        for (long long k = std::max(0LL, i + lo); k <= std::min(n - 1, i + hi); ++k)
-            sum += in[std::size_t(k)];
-        out[std::size_t(i)] = sum / divisor;
+        const long long a = std::clamp(i + lo, 0LL, n);
+        const long long b = std::clamp(i + hi + 1, 0LL, n);
+        out[std::size_t(i)] = b > a ? (prefix[std::size_t(b)] - prefix[std::size_t(a)]) / divisor : 0.0;
     }
     return out;
+}
+
+// The three boxes over the line with margins wide enough for all they spread.
+Line threeBoxRef(const Line &in, long long lo1, long long hi1, long long lo2, long long hi2, long long lo3,
+                 long long hi3, double d1, double d3)
+{
+    const long long margin = hi1 - lo1 + hi2 - lo2 + 2;
+    Line padded(std::size_t(margin), 0.0);
+    padded.insert(padded.end(), in.begin(), in.end());
+    padded.resize(padded.size() + std::size_t(margin), 0.0);
+    const Line out = boxRef(boxRef(boxRef(padded, lo1, hi1, d1), lo2, hi2, d1), lo3, hi3, d3);
+    return Line(out.begin() + margin, out.begin() + margin + static_cast<long long>(in.size()));
 }
 
 Line blurLineRef(const Line &in, double sigma)
@@ -77,13 +95,13 @@ Line blurLineRef(const Line &in, double sigma)
         return out;
     }
     const double d = std::floor(sigma * 3.0 * std::sqrt(2.0 * std::numbers::pi) / 4.0 + 0.5);
-    const long long n = d > 1e9 ? 1000000001LL : static_cast<long long>(d);
+    const long long n = static_cast<long long>(d);
     if (n % 2 == 1) {
         const long long r = (n - 1) / 2;
-        return boxRef(boxRef(boxRef(in, -r, r, d), -r, r, d), -r, r, d);
+        return threeBoxRef(in, -r, r, -r, r, -r, r, d, d);
     }
     const long long h = n / 2;
-    return boxRef(boxRef(boxRef(in, -h, h - 1, d), -h + 1, h, d), -h, h, d + 1);
+    return threeBoxRef(in, -h, h - 1, -h + 1, h, -h, h, d, d + 1);
 }
 
 // The reference blur of the input over the region: rows, then columns.
@@ -260,18 +278,53 @@ TEST(GaussianBlurOp, ZeroAxisAndPassThrough)
     }
 }
 
-// A box far wider than the region costs what one of the region's size does
-// and still gives the exact result (every window holds the whole line).
+// A box far wider than the region still gives the exact result, and a
+// deviation beyond any size costs what the widest margins do: it spreads
+// the region so thin that nothing is left.
 TEST(GaussianBlurOp, HugeDeviationIsExactAndBounded)
 {
     FilterContext context;
     const QRect region(0, 0, 60, 40);
     const FilterImagePtr input = makeFilterImage(region, context, pattern);
-    const double sigmas[] = {1000.0, 1e12, std::numeric_limits<double>::infinity()};
-    for (double sigma : sigmas) {
-        const FilterImagePtr result = GaussianBlurOp::apply(*input, sigma, 40.0, region, context);
-        ASSERT_TRUE(result) << sigma;
-        EXPECT_LT(maxDifference(*result, blurRef(*input, std::min(sigma, 1e9), 40.0, region)), 1e-6) << sigma;
+    const FilterImagePtr result = GaussianBlurOp::apply(*input, 1000.0, 40.0, region, context);
+    ASSERT_TRUE(result);
+    EXPECT_LT(maxDifference(*result, blurRef(*input, 1000.0, 40.0, region)), 1e-6);
+    const std::vector<std::array<double, 4>> nothing(std::size_t(region.width()) * region.height());
+    for (double sigma : {1e12, std::numeric_limits<double>::infinity()}) {
+        const FilterImagePtr thin = GaussianBlurOp::apply(*input, sigma, 40.0, region, context);
+        ASSERT_TRUE(thin) << sigma;
+        EXPECT_LT(maxDifference(*thin, nothing), 1e-6) << sigma;
+    }
+}
+
+// A region filled edge to edge: the pixels beyond it are transparent, and
+// the boxes are one convolution of that, so both edges fall alike to about
+// half, as the Gaussian does (not to what boxes cut at the region's border
+// would give: 0.39 on the left and 0.36 on the right for sigma 4). Rows and
+// columns, an even d (sigma 4: d = 8) and an odd one (sigma 5: d = 9).
+TEST(GaussianBlurOp, FilledRegionFadesAlikeAtBothEdges)
+{
+    FilterContext context;
+    const QRect region(36, 52, 128, 96);
+    const FilterImagePtr input = makeFilterImage(region, context, whiteRect(region));
+    ASSERT_TRUE(input);
+    struct Case {
+        double sigma;
+        double edge;
+    };
+    for (const Case &c : {Case{4.0, 0.5451}, Case{5.0, 0.5418}}) {
+        const FilterImagePtr result = GaussianBlurOp::apply(*input, c.sigma, c.sigma, region, context);
+        ASSERT_TRUE(result) << c.sigma;
+        EXPECT_LT(maxDifference(*result, blurRef(*input, c.sigma, c.sigma, region)), 1e-5) << c.sigma;
+        const int left = region.left();
+        const int right = region.right();
+        const int top = region.top();
+        const int bottom = region.bottom();
+        EXPECT_NEAR(result->pixel(left, 100).a, c.edge, 1e-3) << c.sigma;
+        for (int i = 0; i < 20; ++i) {
+            EXPECT_NEAR(result->pixel(left + i, 100).a, result->pixel(right - i, 100).a, 1e-6) << c.sigma << " " << i;
+            EXPECT_NEAR(result->pixel(100, top + i).a, result->pixel(100, bottom - i).a, 1e-6) << c.sigma << " " << i;
+        }
     }
 }
 
@@ -304,11 +357,16 @@ TEST(GaussianBlurOp, LongRowDoesNotDrift)
         }
         return out;
     };
-    // sigma 20: d = 38, even.
-    const Line expected = box(box(box(line, -19, 18, 38), -18, 19, 38), -19, 19, 39);
+    // sigma 20: d = 38, even; the line with margins for what the boxes
+    // spread beyond its ends.
+    constexpr int margin = 80;
+    Line padded(margin, 0.0);
+    padded.insert(padded.end(), line.begin(), line.end());
+    padded.resize(padded.size() + margin, 0.0);
+    const Line expected = box(box(box(padded, -19, 18, 38), -18, 19, 38), -19, 19, 39);
     double worst = 0.0;
     for (int x = 0; x < width; ++x)
-        worst = std::max(worst, std::abs(double(result->pixel(x, 0).a) - expected[std::size_t(x)]));
+        worst = std::max(worst, std::abs(double(result->pixel(x, 0).a) - expected[std::size_t(x + margin)]));
     EXPECT_LT(worst, 1e-6);
 }
 

@@ -33,16 +33,23 @@ struct AxisPlan {
 
     Kind kind = Kind::Unchanged;
     Box boxes[3];
+    // Boxes: the transparent pixels blurred before and after the line.
+    qint64 before = 0;
+    qint64 after = 0;
     // Weights of the offsets -radius .. radius.
     int radius = 0;
     std::vector<float> weights;
 };
 
+// The margins of a box blur stop here: a deviation of more than some 70000
+// pixels is blurred as one whose boxes spread that far.
+constexpr qint64 maxMargin = qint64(1) << 17;
+
 // The plan for a deviation of sigma grid pixels along a line of `length`
-// pixels. Window ends beyond the line are clamped to one line length: such a
-// window covers the whole line either way, and the divisor stays the box's
-// true width, so a huge deviation costs what a deviation of the line's size
-// does and gives the exact box result.
+// pixels. Window ends beyond the padded line are clamped to its length: such
+// a window covers the whole padded line either way, and the divisor stays the
+// box's true width, so a huge deviation costs what one of the margins' size
+// does.
 AxisPlan planAxis(double sigma, int length)
 {
     AxisPlan plan;
@@ -78,39 +85,52 @@ AxisPlan planAxis(double sigma, int length)
         plan.boxes[1] = {-half + 1, half, width};
         plan.boxes[2] = {-half, half, width + 1.0};
     }
+    // The boxes approximate one convolution of the line, which is
+    // transparent beyond its ends: what the first two boxes spread beyond
+    // the ends is still read by the boxes after them. The line is therefore
+    // blurred with margins that hold those pixels: on each side as far as
+    // the later boxes reach, and no further than the earlier boxes spread.
+    const AxisPlan::Box &b1 = plan.boxes[0];
+    const AxisPlan::Box &b2 = plan.boxes[1];
+    const AxisPlan::Box &b3 = plan.boxes[2];
+    plan.before = std::min({-(b2.lo + b3.lo), b1.hi + b2.hi, maxMargin});
+    plan.after = std::min({b2.hi + b3.hi, -(b1.lo + b2.lo), maxMargin});
+    // A window wider than the padded line covers all of it either way.
+    const qint64 padded = length + plan.before + plan.after;
     for (AxisPlan::Box &box : plan.boxes) {
-        box.lo = std::clamp<qint64>(box.lo, -qint64(length), length);
-        box.hi = std::clamp<qint64>(box.hi, -qint64(length), length);
+        box.lo = std::clamp<qint64>(box.lo, -padded, padded);
+        box.hi = std::clamp<qint64>(box.hi, -padded, padded);
     }
     return plan;
 }
 
-// One box along a line of n elements of L floats: dst[i] = sum of src over
-// i + lo .. i + hi (within the line) / divisor. The running sums are kept in
-// double, so that long lines do not drift.
+// One box along a line of n elements of L floats, for the count outputs
+// from `first` on: dst[j] = sum of src over first + j + lo .. first + j + hi
+// (within the line) / divisor. The running sums are kept in double, so that
+// long lines do not drift.
 template <int L>
-void boxLine(const float *src, float *dst, int n, const AxisPlan::Box &box)
+void boxLine(const float *src, qint64 n, float *dst, qint64 first, qint64 count, const AxisPlan::Box &box)
 {
     double acc[L] = {};
     const double scale = 1.0 / box.divisor;
-    const qint64 first = std::max<qint64>(0, box.lo);
-    const qint64 last = std::min<qint64>(n - 1, box.hi);
-    for (qint64 k = first; k <= last; ++k) {
+    const qint64 from = std::max<qint64>(0, first + box.lo);
+    const qint64 last = std::min<qint64>(n - 1, first + box.hi);
+    for (qint64 k = from; k <= last; ++k) {
         const float *p = src + k * L;
         for (int c = 0; c < L; ++c)
             acc[c] += p[c];
     }
-    for (int i = 0; i < n; ++i) {
-        float *out = dst + qsizetype(i) * L;
+    for (qint64 j = 0; j < count; ++j) {
+        float *out = dst + j * L;
         for (int c = 0; c < L; ++c)
             out[c] = float(acc[c] * scale);
-        const qint64 enter = i + 1 + box.hi;
+        const qint64 enter = first + j + 1 + box.hi;
         if (enter >= 0 && enter < n) {
             const float *p = src + enter * L;
             for (int c = 0; c < L; ++c)
                 acc[c] += p[c];
         }
-        const qint64 leave = i + box.lo;
+        const qint64 leave = first + j + box.lo;
         if (leave >= 0 && leave < n) {
             const float *p = src + leave * L;
             for (int c = 0; c < L; ++c)
@@ -141,17 +161,26 @@ void gaussianLine(const float *src, float *dst, int n, const AxisPlan &plan)
     }
 }
 
-// Blurs the line in a (which it may overwrite) into b.
+// The length of the scratch lines that blur a line of n pixels.
+qsizetype paddedLength(const AxisPlan &plan, int n)
+{
+    return qsizetype(plan.before + n + plan.after);
+}
+
+// Blurs the n pixels held in a from element plan.before on (a and b hold
+// paddedLength elements, the margins of a are 0) into out. a and b are
+// overwritten; out may be b but not a.
 template <int L>
-void blurLine(const AxisPlan &plan, float *a, float *b, int n)
+void blurLine(const AxisPlan &plan, float *a, float *b, float *out, int n)
 {
     if (plan.kind == AxisPlan::Kind::Gaussian) {
-        gaussianLine<L>(a, b, n, plan);
+        gaussianLine<L>(a, out, n, plan);
         return;
     }
-    boxLine<L>(a, b, n, plan.boxes[0]);
-    boxLine<L>(b, a, n, plan.boxes[1]);
-    boxLine<L>(a, b, n, plan.boxes[2]);
+    const qint64 padded = paddedLength(plan, n);
+    boxLine<L>(a, padded, b, 0, padded, plan.boxes[0]);
+    boxLine<L>(b, padded, a, 0, padded, plan.boxes[1]);
+    boxLine<L>(a, padded, out, plan.before, n, plan.boxes[2]);
 }
 
 std::unique_ptr<float[]> scratch(qsizetype floats)
@@ -171,10 +200,17 @@ bool rowPass(const FilterImage &input, const AxisPlan &plan, FilterImageBuilder 
                 source.readRow(region, y, builder.row(y));
             return;
         }
-        std::unique_ptr<float[]> line = scratch(builder.floatsPerRow());
+        const int width = region.width();
+        const qsizetype floats = paddedLength(plan, width) * pixelFloats;
+        std::unique_ptr<float[]> a = scratch(floats);
+        std::unique_ptr<float[]> b = scratch(floats);
+        const qsizetype before = qsizetype(plan.before) * pixelFloats;
         for (int y = first; y < end; ++y) {
-            source.readRow(region, y, line.get());
-            blurLine<pixelFloats>(plan, line.get(), builder.row(y), region.width());
+            // The box passes overwrite the margins.
+            std::fill(a.get(), a.get() + before, 0.0f);
+            std::fill(a.get() + before + qsizetype(width) * pixelFloats, a.get() + floats, 0.0f);
+            source.readRow(region, y, a.get() + before);
+            blurLine<pixelFloats>(plan, a.get(), b.get(), builder.row(y), width);
         }
     });
 }
@@ -194,13 +230,18 @@ bool columnPass(const Plane &source, const AxisPlan &plan, FilterImageBuilder &b
     // 16 rows gives every thread a band of a few strips.
     constexpr int unit = parallelRowsMinBand;
     return parallelRows(stripCount * unit, context, [&](int first, int end) {
-        std::unique_ptr<float[]> a = scratch(qsizetype(height) * L);
-        std::unique_ptr<float[]> b = scratch(qsizetype(height) * L);
+        const qsizetype floats = paddedLength(plan, height) * L;
+        std::unique_ptr<float[]> a = scratch(floats);
+        std::unique_ptr<float[]> b = scratch(floats);
+        const qsizetype before = qsizetype(plan.before) * L;
         for (int strip = (first + unit - 1) / unit; strip * unit < end; ++strip) {
             const int x0 = strip * stripPixels;
             const int pixels = std::min(stripPixels, region.width() - x0);
-            source.readStrip<L>(region, x0, pixels, a.get());
-            blurLine<L>(plan, a.get(), b.get(), height);
+            // The box passes overwrite the margins.
+            std::fill(a.get(), a.get() + before, 0.0f);
+            std::fill(a.get() + before + qsizetype(height) * L, a.get() + floats, 0.0f);
+            source.readStrip<L>(region, x0, pixels, a.get() + before);
+            blurLine<L>(plan, a.get(), b.get(), b.get(), height);
             for (int y = 0; y < height; ++y) {
                 std::memcpy(builder.row(y) + qsizetype(x0) * pixelFloats, b.get() + qsizetype(y) * L,
                             std::size_t(pixels) * FilterImage::bytesPerPixel);
@@ -211,11 +252,14 @@ bool columnPass(const Plane &source, const AxisPlan &plan, FilterImageBuilder &b
 
 bool columnPass(const Plane &source, const AxisPlan &plan, FilterImageBuilder &builder, FilterContext &context)
 {
-    // Tall strips take fewer columns, so that a strip stays within a
-    // megabyte.
-    if (builder.height() <= 4096)
+    // Tall strips (with their margins) take fewer columns, so that a strip
+    // stays within a few megabytes.
+    const qsizetype length = paddedLength(plan, builder.height());
+    if (length <= 4096)
         return columnPass<64>(source, plan, builder, context);
-    return columnPass<16>(source, plan, builder, context);
+    if (length <= 65536)
+        return columnPass<16>(source, plan, builder, context);
+    return columnPass<4>(source, plan, builder, context);
 }
 
 } // namespace
