@@ -46,6 +46,11 @@ constexpr qint64 COPY_CHUNK = 64 * 1024;
 constexpr int THUMBNAIL_WIDTH = 100;
 constexpr int THUMBNAIL_HEIGHT = 75;
 
+DocumentArchiveIO::LegacyReader builtInLegacyReader()
+{
+    return [](const QString &text) { return LegacyDocumentReader::readText(text); };
+}
+
 struct SharedState
 {
     // Recursive: a prepare holds it while the writer, on the same thread,
@@ -57,9 +62,7 @@ struct SharedState
     int jpegQuality = DocumentArchiveIO::DEFAULT_JPEG_QUALITY;
     bool referenceMediaByUrl = false;
     // The program's own reader of the older dialect, unless replaced.
-    DocumentArchiveIO::LegacyReader legacyReader = [](const QString &text) {
-        return LegacyDocumentReader::readText(text);
-    };
+    DocumentArchiveIO::LegacyReader legacyReader = builtInLegacyReader();
 };
 
 SharedState &state()
@@ -643,12 +646,20 @@ void DocumentArchiveIO::registerLegacyReader(LegacyReader reader)
 {
     SharedState &s = state();
     const Lock lock(s.mutex);
-    s.legacyReader = std::move(reader);
+    s.legacyReader = reader ? std::move(reader) : builtInLegacyReader();
 }
 
 PresentationModelPtr DocumentArchiveIO::readLegacyDocument(const QString &file, const QString &archiveFile,
-                                                           bool useArchiveFile)
+                                                           bool useArchiveFile, QString *reason)
 {
+    const auto fail = [&](const QString &why) -> PresentationModelPtr {
+        qWarning().noquote() << "Reading" << file << "failed:" << why;
+        if (reason)
+            *reason = why;
+        else
+            ErrorReporter::warn(why);
+        return nullptr;
+    };
     setDocumentFolder(parentFolder(file));
     LegacyReader reader;
     {
@@ -656,31 +667,21 @@ PresentationModelPtr DocumentArchiveIO::readLegacyDocument(const QString &file, 
         const Lock lock(s.mutex);
         reader = s.legacyReader;
     }
-    if (!reader)
-        return nullptr;
     QFile in(file);
-    if (!in.open(QIODevice::ReadOnly)) {
-        qWarning().noquote() << "Reading" << file << "failed:" << in.errorString();
-        return nullptr;
-    }
-    if (in.size() > MAX_LEGACY_FILE_BYTES) {
-        ErrorReporter::warn(QStringLiteral("The document ") + QFileInfo(file).fileName()
-                            + QStringLiteral(" is larger than 256 MiB and is not read."));
-        return nullptr;
-    }
+    if (!in.open(QIODevice::ReadOnly))
+        return fail(QStringLiteral("The document ") + QFileInfo(file).fileName()
+                    + QStringLiteral(" cannot be opened: ") + in.errorString());
+    if (in.size() > MAX_LEGACY_FILE_BYTES)
+        return fail(QStringLiteral("The document ") + QFileInfo(file).fileName()
+                    + QStringLiteral(" is larger than 256 MiB and is not read."));
     PresentationModelPtr presentation;
     try {
         presentation = reader(QString::fromUtf8(in.readAll()));
     } catch (const std::exception &error) {
-        // The reason goes with the read's warnings, which the open command
-        // shows.
-        const QString reason = QString::fromUtf8(error.what());
-        qWarning().noquote() << "Reading" << file << "failed:" << reason;
-        ErrorReporter::warn(reason);
-        return nullptr;
+        return fail(QString::fromUtf8(error.what()));
     }
     if (!presentation)
-        return nullptr;
+        return fail(QStringLiteral("The document %1 could not be read.").arg(QFileInfo(file).fileName()));
     presentation->setFile(useArchiveFile && !archiveFile.isEmpty() ? archiveFile : file);
     return presentation;
 }

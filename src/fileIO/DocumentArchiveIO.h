@@ -145,15 +145,15 @@ public:
     // Reads the older dialect's whole text into a presentation, or null.
     static constexpr qint64 MAX_LEGACY_FILE_BYTES = qint64(256) * 1024 * 1024;
     using LegacyReader = std::function<PresentationModelPtr(const QString &text)>;
-    // Installs the older-dialect reader (null removes it; without one
-    // readLegacyDocument answers null). LegacyDocumentReader is installed
-    // from the start.
+    // Installs the older-dialect reader; null puts back the program's own,
+    // LegacyDocumentReader, which is installed from the start.
     static void registerLegacyReader(LegacyReader reader);
     // As readDocument for a file of the older dialect (a plain file of at
-    // most MAX_LEGACY_FILE_BYTES); null on any failure, and the reason of a
-    // failed read (or of a file too large) is reported to ErrorReporter.
+    // most MAX_LEGACY_FILE_BYTES); null on any failure. The reason of a
+    // failure goes to *reason when given, else it is reported to
+    // ErrorReporter.
     static PresentationModelPtr readLegacyDocument(const QString &file, const QString &archiveFile,
-                                                   bool useArchiveFile);
+                                                   bool useArchiveFile, QString *reason = nullptr);
 
     // --- Media -----------------------------------------------------------------
 

@@ -24,11 +24,6 @@ QString orUnknown(const QString &reason)
 
 } // namespace
 
-QString DocumentFileReader::olderFormatUnsupportedText()
-{
-    return QStringLiteral("the older .jqv format is not supported yet");
-}
-
 DocumentFileReader::Result DocumentFileReader::failed(const QString &reason)
 {
     Result result;
@@ -79,9 +74,10 @@ DocumentFileReader::Result DocumentFileReader::readOlderDialect(const QString &f
     if (fromArchive && document.isEmpty())
         return failed(QStringLiteral("the archive holds no document"));
     Result result;
-    result.presentation = DocumentArchiveIO::readLegacyDocument(document, file, fromArchive);
+    QString reason;
+    result.presentation = DocumentArchiveIO::readLegacyDocument(document, file, fromArchive, &reason);
     if (!result.presentation)
-        return failed(olderFormatUnsupportedText());
+        return failed(reason);
     result.recordedPath = fromArchive ? file : document;
     for (const QString &warning : extraction.warnings)
         ErrorReporter::warn(warning);

@@ -29,10 +29,6 @@ public:
     // an archive, or as a plain document when the file is no archive.
     static Result read(const QString &file);
 
-    // The failure of a document in the older format while its reader is
-    // missing.
-    static QString olderFormatUnsupportedText();
-
 private:
     static Result readSvg(const QString &file);
     static Result readOlderDialect(const QString &file);

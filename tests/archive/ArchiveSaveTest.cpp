@@ -256,9 +256,11 @@ TEST(ArchiveSaveTest, LegacyDocumentsReadThroughTheRegisteredReader)
     writeFile(file, "<JQVDocument> <Slide> </Slide> </JQVDocument>");
     const QString archive = dir.filePath(QStringLiteral("talk.jqva"));
 
-    // No reader registered: none.
+    // The program's own reader, also after a reader was taken away.
     DocumentArchiveIO::registerLegacyReader(nullptr);
-    EXPECT_EQ(DocumentArchiveIO::readLegacyDocument(file, archive, true), nullptr);
+    const PresentationModelPtr own = DocumentArchiveIO::readLegacyDocument(file, archive, true);
+    ASSERT_TRUE(own);
+    EXPECT_EQ(own->getPageCount(), 1);
     EXPECT_EQ(DocumentArchiveIO::getDocumentFolder(), QDir::cleanPath(dir.filePath(QStringLiteral("old"))));
 
     QString seen;
@@ -277,12 +279,26 @@ TEST(ArchiveSaveTest, LegacyDocumentsReadThroughTheRegisteredReader)
     EXPECT_EQ(DocumentArchiveIO::readLegacyDocument(file, archive, false)->getFile(), file);
     EXPECT_EQ(DocumentArchiveIO::readLegacyDocument(file, QString(), true)->getFile(), file);
 
-    // An empty parse, a failing parse and a missing file: none.
-    writeFile(file, "");
-    EXPECT_EQ(DocumentArchiveIO::readLegacyDocument(file, archive, true), nullptr);
-    writeFile(file, "!");
-    EXPECT_EQ(DocumentArchiveIO::readLegacyDocument(file, archive, true), nullptr);
-    EXPECT_EQ(DocumentArchiveIO::readLegacyDocument(dir.filePath(QStringLiteral("gone.jqv")), archive, true), nullptr);
+    // An empty parse, a failing parse and a missing file: none, each with a
+    // reason.
+    struct Case
+    {
+        QByteArray text;
+        QString file;
+        QString reason;
+    };
+    const QString gone = dir.filePath(QStringLiteral("gone.jqv"));
+    const QList<Case> cases = {
+        {"", file, QStringLiteral("The document talk.jqv could not be read.")},
+        {"!", file, QStringLiteral("broken")},
+        {"x", gone, QStringLiteral("The document gone.jqv cannot be opened: ")},
+    };
+    for (const Case &c : cases) {
+        writeFile(file, c.text);
+        QString reason;
+        EXPECT_EQ(DocumentArchiveIO::readLegacyDocument(c.file, archive, true, &reason), nullptr);
+        EXPECT_TRUE(reason.startsWith(c.reason)) << reason.toStdString();
+    }
     DocumentArchiveIO::registerLegacyReader(nullptr);
 }
 

@@ -87,7 +87,7 @@ TEST_F(OpenFileTest, FailuresAreToldWithAReasonAndTheProgramGoesOn)
     const QString empty = env.work(QStringLiteral("empty.zdq"));
     writeBytes(empty, "");
     const QString older = env.work(QStringLiteral("old.jqv"));
-    writeBytes(older, "whatever");
+    writeBytes(older, "<MasterDimension x 5");
     const QString badSvg = env.work(QStringLiteral("bad.svgz"));
     writeBytes(badSvg, QByteArray("\x1f\x8b\x08\x00garbage", 12));
     QStringList told;
@@ -101,12 +101,44 @@ TEST_F(OpenFileTest, FailuresAreToldWithAReasonAndTheProgramGoesOn)
         EXPECT_TRUE(frame->getCanvasList().isEmpty());
         told << messages.first();
     }
-    EXPECT_EQ(told.at(2), kFailurePrefix + DocumentFileReader::olderFormatUnsupportedText());
+    // The older dialect's reason names the value it could not read.
+    EXPECT_TRUE(told.at(2).contains(QStringLiteral("\"x\""))) << told.at(2).toStdString();
     EXPECT_TRUE(RecentFileHistory::getInstance()->getFiles().isEmpty());
     // The program goes on: a good file opens afterwards.
     prompts->records.clear();
     frame->openFile(document(QStringLiteral("good.zdq")), false);
     EXPECT_EQ(frame->getCanvasList().size(), 1);
+}
+
+TEST_F(OpenFileTest, OlderDialectFilesOpenInAWindowWithTheirPages)
+{
+    // Two pages, the first of 320 x 240.
+    const QByteArray older = "<JQVDocument <Slide <Object <type GeomShape <id box <path m 0 0 l 10 0 l 10 10 z </path "
+                             "</Object <Canvas <dimension 320 240 </Canvas </Slide <Slide <Canvas </Canvas </Slide "
+                             "</JQVDocument";
+    const QString plain = env.work(QStringLiteral("plain.jqv"));
+    writeBytes(plain, older);
+    const QString packed = env.work(QStringLiteral("packed.jqva"));
+    writeZip(packed, {{QStringLiteral("packed.jqv"), older}});
+    // An archive under the plain suffix opens as well.
+    const QString zipped = env.work(QStringLiteral("zipped.jqv"));
+    writeZip(zipped, {{QStringLiteral("zipped.jqv"), older}});
+
+    for (const QString &path : {plain, packed, zipped}) {
+        makeFrame();
+        frame->openFile(path, false);
+        EXPECT_TRUE(prompts->messages().isEmpty()) << prompts->messages().join(u'|').toStdString();
+        ASSERT_EQ(frame->getCanvasList().size(), 1) << path.toStdString();
+        CanvasInternalFrame *window = frame->getWorkingCanvasFrame();
+        EXPECT_EQ(frame->windowTitle(), QStringLiteral("Stellarc - ") + QFileInfo(path).fileName());
+        EXPECT_EQ(window->getPresentation()->getPageCount(), 2);
+        EXPECT_EQ(window->getCanvas()->getPage()->getDimension(), QSize(320, 240));
+        EXPECT_EQ(elementIds(*window->getPresentation()), QStringList{QStringLiteral("box")});
+        EXPECT_TRUE(CanvasEditor::getInstance()->isDocumentSaved());
+        EXPECT_EQ(RecentFileHistory::getInstance()->getFiles().constLast(), path);
+        delete frame.data();
+        flushDeletes();
+    }
 }
 
 TEST_F(OpenFileTest, WithAWindowOpenYesAppendsWithFreshIdsAndNoOpensASecondWindow)
