@@ -64,7 +64,7 @@ void UsePlaceholder::replayOn(XComponent &copy) const
     if (m_replayed & TOOLTIP)
         copy.setTooltip(getTooltip());
     if ((m_replayed & LINK) && !getLink().isEmpty())
-        copy.setLink(getLink(), linkTarget);
+        copy.setLink(getLink(), getLinkTarget());
     if (m_replayed & BACKGROUND_FILL)
         copy.setBackgroundFill(getBackgroundFill());
     if ((m_replayed & FILTER) && getFilter())

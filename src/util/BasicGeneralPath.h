@@ -444,8 +444,10 @@ private:
     }
     void addSegment(int type)
     {
+        if (m_coords.size() > std::numeric_limits<std::uint32_t>::max())
+            throw std::length_error("path too long");
         m_types.push_back(static_cast<std::uint8_t>(type));
-        m_starts.push_back(m_coords.size());
+        m_starts.push_back(static_cast<std::uint32_t>(m_coords.size()));
     }
     void pushPoint(double x, double y)
     {
@@ -455,6 +457,8 @@ private:
 
     int m_windingRule = WIND_NON_ZERO;
     std::vector<std::uint8_t> m_types;
-    std::vector<std::size_t> m_starts; // index of each segment's first coordinate
+    // Index of each segment's first coordinate; 32 bits, which no path held in
+    // memory outgrows, keep small paths small.
+    std::vector<std::uint32_t> m_starts;
     std::vector<T> m_coords;
 };

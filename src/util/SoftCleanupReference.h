@@ -20,10 +20,9 @@ template <typename T>
 class SoftCleanupReference
 {
 public:
-    explicit SoftCleanupReference(CacheBudget &budget = CacheBudget::instance())
-        : m_budget(&budget), m_node(std::make_unique<CacheBudget::Node>())
-    {
-    }
+    // The budget's node is made on the first set(): most owners never hold
+    // anything, and each of them should stay small.
+    explicit SoftCleanupReference(CacheBudget &budget = CacheBudget::instance()) : m_budget(&budget) {}
     SoftCleanupReference(const std::shared_ptr<T> &referent, qint64 cost,
                          CacheBudget &budget = CacheBudget::instance())
         : SoftCleanupReference(budget)

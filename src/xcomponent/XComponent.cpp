@@ -195,8 +195,7 @@ XComponentPtr cutGroup(const XComponentPtr &group, const ChildCut &cutChild)
 // --- Construction ---------------------------------------------------------------
 
 XComponent::XComponent()
-    : id(QStringLiteral("")), strokePaint(defaultStrokePaint()), lineStyle(defaultLineStyle()),
-      linkTarget(QStringLiteral("new"))
+    : id(QStringLiteral("")), strokePaint(defaultStrokePaint()), lineStyle(defaultLineStyle())
 {
     id = IdGenerator::newId();
 }
@@ -406,9 +405,15 @@ void XComponent::copyAttributesTo(XComponent &target) const
     target.setTransform(QTransform(transform));
     target.setShape(getShape());
     target.antiAliasing = antiAliasing;
-    target.link = link;
-    target.linkTarget = linkTarget;
-    target.tooltip = tooltip;
+    if (texts) {
+        target.rareTexts().link = texts->link;
+        target.rareTexts().linkTarget = texts->linkTarget;
+        target.rareTexts().tooltip = texts->tooltip;
+    } else if (target.texts) {
+        const QString reserved = target.texts->reservedText;
+        target.texts.reset();
+        target.setReservedText(reserved);
+    }
     target.opacity = opacity;
     target.fillOpacity = fillOpacity;
     target.strokeOpacity = strokeOpacity;
@@ -424,14 +429,14 @@ void XComponent::copyAttributesTo(XComponent &target) const
 
 void XComponent::drawClipOutline(QPainter &graphics, const QColor &color)
 {
-    if (!clip)
+    if (!getClip())
         return;
     graphics.save();
     QPen pen = graphics.pen();
     pen.setColor(color);
     graphics.setPen(pen);
     graphics.setBrush(Qt::NoBrush);
-    graphics.drawPath(transform.map(toPainterPath(*clip)));
+    graphics.drawPath(transform.map(toPainterPath(*getClip())));
     graphics.restore();
 }
 
@@ -529,7 +534,7 @@ void XComponent::elementChanged(const XComponentPtr &element)
 
 void XComponent::setClip(const std::optional<GeneralPath> &newClip)
 {
-    clip = newClip;
+    storeClip(newClip);
     clearFilterResult();
 }
 
@@ -645,15 +650,97 @@ void XComponent::setId(const QString &newId)
         id = newId;
 }
 
+namespace {
+
+const QString &noText()
+{
+    static const QString none;
+    return none;
+}
+
+} // namespace
+
+XComponent::RareTexts &XComponent::rareTexts()
+{
+    if (!texts)
+        texts = std::make_unique<RareTexts>();
+    return *texts;
+}
+
+const QString &XComponent::getTooltip() const
+{
+    return texts ? texts->tooltip : noText();
+}
+
+void XComponent::setTooltip(const QString &text)
+{
+    if (texts || !text.isEmpty())
+        rareTexts().tooltip = text;
+}
+
+const QString &XComponent::getLink() const
+{
+    return texts ? texts->link : noText();
+}
+
 QString XComponent::getLinkTarget() const
 {
-    return linkTarget.isNull() ? QStringLiteral("new") : linkTarget;
+    return !texts || texts->linkTarget.isNull() ? QStringLiteral("new") : texts->linkTarget;
 }
 
 void XComponent::setLink(const QString &address, const QString &target)
 {
-    link = address;
-    linkTarget = target;
+    if (!texts && address.isEmpty() && target == QLatin1String("new"))
+        return;
+    rareTexts().link = address;
+    rareTexts().linkTarget = target;
+}
+
+const QString &XComponent::getReservedText() const
+{
+    return texts ? texts->reservedText : noText();
+}
+
+void XComponent::setReservedText(const QString &text)
+{
+    if (texts || !text.isEmpty())
+        rareTexts().reservedText = text;
+}
+
+const QList<QPointF> &XComponent::getNodePoints() const
+{
+    static const QList<QPointF> none;
+    return nodes ? nodes->points : none;
+}
+
+const QList<int> &XComponent::getNodeKinds() const
+{
+    static const QList<int> none;
+    return nodes ? nodes->kinds : none;
+}
+
+void XComponent::setNodes(const QList<QPointF> &points, const QList<int> &kinds)
+{
+    if (points.isEmpty() && kinds.isEmpty()) {
+        nodes.reset();
+        return;
+    }
+    if (!nodes)
+        nodes = std::make_unique<Nodes>();
+    nodes->points = points;
+    nodes->kinds = kinds;
+}
+
+const std::optional<GeneralPath> &XComponent::getClip() const
+{
+    static const std::optional<GeneralPath> none;
+    return clip ? *clip : none;
+}
+
+void XComponent::storeClip(const std::optional<GeneralPath> &newClip)
+{
+    // The copy is made before the old clip goes: newClip may be it.
+    clip = newClip ? std::make_unique<const std::optional<GeneralPath>>(newClip) : nullptr;
 }
 
 void XComponent::setFilter(const FilterDefinitionPtr &newFilter)
@@ -670,7 +757,7 @@ bool XComponent::hasFilterEffect() const
 
 void XComponent::excludeFromClip(const QPainterPath &outline)
 {
-    const QPainterPath current = clip ? toPainterPath(*clip) : toPainterPath(getShape());
+    const QPainterPath current = getClip() ? toPainterPath(*getClip()) : toPainterPath(getShape());
     setClip(areaToGeneralPath(areaMinus(current, outline)));
 }
 
@@ -765,10 +852,10 @@ void XComponent::paintElement(XComponent &element, QPainter &graphics, bool flag
 {
     if (element.disposed)
         return;
-    const bool clipped = element.clip.has_value();
+    const bool clipped = element.getClip().has_value();
     if (clipped) {
         graphics.save();
-        graphics.setClipPath(element.transform.map(toPainterPath(*element.clip)),
+        graphics.setClipPath(element.transform.map(toPainterPath(*element.getClip())),
                              Qt::IntersectClip);
     }
     try {

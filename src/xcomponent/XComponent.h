@@ -162,9 +162,9 @@ public:
     const QColor &getBackgroundFill() const { return backgroundFill; }
     void setBackgroundFill(const QColor &color) { backgroundFill = color; }
     bool hasBackgroundFill() const { return backgroundFill.isValid(); }
-    const QString &getTooltip() const { return tooltip; }
-    void setTooltip(const QString &text) { tooltip = text; }
-    const QString &getLink() const { return link; }
+    const QString &getTooltip() const;
+    void setTooltip(const QString &text);
+    const QString &getLink() const;
     // The link target, "new" when none was set.
     QString getLinkTarget() const;
     void setLink(const QString &address, const QString &target);
@@ -202,13 +202,14 @@ public:
     // probe is not wholly inside its shape.
     bool isFillPick() const { return fillPick; }
     void setFillPick(bool value) { fillPick = value; }
-    const QString &getReservedText() const { return reservedText; }
-    void setReservedText(const QString &text) { reservedText = text; }
+    const QString &getReservedText() const;
+    void setReservedText(const QString &text);
     bool isFlagReserved() const { return flagReserved; }
     void setFlagReserved(bool value) { flagReserved = value; }
-    const QList<QPointF> &getNodePoints() const { return nodePoints; }
-    const QList<int> &getNodeKinds() const { return nodeKinds; }
-    const std::optional<GeneralPath> &getClip() const { return clip; }
+    // The points and kinds updateNodes found (empty before).
+    const QList<QPointF> &getNodePoints() const;
+    const QList<int> &getNodeKinds() const;
+    const std::optional<GeneralPath> &getClip() const;
     // Removes outline (own coordinates) from the clip; without a clip the
     // clip becomes the element's own outline minus outline.
     void excludeFromClip(const QPainterPath &outline);
@@ -299,29 +300,26 @@ protected:
     void applyAfterTransform(const QTransform &r);
     // Tells the listeners that this element changed.
     void fireChanged();
+    // Keeps what updateNodes found: the outline's points and their kinds.
+    void setNodes(const QList<QPointF> &points, const QList<int> &kinds);
+    // Sets the clip without the filter result cleared (setClip does that).
+    void storeClip(const std::optional<GeneralPath> &newClip);
 
     // Fields, in storage order.
     QString id;
     // Set and cleared through updateFilterResult and clearFilterResult.
     SoftCleanupReference<const QImage> filterImage;
-    std::optional<GeneralPath> clip;
-    QString reservedText;
     QColor backgroundFill;
     int depth = 0;
+    float opacity = 1.0f;
     QTransform transform;
     QList<ArrowStyle> arrowStyles;
-    float opacity = 1.0f;
-    QString link;
     FilterDefinitionPtr filter;
-    QList<QPointF> nodePoints;
-    QList<int> nodeKinds;
-    QString tooltip;
     PaintAgentPtr strokePaint;
     PaintAgentPtr fillPaint;
     GenericStrokePtr lineStyle;
     float fillOpacity = 1.0f;
     float strokeOpacity = 1.0f;
-    QString linkTarget;
     int strokeControl = 0;
     bool antiAliasing = true;
     bool applyTransformAll = false;
@@ -336,6 +334,25 @@ protected:
     std::vector<std::weak_ptr<XComponent>> changeListeners;
 
 private:
+    // The texts most elements leave empty, held apart to keep elements small.
+    struct RareTexts {
+        QString link;
+        QString linkTarget = QStringLiteral("new");
+        QString tooltip;
+        QString reservedText;
+    };
+    RareTexts &rareTexts();
+    // Null while every text has its default value.
+    std::unique_ptr<RareTexts> texts;
+    struct Nodes {
+        QList<QPointF> points;
+        QList<int> kinds;
+    };
+    // Null until updateNodes found nodes.
+    std::unique_ptr<Nodes> nodes;
+    // Null without a clip; never holds an empty one.
+    std::unique_ptr<const std::optional<GeneralPath>> clip;
+
     // What a filter evaluation depended on: a failed evaluation is not
     // tried again until one of these changes.
     struct FilterInputs {

@@ -82,7 +82,7 @@ XComponentPtr XCompound::clone() const
     for (const XComponentPtr &child : children)
         members.append(child->clone());
     copy->children = members;
-    copy->setClip(clip);
+    copy->setClip(getClip());
     return copy;
 }
 
@@ -195,8 +195,8 @@ void XCompound::copyAttributesTo(XComponent &target) const
     target.setBackgroundFill(backgroundFill);
     target.setLocked(locked);
     target.setLazyArea(lazyArea);
-    target.setLink(link, linkTarget);
-    target.setTooltip(tooltip);
+    target.setLink(getLink(), getLinkTarget());
+    target.setTooltip(getTooltip());
     if (auto *group = dynamic_cast<XCompound *>(&target))
         group->opacity = opacity;
     target.setVisible(visible);

@@ -62,7 +62,7 @@ XComponentPtr XImage::clone() const
     copy->image = image;
     copy->frame = frame;
     copy->setOpacity(opacity);
-    copy->setClip(clip);
+    copy->setClip(getClip());
     copy->clearFilterResult();
     return copy;
 }
@@ -86,11 +86,11 @@ void XImage::setFillOpacity(float value)
 GeneralPath XImage::getShape() const
 {
     GeneralPath area = ShapeBuilder::rectangle(frame.x(), frame.y(), frame.width(), frame.height());
-    if (!clip)
+    if (!getClip())
         return area;
     // Simplified, so that the bounds of the result are those of its area
     // (a boolean result may keep a removed part as a hole on its edge).
-    const QPainterPath clipped = AreaUtil::intersect(area.toPainterPath(), clip->toPainterPath());
+    const QPainterPath clipped = AreaUtil::intersect(area.toPainterPath(), getClip()->toPainterPath());
     return GeneralPath::fromPainterPath(AreaUtil::withFillRule(clipped.simplified(), Qt::WindingFill));
 }
 
@@ -141,8 +141,8 @@ void XImage::paintContent(QPainter &graphics, bool flag)
         return;
     graphics.save();
     try {
-        if (clip)
-            graphics.setClipPath(transform.map(clip->toPainterPath()), Qt::IntersectClip);
+        if (getClip())
+            graphics.setClipPath(transform.map(getClip()->toPainterPath()), Qt::IntersectClip);
         graphics.setRenderHint(QPainter::Antialiasing, antiAliasing);
         graphics.setRenderHint(QPainter::SmoothPixmapTransform, antiAliasing);
         graphics.setTransform(transform, true);
@@ -199,7 +199,7 @@ bool XImage::hasSeparateTransform() const
 void XImage::dispose()
 {
     XComponent::dispose();
-    clip.reset();
+    storeClip(std::nullopt);
     image.reset();
     imageRef.clear();
     frame = QRect();

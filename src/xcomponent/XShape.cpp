@@ -33,7 +33,7 @@ XComponentPtr XShape::clone() const
 {
     auto copy = std::make_shared<XShape>();
     copyAttributesTo(*copy);
-    copy->setClip(clip);
+    copy->setClip(getClip());
     copy->clearFilterResult();
     return copy;
 }
@@ -56,8 +56,8 @@ void XShape::paint(QPainter &graphics)
         return;
     graphics.save();
     try {
-        if (clip)
-            graphics.setClipPath(transform.map(clip->toPainterPath()), Qt::IntersectClip);
+        if (getClip())
+            graphics.setClipPath(transform.map(getClip()->toPainterPath()), Qt::IntersectClip);
         if (hasFilterEffect()) {
             paintWithFilter(*this, graphics);
         } else {
@@ -155,8 +155,9 @@ void XShape::dispose()
 
 void XShape::updateNodes()
 {
-    nodePoints.clear();
-    nodeKinds = GraphicUtilities::collectPathPoints(&nodePoints, transformedShape);
+    QList<QPointF> points;
+    const QList<int> kinds = GraphicUtilities::collectPathPoints(&points, transformedShape);
+    setNodes(points, kinds);
 }
 
 void XShape::invalidateRendering()

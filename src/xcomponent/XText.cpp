@@ -122,7 +122,7 @@ XComponentPtr XText::clone() const
     copy->textPath = textPath;
     copy->pathShape = pathShape;
     copy->flowRegions = flowRegions;
-    copy->clip = clip;
+    copy->storeClip(getClip());
     copy->bounds = bounds;
     copy->outline = outline;
     copy->descentLeading = descentLeading;
@@ -263,8 +263,8 @@ void XText::setShape(const GeneralPath &)
 
 GeneralPathD XText::updateShape()
 {
-    if (clip)
-        return TransformUtil::createTransformedShape(transform, *clip);
+    if (getClip())
+        return TransformUtil::createTransformedShape(transform, *getClip());
     return TransformUtil::createTransformedShape(transform, rectangle(getBounds()));
 }
 
@@ -284,7 +284,7 @@ bool XText::hasSeparateTransform() const
 void XText::dispose()
 {
     XComponent::dispose();
-    clip.reset();
+    storeClip(std::nullopt);
     layoutLines.clear();
     lines.clear();
     lineRuns.clear();
@@ -521,8 +521,8 @@ void XText::computeBounds() const
     }
 
     outline.reset();
-    if (clip) {
-        const QPainterPath area = AreaUtil::intersect(clip->toPainterPath(), rectangle(result).toPainterPath(),
+    if (getClip()) {
+        const QPainterPath area = AreaUtil::intersect(getClip()->toPainterPath(), rectangle(result).toPainterPath(),
                                                       Qt::WindingFill);
         outline = GeneralPath::fromPainterPath(area);
         outline->setWindingRule(GeneralPath::WIND_NON_ZERO);
@@ -640,7 +640,7 @@ std::shared_ptr<XTextArt> XText::toTextArt(const XText &source)
     if (!art)
         return art;
     source.copyAttributesTo(*art);
-    art->setClip(source.clip);
+    art->setClip(source.getClip());
     art->setSyntax(source.syntax && !source.pathShape);
     art->setFont(false, source.pointFont);
     // Marked-up text art lays out as the text did.

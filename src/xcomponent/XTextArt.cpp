@@ -69,7 +69,7 @@ XComponentPtr XTextArt::clone() const
     copy->strokePaint = strokePaint;
     copy->fillPaint = fillPaint;
     copy->flagReserved = flagReserved;
-    copy->clip = clip;
+    copy->storeClip(getClip());
     // What the outline was laid out with, so that the copy lays out alike.
     if (getAlignment() != 0)
         copy->setAlignment(getAlignment());
@@ -136,8 +136,9 @@ QRect XTextArt::getHitBounds()
 
 void XTextArt::updateNodes()
 {
-    nodePoints.clear();
-    nodeKinds = GraphicUtilities::collectPathPoints(&nodePoints, getTransformedOutline());
+    QList<QPointF> points;
+    const QList<int> kinds = GraphicUtilities::collectPathPoints(&points, getTransformedOutline());
+    setNodes(points, kinds);
 }
 
 void XTextArt::dispose()
@@ -208,9 +209,9 @@ void XTextArt::rebuildOutline()
     } else {
         appendPlainLines();
     }
-    if (clip && !outlinePath.isEmpty()) {
+    if (getClip() && !outlinePath.isEmpty()) {
         const QPainterPath area
-            = AreaUtil::intersect(clip->toPainterPath(), outlinePath.toPainterPath(), Qt::WindingFill);
+            = AreaUtil::intersect(getClip()->toPainterPath(), outlinePath.toPainterPath(), Qt::WindingFill);
         outlinePath = GeneralPath::fromPainterPath(area);
         outlinePath.setWindingRule(GeneralPath::WIND_NON_ZERO);
     }

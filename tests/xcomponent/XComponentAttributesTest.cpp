@@ -139,6 +139,37 @@ TEST(XComponentAttributes, CopyAttributesToCallsTheSettersInOrder)
     EXPECT_EQ(target.getTransform(), QTransform::fromTranslate(10, 20));
 }
 
+TEST(XComponentAttributes, LinkTooltipAndClipGoBackToNone)
+{
+    // Copying from an element without texts takes the target's link and
+    // tooltip away but leaves its reserved text; a copy with texts gives them.
+    auto plain = TestShape::rectangle(0, 0, 10, 10);
+    auto marked = TestShape::rectangle(0, 0, 10, 10);
+    marked->setLink(QStringLiteral("http://e/"), QStringLiteral("_top"));
+    marked->setTooltip(QStringLiteral("tip"));
+    marked->setReservedText(QStringLiteral("kept"));
+    auto other = TestShape::rectangle(0, 0, 10, 10);
+    marked->copyAttributesTo(*other);
+    EXPECT_EQ(other->getLink(), QStringLiteral("http://e/"));
+    EXPECT_EQ(other->getLinkTarget(), QStringLiteral("_top"));
+    EXPECT_EQ(other->getTooltip(), QStringLiteral("tip"));
+    EXPECT_TRUE(other->getReservedText().isEmpty());
+
+    plain->copyAttributesTo(*marked);
+    EXPECT_TRUE(marked->getLink().isEmpty());
+    EXPECT_EQ(marked->getLinkTarget(), QStringLiteral("new"));
+    EXPECT_TRUE(marked->getTooltip().isEmpty());
+    EXPECT_EQ(marked->getReservedText(), QStringLiteral("kept"));
+
+    // A clip set from the element's own clip, then taken away.
+    plain->setClip(ShapeBuilder::rectangle(0, 0, 5, 5));
+    plain->setClip(plain->getClip());
+    ASSERT_TRUE(plain->getClip());
+    EXPECT_EQ(plain->getClip()->getBounds2D(), QRectF(0, 0, 5, 5));
+    plain->setClip(std::nullopt);
+    EXPECT_FALSE(plain->getClip());
+}
+
 TEST(XComponentAttributes, CloneHasAnotherIdAndNoCachedRendering)
 {
     auto element = TestShape::rectangle(0, 0, 100, 50);
