@@ -166,9 +166,9 @@ TEST(FilterSuiteHarnessTest, TableAndKeptListLinesAreChecked)
     EXPECT_EQ(table.boundsFor(QStringLiteral("feY")).rsvgHardLevel, 6);
 
     errors.clear();
-    const KeptList kept = KeptList::parse(QStringLiteral("feX/d | not in the Parts\nfeX/e\nfeX/d | again\n"), errors);
+    const KeptList kept = KeptList::parse(QStringLiteral("feX/d | not supported\nfeX/e\nfeX/d | again\n"), errors);
     EXPECT_EQ(errors.size(), 2);
-    EXPECT_EQ(kept.reasons.value(QStringLiteral("feX/d")), QStringLiteral("not in the Parts"));
+    EXPECT_EQ(kept.reasons.value(QStringLiteral("feX/d")), QStringLiteral("not supported"));
 }
 
 // --- The table --------------------------------------------------------------
@@ -191,7 +191,7 @@ TEST(FilterSuiteTest, EveryCaseIsARowOrKeptOnce)
         EXPECT_TRUE(cases.contains(it.key())) << "the kept case " << it.key().toStdString() << " does not exist";
 }
 
-TEST(FilterSuiteTest, TheRowsTheFilterIssuesNamedAreInTheTable)
+TEST(FilterSuiteTest, TheCoreCasesAreRowsAndFeImageRowsCompareWithRsvgOnly)
 {
     const SuiteTable table = committedTable();
     for (const char *name :
