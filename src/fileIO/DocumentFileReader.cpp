@@ -64,30 +64,24 @@ DocumentFileReader::Result DocumentFileReader::readSvg(const QString &file)
 
 DocumentFileReader::Result DocumentFileReader::readOlderDialect(const QString &file)
 {
-    // An archive gives its main document; a file that is no archive is read
-    // itself.
-    const ArchiveExtraction extraction = DocumentArchiveIO::extractArchive(file);
-    if (extraction.status == ArchiveExtraction::Status::Refused)
-        return failed(extraction.message);
-    const bool fromArchive = extraction.isExtracted();
-    const QString document = fromArchive ? extraction.mainFile : file;
-    if (fromArchive && document.isEmpty())
-        return failed(QStringLiteral("the archive holds no document"));
-    Result result;
-    QString reason;
-    result.presentation = DocumentArchiveIO::readLegacyDocument(document, file, fromArchive, &reason);
-    if (!result.presentation)
-        return failed(reason);
-    result.recordedPath = fromArchive ? file : document;
-    for (const QString &warning : extraction.warnings)
-        ErrorReporter::warn(warning);
-    return result;
+    return readExtracted(file, [&file](const QString &document, bool fromArchive, QString *reason) {
+        return DocumentArchiveIO::readLegacyDocument(document, file, fromArchive, reason);
+    });
 }
 
 DocumentFileReader::Result DocumentFileReader::readZdq(const QString &file)
 {
+    return readExtracted(file, [&file](const QString &document, bool fromArchive, QString *) {
+        // Throws with the reason when the document cannot be read.
+        return DocumentArchiveIO::readDocument(document, file, fromArchive);
+    });
+}
+
+DocumentFileReader::Result DocumentFileReader::readExtracted(const QString &file, const DocumentRead &readDocument)
+{
     // Extraction is the only way an archive is opened: it skips the entries
-    // that would land outside its own temporary folder.
+    // that would land outside its own temporary folder. A file that is no
+    // archive is read itself.
     const ArchiveExtraction extraction = DocumentArchiveIO::extractArchive(file);
     if (extraction.status == ArchiveExtraction::Status::Refused)
         return failed(extraction.message);
@@ -98,10 +92,10 @@ DocumentFileReader::Result DocumentFileReader::readZdq(const QString &file)
     if (fromArchive && !QFileInfo(document).isFile())
         return failed(QStringLiteral("the archive lacks its main document ") + QFileInfo(document).fileName());
     Result result;
-    // Throws with the reason when the document cannot be read.
-    result.presentation = DocumentArchiveIO::readDocument(document, file, fromArchive);
+    QString reason;
+    result.presentation = readDocument(document, fromArchive, &reason);
     if (!result.presentation)
-        return failed(QString());
+        return failed(reason);
     result.recordedPath = fromArchive ? file : document;
     // The read empties the warnings first: what the extraction skipped comes
     // after it.

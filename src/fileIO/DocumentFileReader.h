@@ -4,6 +4,8 @@
 
 #include <QString>
 
+#include <functional>
+
 // The work of opening a document file, as a worker thread runs it: picks the
 // reader by the file's extension, reads, and answers the presentation with
 // the path the program records for it (the archive for a document read from
@@ -33,5 +35,10 @@ private:
     static Result readSvg(const QString &file);
     static Result readOlderDialect(const QString &file);
     static Result readZdq(const QString &file);
+    // Reads a document, or the main document of an archive; a failed read
+    // answers null with its reason, or throws.
+    using DocumentRead
+        = std::function<PresentationModelPtr(const QString &document, bool fromArchive, QString *reason)>;
+    static Result readExtracted(const QString &file, const DocumentRead &readDocument);
     static Result failed(const QString &reason);
 };
