@@ -11,27 +11,13 @@
 #include "page/PresentationModel.h"
 #include "page/SlideModel.h"
 
-#include <benchmark/benchmark.h>
+#include "BenchApplication.h"
 
-#include <QGuiApplication>
+#include <benchmark/benchmark.h>
 
 #include <memory>
 
 namespace {
-
-// Laying text out needs a GUI application; the benchmark main makes none.
-void ensureApplication()
-{
-    static std::unique_ptr<QGuiApplication> application;
-    if (QCoreApplication::instance())
-        return;
-    if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    static int argc = 1;
-    static char name[] = "stellarc_bench";
-    static char *argv[] = {name, nullptr};
-    application = std::make_unique<QGuiApplication>(argc, argv);
-}
 
 // An "svg" root that gathers its elements into one page.
 class PageRootHandler : public ContainerHandler
@@ -85,7 +71,7 @@ QString pageOfTexts(int count)
 // Reading an SVG page of 200 one-line texts.
 void BM_ReadSvgTexts(benchmark::State &state)
 {
-    ensureApplication();
+    ensureBenchApplication();
     const QString svg = pageOfTexts(200);
     for (auto _ : state) {
         ReadContext context(benchRegistry());

@@ -1,26 +1,12 @@
 #include "xcomponent/XTextArt.h"
 
-#include <benchmark/benchmark.h>
+#include "BenchApplication.h"
 
-#include <QGuiApplication>
+#include <benchmark/benchmark.h>
 
 #include <memory>
 
 namespace {
-
-// Glyph outlines need a GUI application; the benchmark main makes none.
-void ensureApplication()
-{
-    static std::unique_ptr<QGuiApplication> application;
-    if (QCoreApplication::instance())
-        return;
-    if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    static int argc = 1;
-    static char name[] = "stellarc_bench";
-    static char *argv[] = {name, nullptr};
-    application = std::make_unique<QGuiApplication>(argc, argv);
-}
 
 // 40 lines of 50 characters each.
 QString fortyLines()
@@ -35,7 +21,7 @@ QString fortyLines()
 // 20 ms.
 void BM_TextArtOutline(benchmark::State &state)
 {
-    ensureApplication();
+    ensureBenchApplication();
     const QString text = fortyLines();
     auto art = std::make_shared<XTextArt>();
     art->setWordWrap(false);

@@ -1,8 +1,9 @@
 #include "xcomponent/XText.h"
 
+#include "BenchApplication.h"
+
 #include <benchmark/benchmark.h>
 
-#include <QGuiApplication>
 #include <QImage>
 #include <QPainter>
 
@@ -10,20 +11,6 @@
 #include <vector>
 
 namespace {
-
-// Drawing text needs a GUI application; the benchmark main makes none.
-void ensureApplication()
-{
-    static std::unique_ptr<QGuiApplication> application;
-    if (QCoreApplication::instance())
-        return;
-    if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    static int argc = 1;
-    static char name[] = "stellarc_bench";
-    static char *argv[] = {name, nullptr};
-    application = std::make_unique<QGuiApplication>(argc, argv);
-}
 
 constexpr int Lines = 200;
 constexpr int PageSize = 2000;
@@ -64,7 +51,7 @@ void paintPage(QImage &page, const std::vector<std::shared_ptr<XText>> &texts)
 // 2000 x 2000 page: held to 40 ms.
 void BM_TextLayoutAndPaint(benchmark::State &state)
 {
-    ensureApplication();
+    ensureBenchApplication();
     QImage page(PageSize, PageSize, QImage::Format_ARGB32_Premultiplied);
     std::vector<QString> texts;
     for (int i = 0; i < Lines; ++i)
@@ -79,7 +66,7 @@ BENCHMARK(BM_TextLayoutAndPaint)->Unit(benchmark::kMillisecond);
 // The same page painted again from the elements' kept layout: held to 10 ms.
 void BM_TextRepaint(benchmark::State &state)
 {
-    ensureApplication();
+    ensureBenchApplication();
     QImage page(PageSize, PageSize, QImage::Format_ARGB32_Premultiplied);
     std::vector<QString> texts;
     for (int i = 0; i < Lines; ++i)

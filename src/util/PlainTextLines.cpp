@@ -53,3 +53,16 @@ QStringList PlainTextLines::split(const QString &text)
     }
     return result;
 }
+
+QStringList PlainTextLines::columnCharacters(const QString &line)
+{
+    QStringList characters;
+    for (qsizetype i = 0; i < line.size(); ++i) {
+        qsizetype n = 1;
+        if (line.at(i).isHighSurrogate() && i + 1 < line.size() && line.at(i + 1).isLowSurrogate())
+            n = 2;
+        characters.append(line.mid(i, n));
+        i += n - 1;
+    }
+    return characters;
+}

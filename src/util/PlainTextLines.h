@@ -22,4 +22,8 @@ public:
     // The lines between "\n", "\r" and "\r\n"; a terminator at the end opens
     // no further, empty line.
     static QStringList split(const QString &text);
+
+    // The characters of a vertical column, one string each; a surrogate
+    // pair stays one character.
+    static QStringList columnCharacters(const QString &line);
 };

@@ -50,20 +50,6 @@ QRect truncatedUnion(const QList<QRectF> &rects)
                  MathUtil::toInt(bottom - top));
 }
 
-// The characters of a vertical column, a surrogate pair kept together.
-QStringList columnCharacters(const QString &line)
-{
-    QStringList characters;
-    for (qsizetype i = 0; i < line.size(); ++i) {
-        qsizetype n = 1;
-        if (line.at(i).isHighSurrogate() && i + 1 < line.size() && line.at(i + 1).isLowSurrogate())
-            n = 2;
-        characters.append(line.mid(i, n));
-        i += n - 1;
-    }
-    return characters;
-}
-
 } // namespace
 
 // --- Construction ---------------------------------------------------------------
@@ -452,7 +438,7 @@ void XText::buildGlyphRuns()
     columnRuns.reserve(lines.size());
     for (const QString &line : lines) {
         QList<GlyphRun> column;
-        for (const QString &character : columnCharacters(line))
+        for (const QString &character : PlainTextLines::columnCharacters(line))
             column.append(TextEngine::layoutLine(pixelFont, character));
         columnRuns.append(column);
     }
@@ -561,7 +547,7 @@ QRect XText::verticalBounds() const
     const int n = int(lines.size());
     int m = 0;
     for (const QString &line : lines)
-        m = std::max(m, int(columnCharacters(line).size()));
+        m = std::max(m, int(PlainTextLines::columnCharacters(line).size()));
     const float h = float(w) * 0.5f;
     const int width = std::abs(w * n);
     const int x = leftToRightColumns ? -MathUtil::toInt(double(h)) : w * n - MathUtil::toInt(double(h));

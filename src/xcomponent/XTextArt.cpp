@@ -3,29 +3,12 @@
 #include "util/AreaUtil.h"
 #include "util/GraphicUtilities.h"
 #include "util/MathUtil.h"
+#include "util/PlainTextLines.h"
 #include "util/TextEngine.h"
 #include "util/TransformUtil.h"
 
 #include <QPainter>
 #include <QPen>
-
-namespace {
-
-// The characters of a vertical column, a surrogate pair kept together.
-QStringList columnCharacters(const QString &line)
-{
-    QStringList characters;
-    for (qsizetype i = 0; i < line.size(); ++i) {
-        qsizetype n = 1;
-        if (line.at(i).isHighSurrogate() && i + 1 < line.size() && line.at(i + 1).isLowSurrogate())
-            n = 2;
-        characters.append(line.mid(i, n));
-        i += n - 1;
-    }
-    return characters;
-}
-
-} // namespace
 
 // --- Construction -----------------------------------------------------------------
 
@@ -234,7 +217,7 @@ void XTextArt::appendPlainLines()
     if (!isLeftToRightColumns())
         w = -w;
     for (qsizetype i = 0; i < lines.size(); ++i) {
-        const QStringList characters = columnCharacters(lines.at(i));
+        const QStringList characters = PlainTextLines::columnCharacters(lines.at(i));
         for (qsizetype j = 0; j < characters.size(); ++j) {
             const GlyphRun glyphs = TextEngine::layoutLine(font, characters.at(j));
             const double c = glyphs.advance();

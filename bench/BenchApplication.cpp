@@ -1,0 +1,18 @@
+#include "BenchApplication.h"
+
+#include <QGuiApplication>
+
+#include <memory>
+
+void ensureBenchApplication()
+{
+    static std::unique_ptr<QGuiApplication> application;
+    if (QCoreApplication::instance())
+        return;
+    if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    static int argc = 1;
+    static char name[] = "stellarc_bench";
+    static char *argv[] = {name, nullptr};
+    application = std::make_unique<QGuiApplication>(argc, argv);
+}
