@@ -152,25 +152,7 @@ TEST_F(FileCommandTest, JobReportsItsProgressToTheDialog)
     EXPECT_EQ(watch.texts, QStringList{QStringLiteral("half")});
 }
 
-class ReadingCommandTest : public FileCommandTest
-{
-protected:
-    void SetUp() override
-    {
-        FileCommandTest::SetUp();
-        ::Test::setExitSteps({[] {}, [] {}, [](int) {}});
-        m_frame = new ::Test(false);
-    }
-
-    void TearDown() override
-    {
-        delete m_frame.data();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        ::Test::resetExitSteps();
-    }
-
-    QPointer<::Test> m_frame;
-};
+using ReadingCommandTest = MainFrameCommandTest;
 
 TEST_F(ReadingCommandTest, ImageImportReadsTheChosenFileBehindTheMainWindowsDialog)
 {

@@ -1,10 +1,14 @@
 #pragma once
 
 #include "gui/ApplicationOwner.h"
+#include "gui/Test.h"
 #include "support/ScriptedPrompter.h"
 
+#include <QCoreApplication>
 #include <QDir>
+#include <QEvent>
 #include <QFile>
+#include <QPointer>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -39,4 +43,26 @@ protected:
     ApplicationOwner m_owner;
     QTemporaryDir m_work;
     std::shared_ptr<ScriptedPrompter::Log> m_log;
+};
+
+// As FileCommandTest, with a main window without a project whose exit does
+// nothing.
+class MainFrameCommandTest : public FileCommandTest
+{
+protected:
+    void SetUp() override
+    {
+        FileCommandTest::SetUp();
+        ::Test::setExitSteps({[] {}, [] {}, [](int) {}});
+        m_frame = new ::Test(false);
+    }
+
+    void TearDown() override
+    {
+        delete m_frame.data();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        ::Test::resetExitSteps();
+    }
+
+    QPointer<::Test> m_frame;
 };

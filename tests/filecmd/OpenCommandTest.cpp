@@ -12,23 +12,9 @@
 
 namespace {
 
-class OpenCommandTest : public FileCommandTest
+class OpenCommandTest : public MainFrameCommandTest
 {
 protected:
-    void SetUp() override
-    {
-        FileCommandTest::SetUp();
-        ::Test::setExitSteps({[] {}, [] {}, [](int) {}});
-        m_frame = new ::Test(false);
-    }
-
-    void TearDown() override
-    {
-        delete m_frame.data();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        ::Test::resetExitSteps();
-    }
-
     QAction *openItem() const
     {
         for (QAction *item : m_frame->getFileMenu()->actions()) {
@@ -37,8 +23,6 @@ protected:
         }
         return nullptr;
     }
-
-    QPointer<::Test> m_frame;
 };
 
 TEST_F(OpenCommandTest, MenuAndButtonAskWithTheOpenChooser)

@@ -1,3 +1,5 @@
+#include "MarkerDocumentRead.h"
+
 #include "format/DocumentReader.h"
 #include "format/ElementRegistry.h"
 #include "format/ReadContext.h"
@@ -13,27 +15,7 @@
 
 namespace {
 
-struct Read
-{
-    Read() : context(ElementRegistry::standard(), &warnings) {}
-
-    XComponentList elements(const QString &xml)
-    {
-        const PresentationModelPtr presentation = DocumentReader::guarded(&reason, [&] {
-            XmlPullParser parser;
-            DocumentReader::prepareParser(context, parser);
-            parser.setInput(xml);
-            return DocumentReader::parseDocument(context, parser);
-        });
-        if (!presentation || presentation->getPages().isEmpty())
-            return {};
-        return presentation->getPages().first()->getElements();
-    }
-
-    WarningCollector warnings;
-    ReadContext context;
-    QString reason;
-};
+using Read = MarkerDocumentRead;
 
 } // namespace
 
