@@ -1,5 +1,7 @@
 #include "ImageReading.h"
 
+#include "DocumentTextRead.h"
+
 #include "support/PageRootHandler.h"
 
 #include "format/CommonAttributeRegistration.h"
@@ -51,13 +53,5 @@ XComponentList ImageReading::read(const QString &body, const QString &root)
 
 XComponentList ImageReading::readDocument(const QString &xml)
 {
-    const PresentationModelPtr presentation = DocumentReader::guarded(&reason, [&] {
-        XmlPullParser parser;
-        DocumentReader::prepareParser(context, parser);
-        parser.setInput(xml);
-        return DocumentReader::parseDocument(context, parser);
-    });
-    if (!presentation || presentation->getPages().isEmpty())
-        return {};
-    return presentation->getPages().first()->getElements();
+    return readFirstPageElements(context, xml, &reason);
 }

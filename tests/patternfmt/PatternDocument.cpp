@@ -1,5 +1,7 @@
 #include "PatternDocument.h"
 
+#include "DocumentTextRead.h"
+
 #include "format/DocumentReader.h"
 #include "format/ElementRegistry.h"
 #include "format/XmlPullParser.h"
@@ -17,20 +19,12 @@ DocumentRead::DocumentRead() : context(ElementRegistry::standard(), &warnings)
 
 PresentationModelPtr DocumentRead::read(const QString &xml)
 {
-    return DocumentReader::guarded(&reason, [&] {
-        XmlPullParser parser;
-        DocumentReader::prepareParser(context, parser);
-        parser.setInput(xml);
-        return DocumentReader::parseDocument(context, parser);
-    });
+    return readDocumentText(context, xml, &reason);
 }
 
 XComponentList DocumentRead::elements(const QString &xml)
 {
-    const PresentationModelPtr presentation = read(xml);
-    if (!presentation || presentation->getPages().isEmpty())
-        return {};
-    return presentation->getPages().first()->getElements();
+    return readFirstPageElements(context, xml, &reason);
 }
 
 QString zdq(const QString &content)

@@ -1,5 +1,7 @@
 #include "ShapeReading.h"
 
+#include "DocumentTextRead.h"
+
 #include "support/PageRootHandler.h"
 
 #include "format/AttributeParser.h"
@@ -77,13 +79,5 @@ XComponentList ShapeReading::read(const QString &body, const QString &root)
 
 XComponentList ShapeReading::readDocument(const QString &xml)
 {
-    const PresentationModelPtr presentation = DocumentReader::guarded(&reason, [&] {
-        XmlPullParser parser;
-        DocumentReader::prepareParser(context, parser);
-        parser.setInput(xml);
-        return DocumentReader::parseDocument(context, parser);
-    });
-    if (!presentation || presentation->getPages().isEmpty())
-        return {};
-    return presentation->getPages().first()->getElements();
+    return readFirstPageElements(context, xml, &reason);
 }

@@ -1,5 +1,7 @@
 #include "TextArtReading.h"
 
+#include "DocumentTextRead.h"
+
 #include "format/DocumentReader.h"
 #include "format/ElementRegistry.h"
 #include "format/XmlPullParser.h"
@@ -13,15 +15,7 @@ Reading::Reading() : context(ElementRegistry::standard(), &warnings) {}
 
 XComponentList Reading::read(const QString &xml)
 {
-    const PresentationModelPtr presentation = DocumentReader::guarded(&reason, [&] {
-        XmlPullParser parser;
-        DocumentReader::prepareParser(context, parser);
-        parser.setInput(xml);
-        return DocumentReader::parseDocument(context, parser);
-    });
-    if (!presentation || presentation->getPages().isEmpty())
-        return {};
-    return presentation->getPages().first()->getElements();
+    return readFirstPageElements(context, xml, &reason);
 }
 
 XComponentList Reading::readSvg(const QString &body, int width, int height)

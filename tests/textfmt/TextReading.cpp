@@ -1,5 +1,7 @@
 #include "TextReading.h"
 
+#include "DocumentTextRead.h"
+
 #include "support/PageRootHandler.h"
 
 #include "format/CommonAttributeRegistration.h"
@@ -53,15 +55,7 @@ XComponentList TextReading::read(const QString &body, const QString &root)
 
 XComponentList TextReading::readDocument(const QString &xml)
 {
-    const PresentationModelPtr presentation = DocumentReader::guarded(&reason, [&] {
-        XmlPullParser parser;
-        DocumentReader::prepareParser(context, parser);
-        parser.setInput(xml);
-        return DocumentReader::parseDocument(context, parser);
-    });
-    if (!presentation || presentation->getPages().isEmpty())
-        return {};
-    return presentation->getPages().first()->getElements();
+    return readFirstPageElements(context, xml, &reason);
 }
 
 QString writeTexts(const XComponentList &elements)
