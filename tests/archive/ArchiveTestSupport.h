@@ -1,5 +1,7 @@
 #pragma once
 
+#include "ZipTestFiles.h"
+
 #include "fileIO/StatusMessageSink.h"
 #include "page/PresentationModel.h"
 
@@ -67,11 +69,6 @@ struct ZipEntry
 };
 // Every entry of the archive in order, with its bytes and method.
 QList<ZipEntry> zipEntries(const QString &archive);
-// Writes an archive of the entries (deflated), in order.
-void writeZip(const QString &archive, const QList<QPair<QString, QByteArray>> &entries);
-// unzip -t on the archive; answers its exit code (0 when every entry tested
-// good) and puts its output in *output.
-int unzipTest(const QString &archive, QString *output);
 
 // Pages, dimensions, ids, element geometry and paints of both equal.
 void expectSamePresentation(const PresentationModel &expected, const PresentationModel &actual);

@@ -1,3 +1,5 @@
+#include "PngBytes.h"
+
 #include "AttrFixture.h"
 
 #include "format/DataUriParser.h"
@@ -15,20 +17,9 @@
 
 namespace {
 
-QByteArray smallPng()
-{
-    QImage image(3, 2, QImage::Format_ARGB32);
-    image.fill(Qt::red);
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    image.save(&buffer, "PNG");
-    return bytes;
-}
-
 TEST(DataUriTest, ThePayloadGoesToAPrivateFile)
 {
-    const QByteArray png = smallPng();
+    const QByteArray png = redPngBytes(QSize(3, 2));
     TestReader reader;
     const ReadValue value = DataUriParser().parse(
         reader.context, QStringLiteral("data:image/png;base64,") + QString::fromLatin1(png.toBase64()));
@@ -57,7 +48,7 @@ TEST(DataUriTest, ThePayloadGoesToAPrivateFile)
 // the file's extension is then "bin" and readers go by the content.
 TEST(DataUriTest, AnEmptyMediaTypeKeepsThePayload)
 {
-    const QByteArray png = smallPng();
+    const QByteArray png = redPngBytes(QSize(3, 2));
     TestReader reader;
     const ReadValue value =
         DataUriParser().parse(reader.context, QStringLiteral("data:;base64,") + QString::fromLatin1(png.toBase64()));

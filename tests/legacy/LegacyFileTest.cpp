@@ -1,3 +1,5 @@
+#include "PngBytes.h"
+
 #include "fileIO/ArchiveExtraction.h"
 #include "fileIO/DocumentArchiveIO.h"
 #include "fileIO/ErrorReporter.h"
@@ -17,17 +19,6 @@ namespace {
 const char *const kDocument = "<JQVDocument <Slide <Object <type Image <id picture <file pic.png </file </Object "
                               "<Canvas <dimension 320 240 </Canvas </Slide <Slide <Canvas </Canvas </Slide "
                               "</JQVDocument";
-
-QByteArray pngBytes()
-{
-    QImage image(4, 3, QImage::Format_ARGB32);
-    image.fill(Qt::red);
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    image.save(&buffer, "PNG");
-    return bytes;
-}
 
 void writeFile(const QString &path, const QByteArray &bytes)
 {
@@ -54,7 +45,7 @@ TEST(LegacyFileTest, PlainFileReadsWithItsImage)
     QTemporaryDir folder;
     const QString document = folder.filePath(QStringLiteral("plain.jqv"));
     writeFile(document, kDocument);
-    writeFile(folder.filePath(QStringLiteral("pic.png")), pngBytes());
+    writeFile(folder.filePath(QStringLiteral("pic.png")), redPngBytes(QSize(4, 3)));
     // Not a ZIP: read as a plain file.
     EXPECT_EQ(DocumentArchiveIO::extractArchive(document).status, ArchiveExtraction::Status::NotAnArchive);
     const PresentationModelPtr presentation = DocumentArchiveIO::readLegacyDocument(document, QString(), false);
@@ -69,7 +60,7 @@ TEST(LegacyFileTest, ArchiveReadsItsMainDocument)
     {
         ZipArchiveWriter zip(archive);
         ASSERT_TRUE(zip.open());
-        ASSERT_TRUE(zip.addEntry(QStringLiteral("pic.png"), pngBytes()));
+        ASSERT_TRUE(zip.addEntry(QStringLiteral("pic.png"), redPngBytes(QSize(4, 3))));
         ASSERT_TRUE(zip.addEntry(QStringLiteral("packed.jqv"), kDocument));
         ASSERT_TRUE(zip.commit()) << zip.errorString().toStdString();
     }

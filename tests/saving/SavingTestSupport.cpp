@@ -11,10 +11,8 @@
 #include <QDir>
 #include <QEvent>
 #include <QFile>
-#include <QProcess>
 #include <QThread>
 
-#include <zip.h>
 
 SavingEnvironment::SavingEnvironment()
     : m_oldHome(qgetenv("HOME")), m_oldTemp(qgetenv("TMPDIR")), m_hadTemp(qEnvironmentVariableIsSet("TMPDIR"))
@@ -128,27 +126,6 @@ bool writeBytes(const QString &path, const QByteArray &bytes)
 {
     QFile file(path);
     return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
-}
-
-void writeZip(const QString &archive, const QList<QPair<QString, QByteArray>> &entries)
-{
-    int error = 0;
-    zip_t *zip = zip_open(QFile::encodeName(archive).constData(), ZIP_CREATE | ZIP_TRUNCATE, &error);
-    ASSERT_NE(zip, nullptr);
-    for (const auto &[name, bytes] : entries) {
-        zip_source_t *source = zip_source_buffer(zip, bytes.constData(), zip_uint64_t(bytes.size()), 0);
-        ASSERT_GE(zip_file_add(zip, name.toUtf8().constData(), source, ZIP_FL_ENC_UTF_8), 0) << name.toStdString();
-    }
-    ASSERT_EQ(zip_close(zip), 0);
-}
-
-int unzipTest(const QString &archive)
-{
-    QProcess unzip;
-    unzip.start(QStringLiteral("unzip"), {QStringLiteral("-t"), archive});
-    if (!unzip.waitForFinished(30000))
-        return -1;
-    return unzip.exitStatus() == QProcess::NormalExit ? unzip.exitCode() : -1;
 }
 
 QByteArray readBytes(const QString &path)

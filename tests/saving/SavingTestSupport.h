@@ -1,5 +1,7 @@
 #pragma once
 
+#include "ZipTestFiles.h"
+
 #include "gui/ApplicationOwner.h"
 #include "gui/Prompter.h"
 #include "gui/Test.h"
@@ -90,10 +92,6 @@ PresentationModelPtr rectanglePresentation(int pages = 1, int perPage = 1);
 // Writes the presentation as a plain document; false on failure.
 bool writeDocumentFile(const PresentationModel &presentation, const QString &path);
 bool writeBytes(const QString &path, const QByteArray &bytes);
-// A ZIP archive of the entries, in order, names taken as given.
-void writeZip(const QString &archive, const QList<QPair<QString, QByteArray>> &entries);
-// The exit status of `unzip -t` on the archive; -1 when it did not run.
-int unzipTest(const QString &archive);
 QByteArray readBytes(const QString &path);
 QStringList elementIds(const PresentationModel &presentation);
 
