@@ -25,8 +25,15 @@ public:
     // The reference as read.
     const QString &getHref() const { return href; }
     void setHref(const QString &text) { href = text; }
-    const XComponentPtr &getElement() const { return element; }
-    void setElement(const XComponentPtr &newElement) { element = newElement; }
+    // The element shown, or none (also once an element held weakly is gone).
+    XComponentPtr getElement() const { return element ? element : weakElement.lock(); }
+    // Binds the element. It is held weakly when holding it would close a
+    // loop of references (the element reaches this primitive through its
+    // own filter, a group's members or further image primitives: a
+    // rectangle whose filter shows the rectangle itself), so such elements
+    // are freed with their document; otherwise strongly, as an element in
+    // the document's definitions has no other owner.
+    void setElement(const XComponentPtr &newElement);
 
     // Binds the reference to what the read holds under its id, once the
     // whole document has been read: an element is bound (true); anything
@@ -35,8 +42,13 @@ public:
     bool resolve(ReadContext &readerContext);
 
 private:
+    // True when the element, its filter's image primitives, the elements
+    // they hold strongly and group members lead to this primitive.
+    bool isReachedFrom(const XComponentPtr &start) const;
+
     QString href;
     XComponentPtr element;
+    std::weak_ptr<XComponent> weakElement;
 };
 
 using FeImageParamPtr = std::shared_ptr<FeImageParam>;

@@ -38,22 +38,26 @@ void FeImageResolution::resolve(ReadContext &context)
                          .arg(m_primitive->getHref()));
 }
 
-void FeImageResolution::dropEarlyRenderings(ReadContext &context, const PresentationModel &presentation)
+void FeImageResolution::finishRead(ReadContext &context, const PresentationModel &presentation)
 {
     const ValueListPtr delayed = context.delayedObjects();
     if (!delayed)
         return;
-    QSet<const XComponent *> seen;
-    bool any = false;
+    QList<FeImageParamPtr> primitives;
     for (const ReadValue &entry : *delayed) {
         const auto resolution = std::dynamic_pointer_cast<FeImageResolution>(entry.delayable());
-        if (!resolution || !resolution->primitive())
-            continue;
-        any = true;
-        dropRenderings(resolution->primitive()->getElement(), seen);
+        if (resolution && resolution->primitive())
+            primitives.append(resolution->primitive());
     }
-    if (!any)
+    if (primitives.isEmpty())
         return;
+    for (const FeImageParamPtr &primitive : primitives) {
+        if (const XComponentPtr element = primitive->getElement())
+            primitive->setElement(element);
+    }
+    QSet<const XComponent *> seen;
+    for (const FeImageParamPtr &primitive : primitives)
+        dropRenderings(primitive->getElement(), seen);
     for (const SlideModelPtr &page : presentation.getPages()) {
         if (!page)
             continue;

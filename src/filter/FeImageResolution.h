@@ -16,12 +16,15 @@ public:
     // Resolves the primitive the first time; later calls do nothing.
     void resolve(ReadContext &context) override;
 
-    // The filtered renderings the read made before its image primitives
-    // were bound show those primitives' inputs instead of their elements:
-    // when context's delayed objects hold an image primitive, the renderings
-    // of the presentation's elements (groups included) and of the elements
-    // the primitives show are dropped, to be made again when next painted.
-    static void dropEarlyRenderings(ReadContext &context, const PresentationModel &presentation);
+    // Ends the read's work on its image primitives, once every delayed
+    // object is resolved. Each bound primitive is bound again: filters that
+    // were assigned after it was bound may close a loop that it must hold
+    // weakly. Then the filtered renderings the read made before the
+    // primitives were bound (they show the primitives' inputs instead of
+    // their elements) are dropped: those of the presentation's elements,
+    // groups included, and of the elements the primitives show; they are
+    // made again when next painted.
+    static void finishRead(ReadContext &context, const PresentationModel &presentation);
 
 private:
     FeImageParamPtr m_primitive;

@@ -145,7 +145,7 @@ PresentationModelPtr DocumentReader::parseDocument(ReadContext &context, XmlPull
         context.value(ReadContext::RESULT_PRESENTATION_KEY).presentation();
     if (!presentation)
         return nullptr;
-    FeImageResolution::dropEarlyRenderings(context, *presentation);
+    FeImageResolution::finishRead(context, *presentation);
     // Every page and group is walked: copies made while resolving may have
     // brought placeholders of their own, and none may stay in a document.
     for (const SlideModelPtr &page : presentation->getPages()) {

@@ -163,6 +163,62 @@ TEST(FeImageTest, CyclesPaintInFiniteTimeAndShowNothingOfThemselves)
     }
 }
 
+TEST(FeImageTest, ElementsInACycleAreFreedWithTheirDocument)
+{
+    // Each case: the document, and whether the filters stand after the
+    // elements that use them (bound at the end of the read).
+    const char *const cases[] = {
+        "<filter id=\"f\"><feImage xlink:href=\"#r\"/></filter>"
+        "<rect id=\"r\" x=\"20\" y=\"20\" width=\"100\" height=\"100\" fill=\"red\" filter=\"url(#f)\"/>",
+        "<rect id=\"a\" x=\"20\" y=\"20\" width=\"60\" height=\"60\" fill=\"red\" filter=\"url(#fa)\"/>"
+        "<rect id=\"b\" x=\"100\" y=\"100\" width=\"60\" height=\"60\" fill=\"red\" filter=\"url(#fb)\"/>"
+        "<filter id=\"fa\"><feImage xlink:href=\"#b\"/></filter><filter id=\"fb\"><feImage xlink:href=\"#a\"/></filter>",
+        "<filter id=\"fa\"><feOffset dx=\"1\"/><feImage xlink:href=\"#g\"/></filter>"
+        "<g id=\"g\"><rect id=\"a\" x=\"20\" y=\"20\" width=\"60\" height=\"60\" fill=\"red\" filter=\"url(#fa)\"/>"
+        "</g>",
+    };
+    for (const char *body : cases) {
+        SCOPED_TRACE(body);
+        QList<std::weak_ptr<XComponent>> elements;
+        {
+            ImageTestDocument document(svgDocument(QLatin1String(body)));
+            ASSERT_TRUE(document.isRead()) << document.reason.toStdString();
+            for (const char *id : {"r", "a", "b", "g"}) {
+                if (const XComponentPtr element = document.element(QLatin1String(id)))
+                    elements.append(element);
+            }
+            ASSERT_FALSE(elements.isEmpty());
+            // Bound, and still shown while the document lives.
+            for (const auto &weak : elements) {
+                for (const FeImageParamPtr &image : imagePrimitives(weak.lock()))
+                    EXPECT_TRUE(image->getElement());
+            }
+            EXPECT_FALSE(document.painted().isNull());
+        }
+        for (const auto &weak : elements)
+            EXPECT_TRUE(weak.expired());
+    }
+}
+
+TEST(FeImageTest, AnElementOnlyAnImageShowsIsKeptByIt)
+{
+    XComponentPtr shown;
+    FeImageParamPtr image;
+    {
+        ImageTestDocument document(svgDocument(QStringLiteral(
+            "<defs><rect id=\"d\" x=\"20\" y=\"20\" width=\"60\" height=\"60\" fill=\"green\"/></defs>"
+            "<filter id=\"f\"><feImage xlink:href=\"#d\"/></filter>"
+            "<rect id=\"r\" x=\"0\" y=\"0\" width=\"100\" height=\"100\" fill=\"red\" filter=\"url(#f)\"/>")));
+        ASSERT_TRUE(document.isRead()) << document.reason.toStdString();
+        const QList<FeImageParamPtr> images = imagePrimitives(document.element(QStringLiteral("r")));
+        ASSERT_EQ(images.size(), 1);
+        image = images.first();
+    }
+    // The definition has no other owner once the read and the page are gone.
+    ASSERT_TRUE(image->getElement());
+    EXPECT_EQ(image->getElement()->getId(), QStringLiteral("d"));
+}
+
 TEST(FeImageTest, CyclesAreWrittenOnceAndReadBackWithTheSameReferences)
 {
     ImageTestDocument document(svgDocument(QStringLiteral(
