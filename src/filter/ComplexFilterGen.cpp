@@ -5,6 +5,23 @@
 #include "format/AppendFilterHandler.h"
 #include "format/XmlSerializer.h"
 
+namespace {
+
+// Calls visit with each inner primitive of the compound, in order, and the
+// generator of its kind; primitives without one are passed over.
+template <typename Visit>
+void forEachInner(const ComplexFilterParam &compound, Visit visit)
+{
+    for (const FilterParamPtr &inner : compound.getPrimitives()) {
+        if (!inner)
+            continue;
+        if (const FilterGeneratorPtr generator = FilterFactory::getGeneratorFor(*inner))
+            visit(*generator, *inner);
+    }
+}
+
+} // namespace
+
 QString ComplexFilterGen::getKind() const
 {
     return ComplexFilterParam::kindKey();
@@ -28,12 +45,9 @@ void ComplexFilterGen::prepareDocumentWrite(const FilterParam &primitive, Writte
     const auto *compound = dynamic_cast<const ComplexFilterParam *>(&primitive);
     if (!compound)
         return;
-    for (const FilterParamPtr &inner : compound->getPrimitives()) {
-        if (!inner)
-            continue;
-        if (const FilterGeneratorPtr generator = FilterFactory::getGeneratorFor(*inner))
-            generator->prepareDocumentWrite(*inner, written, out);
-    }
+    forEachInner(*compound, [&](const FilterGenerator &generator, const FilterParam &inner) {
+        generator.prepareDocumentWrite(inner, written, out);
+    });
 }
 
 void ComplexFilterGen::prepareSvgWrite(const FilterParam &primitive, const SvgElementOutput &elements,
@@ -42,12 +56,9 @@ void ComplexFilterGen::prepareSvgWrite(const FilterParam &primitive, const SvgEl
     const auto *compound = dynamic_cast<const ComplexFilterParam *>(&primitive);
     if (!compound)
         return;
-    for (const FilterParamPtr &inner : compound->getPrimitives()) {
-        if (!inner)
-            continue;
-        if (const FilterGeneratorPtr generator = FilterFactory::getGeneratorFor(*inner))
-            generator->prepareSvgWrite(*inner, elements, written, out);
-    }
+    forEachInner(*compound, [&](const FilterGenerator &generator, const FilterParam &inner) {
+        generator.prepareSvgWrite(inner, elements, written, out);
+    });
 }
 
 void ComplexFilterGen::writeSvg(const FilterParam &primitive, WrittenMap &written, XmlSerializer &out) const
@@ -55,12 +66,9 @@ void ComplexFilterGen::writeSvg(const FilterParam &primitive, WrittenMap &writte
     const auto *compound = dynamic_cast<const ComplexFilterParam *>(&primitive);
     if (!compound)
         return;
-    for (const FilterParamPtr &inner : compound->getPrimitives()) {
-        if (!inner)
-            continue;
-        if (const FilterGeneratorPtr generator = FilterFactory::getGeneratorFor(*inner))
-            generator->writeSvg(*inner, written, out);
-    }
+    forEachInner(*compound, [&](const FilterGenerator &generator, const FilterParam &inner) {
+        generator.writeSvg(inner, written, out);
+    });
 }
 
 void ComplexFilterGen::writeXml(const FilterParam &primitive, WrittenMap &written, XmlSerializer &out) const
@@ -70,12 +78,9 @@ void ComplexFilterGen::writeXml(const FilterParam &primitive, WrittenMap &writte
         return;
     out.startTag(getElementName());
     writeDesc(primitive, out);
-    for (const FilterParamPtr &inner : compound->getPrimitives()) {
-        if (!inner)
-            continue;
-        if (const FilterGeneratorPtr generator = FilterFactory::getGeneratorFor(*inner))
-            generator->writeXml(*inner, written, out);
-    }
+    forEachInner(*compound, [&](const FilterGenerator &generator, const FilterParam &inner) {
+        generator.writeXml(inner, written, out);
+    });
     out.endTag();
 }
 
