@@ -51,12 +51,7 @@ PaintAgentPtr ColorPaintAgentGenerator::read(StringTokenizer &tokenizer, Definit
             const int green = readComponent(tokenizer);
             const int blue = readComponent(tokenizer);
             const int alpha = readComponent(tokenizer);
-            auto paint = std::make_shared<ColorPaintAgent>(QColor(red, green, blue, alpha));
-            // Without an id the paint keeps its fresh one.
-            if (!id.isEmpty())
-                paint->setId(id);
-            definitions.put(paint->getId(), PaintAgentPtr(paint));
-            return paint;
+            return define(std::make_shared<ColorPaintAgent>(QColor(red, green, blue, alpha)), id, definitions);
         }
     }
 }

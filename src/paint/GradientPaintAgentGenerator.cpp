@@ -115,11 +115,5 @@ PaintAgentPtr GradientPaintAgentGenerator::read(StringTokenizer &tokenizer, Defi
         paint = createPaintAgent(LinearGradientPaintParam(sx, sy, ex, ey, focus, colors, fractions, cycleMethod));
     else
         paint = createPaintAgent(RadialGradientPaintParam(sx, sy, ex, ey, focus, colors, fractions, cycleMethod));
-    if (!paint)
-        return nullptr;
-    // Without an id the paint keeps its fresh one.
-    if (!id.isEmpty())
-        paint->setId(id);
-    definitions.put(paint->getId(), paint);
-    return paint;
+    return paint ? define(paint, id, definitions) : nullptr;
 }

@@ -36,6 +36,10 @@ public:
 
 protected:
     PaintAgentGenerator() = default;
+
+    // Enters a paint that was read into `definitions` under `id`, or under
+    // its own fresh identifier when `id` is empty, and returns it.
+    static PaintAgentPtr define(const PaintAgentPtr &paint, const QString &id, DefinitionTable &definitions);
 };
 
 using PaintAgentGeneratorPtr = std::shared_ptr<PaintAgentGenerator>;

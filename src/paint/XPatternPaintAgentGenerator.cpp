@@ -86,12 +86,7 @@ PaintAgentPtr XPatternPaintAgentGenerator::read(StringTokenizer &tokenizer, Defi
     if (!content)
         return nullptr;
     PaintAgentPtr paint = PaintAgentFactory::createPaintAgent(XPatternPaintParam(content, bounds, antiAliasing));
-    if (!paint)
-        return nullptr;
-    if (!id.isEmpty())
-        paint->setId(id);
-    definitions.put(paint->getId(), paint);
-    return paint;
+    return paint ? define(paint, id, definitions) : nullptr;
 }
 
 QString XPatternPaintAgentGenerator::getKind() const
