@@ -2,10 +2,13 @@
 #include "fileIO/WarningCollector.h"
 #include "format/DocumentReadException.h"
 #include "page/PageBackground.h"
+#include "page/SlideModel.h"
 #include "util/XTokenizer.h"
 #include "xcomponent/XComponent.h"
 
 #include <QColor>
+#include <QImage>
+#include <QPainter>
 
 #include <gtest/gtest.h>
 
@@ -137,3 +140,28 @@ TEST(LegacyDocumentReaderTest, StripClosing)
 }
 
 } // namespace
+
+TEST(LegacyDocumentReaderTest, ReadShapesPaintOnTheirPage)
+{
+    // A line drawn by its outline paint, and a filled square moved by its
+    // transform; without an outline paint the square has no outline.
+    const QString text = QStringLiteral(
+        "<JQVDocument <Slide <Define <Color <id c1 <rgba 0 0 255 255 </Color <Color <id k <rgba 0 0 0 255 </Color "
+        "<LineStyle <id w3 <line-width 3 </LineStyle </Define "
+        "<Object <type GeomShape <id line <path m 10 10 l 90 10 </path <brush_use k <stroke_use w3 </Object "
+        "<Object <type GeomShape <id box <transform 1 0 0 1 40 40 </transform "
+        "<path m 0 0 l 20 0 l 20 20 l 0 20 z </path <fill_use c1 </Object "
+        "<Canvas <dimension 100 100 </Canvas </Slide </JQVDocument");
+    WarningCollector warnings;
+    const PresentationModelPtr presentation = LegacyDocumentReader::readText(text, &warnings);
+    ASSERT_TRUE(presentation);
+    QImage image(100, 100, QImage::Format_ARGB32);
+    image.fill(Qt::white);
+    QPainter painter(&image);
+    presentation->getPages().first()->paintPage(painter);
+    painter.end();
+    EXPECT_LT(image.pixelColor(50, 10).lightness(), 100);
+    EXPECT_EQ(image.pixelColor(50, 50), QColor(0, 0, 255));
+    EXPECT_EQ(image.pixelColor(40, 40), QColor(0, 0, 255));
+    EXPECT_EQ(image.pixelColor(20, 50), QColor(Qt::white));
+}
