@@ -405,15 +405,8 @@ void XComponent::copyAttributesTo(XComponent &target) const
     target.setTransform(QTransform(transform));
     target.setShape(getShape());
     target.antiAliasing = antiAliasing;
-    if (texts) {
-        target.rareTexts().link = texts->link;
-        target.rareTexts().linkTarget = texts->linkTarget;
-        target.rareTexts().tooltip = texts->tooltip;
-    } else if (target.texts) {
-        const QString reserved = target.texts->reservedText;
-        target.texts.reset();
-        target.setReservedText(reserved);
-    }
+    target.setLink(getLink(), getLinkTarget());
+    target.setTooltip(getTooltip());
     target.opacity = opacity;
     target.fillOpacity = fillOpacity;
     target.strokeOpacity = strokeOpacity;
