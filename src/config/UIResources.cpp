@@ -11,7 +11,7 @@
 
 // The resources live in a static library: registering them explicitly keeps
 // the linker from dropping them.
-static void registerResources()
+void UIResources::registerResources()
 {
     static std::once_flag once;
     std::call_once(once, [] { Q_INIT_RESOURCE(config); });
@@ -27,7 +27,7 @@ std::shared_ptr<const PropertyBundle> bundle(const QString &basePath)
     static std::mutex mutex;
     static QHash<QString, std::shared_ptr<const PropertyBundle>> cache;
 
-    registerResources();
+    UIResources::registerResources();
     const QLocale locale;
     const QString cacheKey = basePath + u'|' + locale.name();
     const std::lock_guard lock(mutex);

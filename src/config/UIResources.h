@@ -25,4 +25,8 @@ public:
     static std::optional<QString> getDictionaryText(const QString &key);
     // The logo image (a QIcon is made of it on the GUI thread).
     static QImage getLogo();
+    // Makes the resources under ":/config/" and ":/icons/" readable (done
+    // once; the getters above do it themselves). Other readers of those
+    // resources call it before opening them.
+    static void registerResources();
 };

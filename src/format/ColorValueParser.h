@@ -9,19 +9,12 @@
 
 class ReadContext;
 
-// The colour value syntax ("bgcolor", "background-fill", "stop-color"):
-//   rgb(r, g, b) / rgba(r, g, b, a)
-//       up to four decimal integers 0..255 after the function name; a
-//       missing red, green or blue, or a negative component, gives no colour;
-//       a missing alpha is 255
-//   #rgb, #rrggbb
-//       three digits are each taken times 17; otherwise the digits are
-//       padded on the left with "0" to six and the first six are read
+// The colour value syntax ("bgcolor", "background-fill", "stop-color"): the
+// forms of ColorSyntax, and
 //   url(#id)
 //       the colour of the solidColor definition under id
-//   a colour keyword, in any letter case
-// A component that is no integer or lies outside 0..255, and a url that
-// names a paint of another kind, are errors of the value (FormatException).
+// A url that names a paint of another kind is an error of the value
+// (FormatException), as are the errors ColorSyntax names.
 class ColorValueParser : public AttributeParser
 {
 public:
@@ -34,7 +27,7 @@ public:
     // error of the value.
     static std::optional<QColor> color(const ReadContext &context, const QString &text);
 
-    // The parts of the syntax, for text already trimmed.
+    // The parts of the syntax, for text already trimmed (see ColorSyntax).
     static std::optional<QColor> rgbColor(const QString &text);
     static std::optional<QColor> hexColor(const QString &text);
     static std::optional<QColor> namedColor(const QString &text);

@@ -192,7 +192,10 @@ void PropertyBundle::parse(QStringView text)
             break;
         }
         const QStringView all(logical);
-        m_entries.insert(unescape(all.first(keyLength)), unescape(all.sliced(valueStart)));
+        const QString key = unescape(all.first(keyLength));
+        if (!m_entries.contains(key))
+            m_order.append(key);
+        m_entries.insert(key, unescape(all.sliced(valueStart)));
     }
 }
 
@@ -225,4 +228,13 @@ QStringList PropertyBundle::keys() const
     QStringList sorted(all.begin(), all.end());
     std::sort(sorted.begin(), sorted.end());
     return sorted;
+}
+
+QList<std::pair<QString, QString>> PropertyBundle::entries() const
+{
+    QList<std::pair<QString, QString>> result;
+    result.reserve(m_order.size());
+    for (const QString &key : m_order)
+        result.append({key, m_entries.value(key)});
+    return result;
 }

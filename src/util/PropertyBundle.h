@@ -1,12 +1,14 @@
 #pragma once
 
 #include <QHash>
+#include <QList>
 #include <QString>
 #include <QStringList>
 #include <QStringView>
 
 #include <memory>
 #include <optional>
+#include <utility>
 
 class QIODevice;
 
@@ -37,6 +39,9 @@ public:
     bool contains(const QString &key) const;
     // Every key of this bundle and its parents, sorted, each once.
     QStringList keys() const;
+    // The entries of this bundle alone in the order of the file: a key given
+    // again keeps its first place and takes the later value.
+    QList<std::pair<QString, QString>> entries() const;
     // The number of entries of this bundle alone.
     qsizetype size() const { return m_entries.size(); }
 
@@ -45,5 +50,7 @@ public:
 
 private:
     QHash<QString, QString> m_entries;
+    // The keys of m_entries in the order they first appeared.
+    QStringList m_order;
     std::shared_ptr<const PropertyBundle> m_parent;
 };

@@ -123,6 +123,26 @@ TEST(PropertyBundle, ParentAnswersWhatTheChildLacks)
     EXPECT_EQ(child.size(), 2);
 }
 
+TEST(PropertyBundle, EntriesFollowTheFileOrder)
+{
+    // Keys chosen so that neither sorting nor hashing is likely to give
+    // the file's order; a key given again keeps its first place.
+    PropertyBundle bundle;
+    bundle.parse(u"zeta=1\nalpha=2\n# note\nmu = 3\nalpha=4\nSpecial\\ Key=5\nbeta");
+    using Entries = QList<std::pair<QString, QString>>;
+    EXPECT_EQ(bundle.entries(), (Entries{{QStringLiteral("zeta"), QStringLiteral("1")},
+                                         {QStringLiteral("alpha"), QStringLiteral("4")},
+                                         {QStringLiteral("mu"), QStringLiteral("3")},
+                                         {QStringLiteral("Special Key"), QStringLiteral("5")},
+                                         {QStringLiteral("beta"), QString()}}));
+    EXPECT_EQ(bundle.value(QStringLiteral("alpha")), QStringLiteral("4"));
+    // Parents take no part.
+    auto base = std::make_shared<PropertyBundle>();
+    base->parse(u"omega=6");
+    bundle.setParent(base);
+    EXPECT_EQ(bundle.entries().size(), 5);
+}
+
 class PropertyBundleLoaderTest : public ::testing::Test
 {
 protected:

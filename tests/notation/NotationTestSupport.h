@@ -1,0 +1,86 @@
+#pragma once
+
+#include "notation/MarkupAttributeMap.h"
+#include "notation/MarkupTokenizer.h"
+
+#include <QString>
+#include <QStringList>
+
+#include <optional>
+#include <ostream>
+
+inline void PrintTo(const QString &text, std::ostream *os)
+{
+    *os << '"' << text.toStdString() << '"';
+}
+
+inline void PrintTo(const QStringList &list, std::ostream *os)
+{
+    *os << '[' << list.join(QStringLiteral(" | ")).toStdString() << ']';
+}
+
+namespace notationtest {
+
+// One token as a line: kind, value in quotes, keyword and attribute text of
+// a KEYWORD, "*" after a CLOSE whose closeAfterNonText is set, and "@" the
+// depth.
+inline QString tokenLine(const MarkupTokenizer &tokens)
+{
+    QString line;
+    switch (tokens.type()) {
+    case MarkupTokenizer::END: line = QStringLiteral("END"); break;
+    case MarkupTokenizer::KEYWORD:
+        line = QStringLiteral("KEYWORD %1 $%2$").arg(tokens.keyword(), tokens.attributeText());
+        break;
+    case MarkupTokenizer::CLOSE: line = tokens.closeAfterNonText() ? QStringLiteral("CLOSE*") : QStringLiteral("CLOSE"); break;
+    case MarkupTokenizer::TEXT: line = QStringLiteral("TEXT \"%1\"").arg(tokens.value()); break;
+    case MarkupTokenizer::MATH_LETTERS: line = QStringLiteral("MATH \"%1\"").arg(tokens.value()); break;
+    case MarkupTokenizer::SYMBOL: line = QStringLiteral("SYMBOL \"%1\"").arg(tokens.value()); break;
+    default: line = QStringLiteral("?%1").arg(tokens.type()); break;
+    }
+    return line + QStringLiteral(" @%1").arg(tokens.depth());
+}
+
+// A typed attribute value as text: booleans as they are, "i:" ints, "f:"
+// floats (six digits), "s:" texts, "c:" colours (#rrggbb, #aarrggbb when
+// not opaque, or null), "stroke(...)" line styles.
+inline QString valueText(const MarkupAttributeValue &value)
+{
+    if (const bool *flag = std::get_if<bool>(&value))
+        return *flag ? QStringLiteral("true") : QStringLiteral("false");
+    if (const int *number = std::get_if<int>(&value))
+        return QStringLiteral("i:%1").arg(*number);
+    if (const float *number = std::get_if<float>(&value))
+        return QStringLiteral("f:%1").arg(double(*number), 0, 'g', 6);
+    if (const QString *text = std::get_if<QString>(&value))
+        return QStringLiteral("s:") + *text;
+    if (const auto *color = std::get_if<std::optional<QColor>>(&value)) {
+        if (!*color)
+            return QStringLiteral("c:null");
+        return QStringLiteral("c:") + (*color)->name((*color)->alpha() == 255 ? QColor::HexRgb : QColor::HexArgb);
+    }
+    const MarkupLineStyle &style = std::get<MarkupLineStyle>(value);
+    QStringList dashes;
+    for (const float dash : style.dashArray().value_or(QList<float>()))
+        dashes.append(QString::number(double(dash)));
+    return QStringLiteral("stroke(%1 %2 %3 %4 [%5] %6)")
+        .arg(double(style.width()))
+        .arg(style.cap())
+        .arg(style.join())
+        .arg(double(style.miterLimit()))
+        .arg(dashes.join(u' '))
+        .arg(double(style.dashPhase()));
+}
+
+// The map as "key=value" pieces in order, joined by ";"; "none" for no map.
+inline QString attributeLine(const std::optional<MarkupAttributeMap> &attributes)
+{
+    if (!attributes)
+        return QStringLiteral("none");
+    QStringList pieces;
+    for (const auto &[key, value] : *attributes)
+        pieces.append(key + u'=' + valueText(value));
+    return pieces.join(u';');
+}
+
+} // namespace notationtest
