@@ -381,8 +381,11 @@ QSize CanvasEditor::sizeHint() const
 void CanvasEditor::setWorkingCanvasFrame(CanvasInternalFrame *frame)
 {
     m_workingFrame = frame;
-    if (!hasWorkingCanvas())
+    if (!hasWorkingCanvas()) {
+        showNoDocument();
         return;
+    }
+    setEnabled(true);
     CanvasPanel *canvas = frame->getCanvas();
     if (UndoManager *undoManager = frame->getUndoManager())
         undoManager->addUndoAtomChangeListener(m_undoRedoListener);
@@ -411,6 +414,19 @@ void CanvasEditor::setWorkingCanvasFrame(CanvasInternalFrame *frame)
     m_updatingZoomBox = false;
 
     LayerBrowser::showCanvasLayers(canvas);
+}
+
+void CanvasEditor::showNoDocument()
+{
+    setEnabled(false);
+    // The controls the binding turns on by their rules start from their
+    // first states again, so that the next window shows only its own.
+    for (QToolButton *button : {m_saveButton, m_saveCopyButton, m_undoButton, m_redoButton})
+        button->setEnabled(false);
+    m_undoButton->setToolTip(QStringLiteral("Undo"));
+    m_redoButton->setToolTip(QStringLiteral("Redo"));
+    m_undoItem->setText(QStringLiteral("Undo"));
+    m_redoItem->setText(QStringLiteral("Redo"));
 }
 
 CanvasInternalFrame *CanvasEditor::getWorkingCanvasFrame() const

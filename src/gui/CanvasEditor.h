@@ -51,10 +51,13 @@ public:
 
     // --- Binding ----------------------------------------------------------------
 
-    // Binds the editor to the window (null unbinds it). An open window gets
-    // the editor's listeners, enables the save, export and print entries and
-    // sets the undo labels, the grid, snap and anti-aliasing toggles and the
-    // zoom box from its state.
+    // Binds the editor to the window. An open window turns the tool bar and
+    // the menu entries on, gets the editor's listeners, enables the save,
+    // export and print entries and sets the undo labels, the grid, snap and
+    // anti-aliasing toggles and the zoom box from its state. Null or a
+    // closed window unbinds the editor: with no document to act on, the tool
+    // bar and every menu entry are off, the Save, Save-a-copy, Undo and Redo
+    // buttons back in their first states and the undo labels name no edit.
     void setWorkingCanvasFrame(CanvasInternalFrame *frame);
     // The bound window; null when none is bound or it is gone.
     CanvasInternalFrame *getWorkingCanvasFrame() const;
@@ -274,6 +277,8 @@ private:
     // further.
     void runCommand(const std::function<void()> &command);
     void restoreDeployItems();
+    // The state without a working canvas (see setWorkingCanvasFrame).
+    void showNoDocument();
     void gridSizeChanged(int gridSize);
 
     QPointer<CanvasInternalFrame> m_workingFrame;

@@ -531,6 +531,7 @@ void CanvasInternalFrame::dispose()
     // Observers of the closing notifier call this while it notifies: the
     // widget goes once the notification is over.
     deleteLater();
+    emit disposed(this);
 }
 
 QMenu *CanvasInternalFrame::buildWindowMenu(const QList<CanvasInternalFrame *> &windows,

@@ -154,7 +154,8 @@ public:
     CloseResult close() { return requestClose(true); }
     // Closed for good: the canvas lists emptied, the edits that refer to the
     // shown page removed from the undo manager, the canvas released, the
-    // presentation let go; the widget deletes itself later.
+    // presentation let go, then `disposed` emitted; the widget deletes
+    // itself later.
     void dispose();
 
     // A menu with one check item per window, labelled with its title, the
@@ -166,6 +167,8 @@ public:
 signals:
     // A window was chosen in the window list.
     void windowChosen(CanvasInternalFrame *frame);
+    // The window was disposed, whoever disposed it; it is closed already.
+    void disposed(CanvasInternalFrame *frame);
 
 private:
     void buildLayout();

@@ -17,6 +17,7 @@
 #include "gui/MessageBarSink.h"
 #include "gui/MessageUnitPopup.h"
 #include "gui/ObjectEditTabbedPane.h"
+#include "gui/PaletteScrollArea.h"
 #include "gui/Prompter.h"
 #include "gui/RecentFileHistory.h"
 #include "gui/ShellLabel.h"
@@ -73,6 +74,14 @@ Test::ExitSteps defaultExitSteps()
                     history->save();
             },
             [] { DocumentArchiveIO::deleteTempFolders(); }, [](int status) { QCoreApplication::exit(status); }};
+}
+
+// The main window's title while no document is shown, and the start of it
+// while one is.
+const QString &programTitle()
+{
+    static const QString title = QStringLiteral("Stellarc");
+    return title;
 }
 
 // The title of the program's message boxes.
@@ -216,23 +225,24 @@ Test::Test(bool blankProject)
     buildWindow();
     exportComponents();
     appendFileMenuItems();
-    if (m_canvasEditor)
+    if (m_canvasEditor) {
         m_commandPanel->layout()->addWidget(m_canvasEditor);
+        // No document yet: nothing that needs one is on.
+        m_canvasEditor->setWorkingCanvasFrame(nullptr);
+    }
 
     setWindowIcon(QIcon(QPixmap::fromImage(UIResources::getLogo())));
     // The palette goes with this window; a later window gets a new one
     // that tells it of its clicks.
     m_toolPalette = XCollectionPanel::getInstance(this);
-    if (m_toolPalette) {
-        m_toolPalette->setParent(m_paletteColumn);
-        m_paletteColumn->layout()->addWidget(m_toolPalette);
-    }
+    if (m_toolPalette)
+        m_paletteScrollArea->setWidget(m_toolPalette);
     m_libraryPickerPanel = new LibraryPickerPanel(m_libraryPanel);
     m_libraryPanel->layout()->addWidget(m_libraryPickerPanel);
     m_sideTabs->insertTab(0, m_slideControlPanel, QStringLiteral("Pages"));
 
     adjustSize();
-    setWindowTitle(QStringLiteral("Stellarc"));
+    setWindowTitle(programTitle());
     const QSize screen = QGuiApplication::primaryScreen() ? QGuiApplication::primaryScreen()->size() : QSize();
     move((screen.width() - width()) / 2, (screen.height() - height()) / 2);
     show();
@@ -315,6 +325,11 @@ void Test::buildWindow()
     m_paletteColumn = new QWidget(middle);
     bareLayout(new QHBoxLayout(m_paletteColumn));
     m_paletteColumn->installEventFilter(new VerticalToolBarFilter(m_paletteColumn));
+    // A window too low for the whole palette scrolls it; the column is as
+    // wide as the palette and its scroll bar.
+    m_paletteColumn->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Preferred);
+    m_paletteScrollArea = new PaletteScrollArea(m_paletteColumn);
+    m_paletteColumn->layout()->addWidget(m_paletteScrollArea);
     middleLayout->addWidget(m_paletteColumn);
     m_mainPanel = new ShellPanel(middle);
     m_mainPanel->setBackground(QColor(153, 153, 153));
@@ -517,6 +532,11 @@ void Test::exportComponents()
 
 // --- Document windows -------------------------------------------------------------
 
+QScrollArea *Test::getPaletteScrollArea() const
+{
+    return m_paletteScrollArea;
+}
+
 QList<CanvasInternalFrame *> Test::getCanvasList() const
 {
     QList<CanvasInternalFrame *> result;
@@ -543,6 +563,8 @@ void Test::addCanvasFrame(CanvasInternalFrame *frame)
     frame->getSecondNotifier().addObserver(m_canvasActivatingObserver);
     frame->getClosingNotifier().addObserver(m_canvasClosingObserver);
     connect(frame, &CanvasInternalFrame::windowChosen, this, &Test::setWorkingCanvasFrame, Qt::UniqueConnection);
+    // A window disposed without its close request goes from the list too.
+    connect(frame, &CanvasInternalFrame::disposed, this, &Test::removeCanvasFrame, Qt::UniqueConnection);
     setWorkingCanvasFrame(frame);
     m_mainPanel->layout()->activate();
 }
@@ -576,13 +598,14 @@ void Test::setWorkingCanvasFrame(CanvasInternalFrame *frame)
     }
     if (CanvasPanel *canvas = frame->getCanvas())
         canvas->refreshElements();
-    setWindowTitle(QStringLiteral("Stellarc - ") + frame->getTitle());
+    setWindowTitle(programTitle() + QStringLiteral(" - ") + frame->getTitle());
     m_mainPanel->update();
 }
 
 void Test::removeCanvasFrame(CanvasInternalFrame *frame)
 {
-    if (!frame)
+    // A window that is not listed (removed already) has nothing left here.
+    if (!frame || !m_canvasList.contains(QPointer<CanvasInternalFrame>(frame)))
         return;
     m_canvasList.removeAll(QPointer<CanvasInternalFrame>(frame));
     m_canvasList.removeAll(QPointer<CanvasInternalFrame>());
@@ -598,6 +621,11 @@ void Test::removeCanvasFrame(CanvasInternalFrame *frame)
             m_activeTool->deactivate();
             m_activeTool.reset();
         }
+        // The frame is as before the first project: its own title and
+        // nothing on that needs a document.
+        if (m_canvasEditor)
+            m_canvasEditor->setWorkingCanvasFrame(nullptr);
+        setWindowTitle(programTitle());
     } else {
         CanvasInternalFrame *last = m_canvasList.last().data();
         setWorkingCanvasFrame(last);
@@ -950,8 +978,11 @@ void Test::undockTools()
     auto *toolsTab = new QWidget;
     auto *toolsLayout = new QHBoxLayout(toolsTab);
     if (m_toolPalette) {
-        m_paletteColumn->layout()->removeWidget(m_toolPalette);
+        m_paletteScrollArea->takeWidget();
+        // The scroll area filled its background; the tab shows its own.
+        m_toolPalette->setAutoFillBackground(false);
         toolsLayout->addWidget(m_toolPalette);
+        m_toolPalette->show();
     }
     m_sideTabs->addTab(toolsTab, QStringLiteral("tools"));
     dialog->move(location);
@@ -974,8 +1005,8 @@ void Test::dockTools()
         m_sideTabs->removeTab(2);
         if (m_toolPalette) {
             toolsTab->layout()->removeWidget(m_toolPalette);
-            m_toolPalette->setParent(m_paletteColumn);
-            m_paletteColumn->layout()->addWidget(m_toolPalette);
+            m_paletteScrollArea->setWidget(m_toolPalette);
+            m_paletteScrollArea->updateGeometry();
         }
         toolsTab->deleteLater();
     }

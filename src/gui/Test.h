@@ -23,12 +23,14 @@ class CanvasEditor;
 class CanvasFrameObserver;
 class LibraryPickerPanel;
 class MessageUnitPopup;
+class PaletteScrollArea;
 class RecentFileHistory;
 class StatusMessageSink;
 class QAbstractButton;
 class QAction;
 class QComboBox;
 class QMenu;
+class QScrollArea;
 class QTabWidget;
 class QToolBar;
 class QToolButton;
@@ -144,6 +146,9 @@ public:
     ToolOptionBar *getIndicatorPanel() const { return m_indicatorPanel; }
     QWidget *getOptionCorner() const { return m_optionCorner; }
     QWidget *getPaletteColumn() const { return m_paletteColumn; }
+    // The palette column's scroll area, which holds the palette while the
+    // tools are docked.
+    QScrollArea *getPaletteScrollArea() const;
     XCollectionPanel *getToolPalette() const { return m_toolPalette.data(); }
     ShellPanel *getMainPanel() const { return m_mainPanel; }
     ShellPanel *getSidePanel() const { return m_sidePanel; }
@@ -214,6 +219,7 @@ private:
     ToolOptionBar *m_indicatorPanel = nullptr;
     QWidget *m_optionCorner = nullptr;
     QWidget *m_paletteColumn = nullptr;
+    PaletteScrollArea *m_paletteScrollArea = nullptr;
     QPointer<XCollectionPanel> m_toolPalette;
     ShellPanel *m_mainPanel = nullptr;
     ShellPanel *m_sidePanel = nullptr;

@@ -1,5 +1,7 @@
 #include "SavingTestSupport.h"
 
+#include "MouseDrag.h"
+
 #include "gui/CanvasEditor.h"
 #include "gui/CanvasInternalFrame.h"
 #include "gui/CanvasPanel.h"
@@ -18,7 +20,6 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QToolButton>
-#include <QMouseEvent>
 #include <QTest>
 
 namespace {
@@ -72,17 +73,6 @@ protected:
         frame = launcher->getMainFrame();
         return launcher;
     }
-
-    void drag(CanvasPanel *canvas, QPoint from, QPoint to)
-    {
-        QTest::mousePress(canvas, Qt::LeftButton, Qt::NoModifier, from);
-        for (QPoint at : {(from + to) / 2, to}) {
-            QMouseEvent move(QEvent::MouseMove, QPointF(at), canvas->mapToGlobal(QPointF(at)), Qt::NoButton,
-                             Qt::LeftButton, Qt::NoModifier);
-            QCoreApplication::sendEvent(canvas, &move);
-        }
-        QTest::mouseRelease(canvas, Qt::LeftButton, Qt::NoModifier, to);
-    }
 };
 
 } // namespace
@@ -99,7 +89,7 @@ TEST_F(MainRoadTest, DrawSaveSaveACopyAndOpenBothAgain)
     ASSERT_NE(rectangleButton, nullptr);
     QTest::mouseClick(rectangleButton, Qt::LeftButton);
     CanvasPanel *canvas = window->getCanvas();
-    drag(canvas, QPoint(100, 100), QPoint(200, 160));
+    mouseDrag(canvas, QPoint(100, 100), QPoint(200, 160));
     ASSERT_EQ(canvas->getPage()->getElements().size(), 1);
     const ElementState drawn = ElementState::of(canvas->getPage()->getElements().first());
     CanvasEditor *editor = CanvasEditor::getInstance();

@@ -1,0 +1,9 @@
+#pragma once
+
+#include <QPoint>
+
+class QWidget;
+
+// A drag with the left button, as a user makes it: a press at `from`, a
+// move half way and a move to `to` with the button held, a release at `to`.
+void mouseDrag(QWidget *widget, QPoint from, QPoint to);
