@@ -154,8 +154,9 @@ TEST_F(RectangleEditMode, EachDragStepRepaintsTheShapeWhereItWasAndWhereItIs)
     const QRegion region = painted.flush();
 
     // At zoom 1 without an offset view and page agree.
-    EXPECT_TRUE(region.contains(before));
-    EXPECT_TRUE(region.contains(shape->getRepaintBounds()));
+    // (QRegion::contains takes any overlap.)
+    EXPECT_TRUE((QRegion(before) - region).isEmpty());
+    EXPECT_TRUE((QRegion(shape->getRepaintBounds()) - region).isEmpty());
     EXPECT_FALSE(region.contains(QPoint(20, 280)));
     EXPECT_FALSE(region.contains(QPoint(380, 20)));
     release(centre() + QPoint(60, 40));
