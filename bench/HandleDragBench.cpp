@@ -13,7 +13,10 @@
 #include <benchmark/benchmark.h>
 
 #include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QEventLoop>
 #include <QMouseEvent>
+#include <QWindow>
 
 #include <memory>
 
@@ -46,6 +49,11 @@ public:
         canvas.addObjects(boxes);
         canvas.resize(PageWidth, PageHeight);
         canvas.show();
+        // Nothing is painted before the window is exposed.
+        QElapsedTimer waited;
+        waited.start();
+        while (!canvas.windowHandle()->isExposed() && waited.elapsed() < 5000)
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
         tool = std::dynamic_pointer_cast<ActionDrawRect>(
             ActionRegistry::getTool(ActionDrawRect::key())->shared_from_this());
         canvas.addCanvasMouseListener(tool);
