@@ -197,8 +197,6 @@ void ActionToDrawNew::mouseReleased(const CMouseEvent &event)
     if (!isFirstButton(event) || ready)
         return;
     if (event.getX() == pressX && event.getY() == pressY) {
-        if (editMode && monitor && m_monitorDragged)
-            restoreStartState();
         resetAction();
         if (CanvasPanel *canvas = getCanvas())
             canvas->repaintObject(QRectF(pressX - handleClearance, pressY - handleClearance, 2 * handleClearance,
@@ -228,8 +226,8 @@ void ActionToDrawNew::finishMonitor()
 
 void ActionToDrawNew::restoreStartState()
 {
-    // Back at the press point the gesture changes nothing: whatever rounding
-    // the steps left behind goes, so that no change is left unrecorded.
+    // A gesture that ends unrecorded (released where it started, or cut
+    // short) changes nothing: the steps and their rounding are taken back.
     if (const UndoAtomPtr record = monitor->createUndoAtom(getCurrentPage()))
         record->undo();
 }
@@ -295,6 +293,8 @@ void ActionToDrawNew::resetAction()
 {
     if (!element)
         return;
+    if (monitor && m_monitorDragged)
+        restoreStartState();
     CanvasPanel *canvas = getCanvas();
     eraseFrame();
     removeStartHandle();

@@ -57,7 +57,6 @@ public:
     const QRect &getStartBounds() const { return startRepaintBounds; }
     // The copy of the element taken at the press; null after finish().
     const XComponentPtr &getStartCopy() const { return snapshot; }
-    const XComponentPtr &getObject() const { return object; }
 
 protected:
     // Puts the text on the message line.

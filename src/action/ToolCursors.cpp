@@ -51,11 +51,6 @@ int ToolCursors::customIndex(ToolCursor kind)
     }
 }
 
-bool ToolCursors::isCustom(ToolCursor kind)
-{
-    return customIndex(kind) >= 0;
-}
-
 QCursor ToolCursors::imageCursor(ToolCursor kind) const
 {
     const int index = customIndex(kind);

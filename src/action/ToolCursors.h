@@ -21,9 +21,6 @@ public:
     // The cursor of the kind: the platform's shape for a standard kind, the
     // owner's image cursor otherwise (made afresh while there is no owner).
     static QCursor cursor(ToolCursor kind);
-    // Whether the kind is one of the program's own image cursors.
-    static bool isCustom(ToolCursor kind);
-
     // The image cursor of a custom kind; the arrow for a standard one.
     QCursor imageCursor(ToolCursor kind) const;
 

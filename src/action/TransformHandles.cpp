@@ -21,6 +21,12 @@ constexpr TransformHandle figureOrder[] = {
     TransformHandle::OuterSouthEast,
 };
 
+// The right and bottom edges left out (QRect::contains takes them in).
+bool holds(const QRect &rect, int x, int y)
+{
+    return rect.x() <= x && x < rect.x() + rect.width() && rect.y() <= y && y < rect.y() + rect.height();
+}
+
 bool inCentre(const QRect &bounds, int x, int y)
 {
     return std::fabs(x - (bounds.x() + bounds.width() / 2.0)) < centreReach
@@ -28,12 +34,6 @@ bool inCentre(const QRect &bounds, int x, int y)
 }
 
 } // namespace
-
-bool TransformHandles::holds(const QRect &rect, int x, int y)
-{
-    // QRect::contains takes the right and bottom edges in.
-    return rect.x() <= x && x < rect.x() + rect.width() && rect.y() <= y && y < rect.y() + rect.height();
-}
 
 QRect TransformHandles::figure(TransformHandle handle, const QRect &bounds)
 {

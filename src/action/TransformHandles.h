@@ -46,8 +46,6 @@ public:
     static QRect figure(TransformHandle handle, const QRect &bounds);
     // The cursor shown over a handle.
     static ToolCursor cursorOf(TransformHandle handle);
-    // Whether the rectangle holds the point, right and bottom edges left out.
-    static bool holds(const QRect &rect, int x, int y);
 
     static bool isCorner(TransformHandle handle);
     static bool isBar(TransformHandle handle);

@@ -123,7 +123,7 @@ TEST_F(RectangleEditMode, AClickOnAHandleEndsTheEditAndRecordsNothing)
     EXPECT_EQ(shape->getTransform(), QTransform::fromTranslate(100, 100));
 }
 
-TEST_F(RectangleEditMode, ADragBackToThePressPointLeavesTheShapeExactlyAsItWas)
+TEST_F(RectangleEditMode, AGestureThatEndsUnrecordedLeavesTheShapeExactlyAsItWas)
 {
     ASSERT_TRUE(shape);
     // From the outer north-east square: turning there and back leaves
@@ -137,6 +137,17 @@ TEST_F(RectangleEditMode, ADragBackToThePressPointLeavesTheShapeExactlyAsItWas)
     EXPECT_EQ(shape->getTransform(), QTransform::fromTranslate(100, 100));
     EXPECT_EQ(undoManager.getUndoList().size(), 1);
     EXPECT_FALSE(tool->isEditMode());
+
+    // A resize cut short by another tool taking over.
+    drawRect({250, 150}, {300, 200});
+    const XComponentPtr second = page->getElements().last();
+    const QRect secondBounds = second->getHitBounds();
+    press(secondBounds.topLeft() + QPoint(secondBounds.width(), secondBounds.height()));
+    dragTo({350, 260});
+    EXPECT_NE(second->getTransform(), QTransform::fromTranslate(250, 150));
+    tool->deactivate();
+    EXPECT_EQ(second->getTransform(), QTransform::fromTranslate(250, 150));
+    EXPECT_EQ(undoManager.getUndoList().size(), 2);
 }
 
 TEST_F(RectangleEditMode, EachDragStepRepaintsTheShapeWhereItWasAndWhereItIs)
