@@ -14,7 +14,6 @@
 #include "xcomponent/XShape.h"
 #include "xcomponent/XorOverlay.h"
 #include "xundo/UndoAtomCreate.h"
-#include "xundo/UndoAtomTransform.h"
 
 #include <QPainterPathStroker>
 #include <QTransform>

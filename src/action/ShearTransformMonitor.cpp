@@ -55,8 +55,8 @@ void ShearTransformMonitor::drag(const CMouseEvent &event)
 
 void ShearTransformMonitor::showAngle(double totalShear)
 {
-    status = QStringLiteral("Object skewed by angle  ") + UnitFormatter::getInstance().formatDegrees(std::atan(totalShear))
-             + QStringLiteral(" degree");
+    const QString angle = UnitFormatter::getInstance().formatDegrees(std::atan(totalShear));
+    status = QStringLiteral("Object skewed by angle  ") + angle + QStringLiteral(" degree");
     showStatus(status);
 }
 

@@ -20,7 +20,10 @@ protected:
             tool->deactivate();
     }
 
-    void press(const QPointF &at) { sendMouse(&canvas(), QEvent::MouseButtonPress, at, Qt::LeftButton, Qt::LeftButton); }
+    void press(const QPointF &at)
+    {
+        sendMouse(&canvas(), QEvent::MouseButtonPress, at, Qt::LeftButton, Qt::LeftButton);
+    }
     void dragTo(const QPointF &at) { sendMouse(&canvas(), QEvent::MouseMove, at, Qt::NoButton, Qt::LeftButton); }
     void release(const QPointF &at)
     {

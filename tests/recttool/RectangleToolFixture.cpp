@@ -18,7 +18,8 @@ RectangleToolTest::RectangleToolTest()
     canvas.resize(400, 300);
     canvas.show();
     canvas.getNotifier().addObserver(observer);
-    tool = std::dynamic_pointer_cast<ActionDrawRect>(ActionRegistry::getTool(ActionDrawRect::key())->shared_from_this());
+    tool = std::dynamic_pointer_cast<ActionDrawRect>(
+        ActionRegistry::getTool(ActionDrawRect::key())->shared_from_this());
     canvas.addCanvasMouseListener(tool);
     canvas.addCanvasMouseMotionListener(tool);
     tool->activate(&canvas, &undoManager);
