@@ -1,12 +1,12 @@
 #include "BenchApplication.h"
 
-#include <QGuiApplication>
+#include <QApplication>
 
 #include <memory>
 
 void ensureBenchApplication()
 {
-    static std::unique_ptr<QGuiApplication> application;
+    static std::unique_ptr<QApplication> application;
     if (QCoreApplication::instance())
         return;
     if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
@@ -14,5 +14,5 @@ void ensureBenchApplication()
     static int argc = 1;
     static char name[] = "stellarc_bench";
     static char *argv[] = {name, nullptr};
-    application = std::make_unique<QGuiApplication>(argc, argv);
+    application = std::make_unique<QApplication>(argc, argv);
 }

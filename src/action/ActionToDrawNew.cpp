@@ -1,7 +1,9 @@
 #include "action/ActionToDrawNew.h"
 
+#include "action/AutoScroll.h"
 #include "action/DrawingConstraints.h"
 #include "action/FreeTransformMonitor.h"
+#include "action/ToolCursors.h"
 #include "action/configurer/ObjectConfigurerRegistry.h"
 #include "action/configurer/ToolEditorRegistry.h"
 #include "gui/CMouseEvent.h"
@@ -9,11 +11,9 @@
 #include "gui/LayerBrowser.h"
 #include "stroke/BasicStrokeParam.h"
 #include "stroke/StrokeFactory.h"
-#include "util/MathUtil.h"
 #include "xcomponent/XShape.h"
 #include "xcomponent/XorOverlay.h"
 #include "xundo/UndoAtomCreate.h"
-#include "xundo/UndoAtomTransform.h"
 
 #include <QPainterPathStroker>
 #include <QTransform>
@@ -114,7 +114,7 @@ void ActionToDrawNew::showFrame()
     CanvasPanel *canvas = getCanvas();
     if (!canvas || !element)
         return;
-    m_frame = element->getBounds2D().toAlignedRect();
+    m_frame = element->getHitBounds();
     canvas->drawXorFrame(m_frame);
     m_frameShown = true;
 }
@@ -143,7 +143,8 @@ void ActionToDrawNew::mousePressed(const CMouseEvent &event)
     if (editMode) {
         pressX = event.getX();
         pressY = event.getY();
-        monitor = FreeTransformMonitor::createMonitor(event.getCanvasX(), event.getCanvasY(), element);
+        monitor = FreeTransformMonitor::createMonitor(pressX, pressY, element);
+        m_monitorDragged = false;
         if (monitor)
             return;
         // A press away from the handles ends the edit and starts anew.
@@ -156,8 +157,8 @@ void ActionToDrawNew::mousePressed(const CMouseEvent &event)
     pressY = event.getY();
     lastX = float(pressX);
     lastY = float(pressY);
-    lastViewX = float(canvas->getZoom() * (canvas->getOffsetX() + double(pressX)));
-    lastViewY = float(canvas->getZoom() * (canvas->getOffsetY() + double(pressY)));
+    lastViewX = AutoScroll::viewX(*canvas, float(pressX));
+    lastViewY = AutoScroll::viewY(*canvas, float(pressY));
     DrawingConstraints &constraints = getConstraints();
     setConstraintActive(constraints.isEnabled());
 
@@ -182,41 +183,12 @@ void ActionToDrawNew::mousePressed(const CMouseEvent &event)
 bool ActionToDrawNew::autoScroll(float x, float y)
 {
     CanvasPanel *canvas = getCanvas();
-    if (!canvas)
+    if (!canvas || !AutoScroll::scroll(*canvas, x, y, lastViewX, lastViewY))
         return false;
-    const double zoom = canvas->getZoom();
-    const int offsetX = canvas->getOffsetX();
-    const int offsetY = canvas->getOffsetY();
-    const float viewX = float(zoom * (offsetX + double(x)));
-    const float viewY = float(zoom * (offsetY + double(y)));
-    const float width = float(canvas->width());
-    const float height = float(canvas->height());
-    const float band = float(AUTO_SCROLL_BAND);
-
-    float newX = float(offsetX);
-    if (viewX > width - band && viewX > lastViewX)
-        newX = float(offsetX) - (viewX - width + band);
-    else if (viewX < band && viewX < lastViewX)
-        newX = float(offsetX) - viewX + band;
-    float newY = float(offsetY);
-    if (viewY > height - band && viewY > lastViewY)
-        newY = float(offsetY) - (viewY - height + band);
-    else if (viewY < band && viewY < lastViewY)
-        newY = float(offsetY) - viewY + band;
-
-    const int scrolledX = MathUtil::toInt(double(newX));
-    const int scrolledY = MathUtil::toInt(double(newY));
-    const bool scrolled = scrolledX != offsetX || scrolledY != offsetY;
-    if (scrolled) {
-        // The view change drops the transient overlay items.
-        canvas->setViewOffset(scrolledX, scrolledY);
-        canvas->repaint();
-        m_startHandleShown = false;
-        m_previewShown = false;
-    }
-    lastViewX = viewX;
-    lastViewY = viewY;
-    return scrolled;
+    // The view change dropped the transient overlay items.
+    m_startHandleShown = false;
+    m_previewShown = false;
+    return true;
 }
 
 void ActionToDrawNew::mouseReleased(const CMouseEvent &event)
@@ -241,26 +213,38 @@ void ActionToDrawNew::finishMonitor()
     CanvasPanel *canvas = getCanvas();
     if (!canvas)
         return;
-    if (const XComponentPtr before = monitor->getStartCopy()) {
-        auto record = std::make_shared<UndoAtomTransform>(getCurrentPage(), before, element);
-        record->setPresentationName(monitor->getName());
-        recordEdit(record);
-    }
+    // The record first: finishing may let go of the copy it is made from.
+    recordEdit(monitor->createUndoAtom(getCurrentPage()));
     monitor->finish(element);
     eraseFrame();
-    canvas->repaintObject(monitor->getStartBounds());
-    canvas->repaintObject(element->getTransformedShape().toPainterPath());
+    canvas->repaintObject(QRectF(monitor->getStartBounds()));
+    canvas->repaintObject(QRectF(element->getRepaintBounds()));
     showFrame();
     monitor.reset();
 }
 
+void ActionToDrawNew::restoreStartState()
+{
+    // A gesture that ends unrecorded (released where it started, or cut
+    // short) changes nothing: the steps and their rounding are taken back.
+    if (const UndoAtomPtr record = monitor->createUndoAtom(getCurrentPage()))
+        record->undo();
+}
+
 bool ActionToDrawNew::dragMonitor(const CMouseEvent &event)
 {
-    if (!editMode || !element || !monitor)
+    CanvasPanel *canvas = getCanvas();
+    if (!editMode || !element || !monitor || !canvas)
         return false;
+    // The element follows the pointer: its area before and after the step
+    // is painted again, and nothing more.
+    const QRect before = element->getRepaintBounds();
     eraseFrame();
     monitor->drag(event);
+    m_monitorDragged = true;
     showFrame();
+    canvas->repaintObject(QRectF(before));
+    canvas->repaintObject(QRectF(element->getRepaintBounds()));
     return true;
 }
 
@@ -297,16 +281,19 @@ void ActionToDrawNew::mouseMoved(const CMouseEvent &event)
     CanvasPanel *canvas = getCanvas();
     if (!editMode || !element || !canvas)
         return;
-    const QCursor cursor =
-        FreeTransformMonitor::cursorFor(element->getBounds2D(), event.getCanvasX(), event.getCanvasY());
-    if (cursor.shape() != canvas->cursor().shape())
-        canvas->setCursor(cursor);
+    const ToolCursor cursor = FreeTransformMonitor::cursorFor(element->getHitBounds(), event.getX(), event.getY());
+    if (cursor != m_cursorShown) {
+        canvas->setCursor(ToolCursors::cursor(cursor));
+        m_cursorShown = cursor;
+    }
 }
 
 void ActionToDrawNew::resetAction()
 {
     if (!element)
         return;
+    if (monitor && m_monitorDragged)
+        restoreStartState();
     CanvasPanel *canvas = getCanvas();
     eraseFrame();
     removeStartHandle();
@@ -318,6 +305,7 @@ void ActionToDrawNew::resetAction()
         canvas->repaintObject(element->getTransformedShape().toPainterPath());
         canvas->unsetCursor();
     }
+    m_cursorShown = ToolCursor::Arrow;
     ObjectConfigurerRegistry::release(XShape::typeName());
     LayerBrowser::showMessage(QString());
     editMode = false;

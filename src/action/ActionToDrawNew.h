@@ -1,6 +1,8 @@
 #pragma once
 
+#include "action/AutoScroll.h"
 #include "action/DrawAction.h"
+#include "action/ToolCursor.h"
 #include "stroke/GenericStroke.h"
 #include "util/GeneralPath.h"
 #include "xcomponent/ShapeOrigin.h"
@@ -20,15 +22,17 @@ class XShape;
 // element to the canvas's current layer with a creation record.
 //
 // With DrawAction::autoEditMode the new element then stays in edit mode:
-// its bounds are framed on the canvas until a right press, a press away
-// from it, a reset or another tool ends the edit.
+// its hit bounds are framed with handles, the cursor tells the handle under
+// the pointer, and a drag from a handle moves, resizes, rotates or skews the
+// element (a FreeTransformMonitor), recorded on the release. A right press,
+// a press away from the handles, a reset or another tool ends the edit.
 class ActionToDrawNew : public DrawAction
 {
     Q_OBJECT
 
 public:
     // The margin of the view in which a drag scrolls the canvas.
-    static constexpr int AUTO_SCROLL_BAND = 24;
+    static constexpr int AUTO_SCROLL_BAND = AutoScroll::BAND;
 
     ~ActionToDrawNew() override;
 
@@ -76,8 +80,9 @@ protected:
     // dropped it) and shows the element's new outline; sets lastX, lastY.
     // shape is relative to the press point; origin tells what built it.
     void showShape(const GeneralPath &shape, const ShapeOrigin &origin, float x, float y, bool scrolled);
-    // In edit mode with a handle operation: lets it drag the element and
-    // frames the new bounds. False when there is no operation to drag.
+    // In edit mode with a handle operation: lets it drag the element,
+    // repaints the element's area before and after the step and frames the
+    // new bounds. False when there is no operation to drag.
     bool dragMonitor(const CMouseEvent &event);
     // True when the event's modifiers hold the first button.
     static bool isFirstButton(const CMouseEvent &event);
@@ -99,7 +104,10 @@ protected:
     float lastViewY = 0.0f;
 
 private:
+    // Records the handle operation's change, then lets it finish.
     void finishMonitor();
+    // Puts the element back as it was at the press on a handle.
+    void restoreStartState();
     void toggleStartHandle();
     void removeStartHandle();
     void showFrame();
@@ -110,4 +118,8 @@ private:
     bool m_previewShown = false;
     bool m_frameShown = false;
     QRect m_frame;
+    // Whether the handle operation has had a drag step.
+    bool m_monitorDragged = false;
+    // The cursor last set on the canvas in edit mode.
+    ToolCursor m_cursorShown = ToolCursor::Arrow;
 };

@@ -1,6 +1,7 @@
 #include "gui/ApplicationOwner.h"
 
 #include "action/ActionRegistry.h"
+#include "action/ToolCursors.h"
 #include "action/configurer/ToolEditorRegistry.h"
 #include "gui/CanvasEditor.h"
 #include "gui/RecentFileHistory.h"
@@ -35,6 +36,7 @@ ApplicationOwner::~ApplicationOwner()
     m_toolEditorRegistry.reset();
     m_actionRegistry.reset();
     m_recentFileHistory.reset();
+    m_toolCursors.reset();
     delete m_canvasEditor.data();
     s_owner = nullptr;
 }
@@ -96,4 +98,13 @@ SharedDialogStore *ApplicationOwner::sharedDialogs()
     if (!m_sharedDialogs)
         m_sharedDialogs = std::make_unique<SharedDialogStore>();
     return m_sharedDialogs.get();
+}
+
+ToolCursors *ApplicationOwner::toolCursors()
+{
+    if (m_closing)
+        return nullptr;
+    if (!m_toolCursors)
+        m_toolCursors = std::make_unique<ToolCursors>();
+    return m_toolCursors.get();
 }

@@ -9,6 +9,7 @@ class CanvasEditor;
 class RecentFileHistory;
 class SharedDialogStore;
 class ToolEditorRegistry;
+class ToolCursors;
 class ToolPaletteListener;
 class XCollectionPanel;
 
@@ -43,6 +44,8 @@ public:
     // The shared dialogs: the file chooser, the colour chooser and the line
     // style dialog.
     SharedDialogStore *sharedDialogs();
+    // The tools' own rotation and skew cursors.
+    ToolCursors *toolCursors();
 
 private:
     QPointer<CanvasEditor> m_canvasEditor;
@@ -51,6 +54,7 @@ private:
     std::unique_ptr<RecentFileHistory> m_recentFileHistory;
     QPointer<XCollectionPanel> m_toolPalette;
     std::unique_ptr<SharedDialogStore> m_sharedDialogs;
+    std::unique_ptr<ToolCursors> m_toolCursors;
     // Set while the owner destroys its objects: nothing is made any more.
     bool m_closing = false;
 };

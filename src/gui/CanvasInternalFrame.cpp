@@ -383,6 +383,14 @@ void CanvasInternalFrame::centrePage()
     canvas->update();
 }
 
+void CanvasInternalFrame::viewScrolled()
+{
+    refreshRulers();
+    if (QLayout *frameLayout = layout())
+        frameLayout->invalidate();
+    update();
+}
+
 void CanvasInternalFrame::nudged(QScrollBar *bar, int value, int &last, bool horizontal)
 {
     CanvasPanel *canvas = getCanvas();

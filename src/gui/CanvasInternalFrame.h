@@ -132,6 +132,10 @@ public:
     void fitPage(bool allowEnlarge);
     // Centres the page at the current zoom, its top at least 20 down.
     void centrePage();
+    // Lays the window out again after its canvas's view was scrolled from
+    // elsewhere (a drag near the canvas's edge): the rulers take the new
+    // offsets and the window repaints.
+    void viewScrolled();
 
     // --- Listeners ------------------------------------------------------------
 

@@ -1,3 +1,5 @@
+#include "RectangleToolFixture.h"
+
 #include "action/ActionDrawRect.h"
 #include "action/ActionRegistry.h"
 #include "action/DrawingConstraints.h"
@@ -30,84 +32,6 @@
 #include <memory>
 
 namespace {
-
-class CountingObserver : public StateObserver
-{
-public:
-    void update(StateObservable &, PageCanvas *) override { ++updates; }
-    int updates = 0;
-};
-
-// The registered rectangle tool listening to an on-screen 400 x 300 canvas
-// at zoom 1 with its undo manager; auto-edit off unless a test turns it on.
-class RectangleToolTest : public ::testing::Test
-{
-protected:
-    RectangleToolTest()
-    {
-        LayerBrowser::setMessageLabel(&messageLine);
-        DrawAction::autoEditMode = false;
-        DrawingConstraints::getInstance().setEnabled(false);
-        DrawingConstraints::getInstance().setSpacing(20.0);
-        canvas.resize(400, 300);
-        canvas.show();
-        canvas.getNotifier().addObserver(observer);
-        tool = std::dynamic_pointer_cast<ActionDrawRect>(
-            ActionRegistry::getTool(ActionDrawRect::key())->shared_from_this());
-        canvas.addCanvasMouseListener(tool);
-        canvas.addCanvasMouseMotionListener(tool);
-        tool->activate(&canvas, &undoManager);
-    }
-    ~RectangleToolTest() override
-    {
-        tool->deactivate();
-        tool->setRibbonMode(false);
-        canvas.clearCanvasMouseListeners();
-        canvas.clearCanvasMouseMotionListeners();
-        DrawAction::autoEditMode = true;
-        DrawingConstraints::getInstance().setEnabled(false);
-        LayerBrowser::setMessageLabel(nullptr);
-    }
-
-    void press(QPoint at, Qt::MouseButton button = Qt::LeftButton)
-    {
-        QTest::mousePress(&canvas, button, Qt::NoModifier, at);
-    }
-    void dragTo(QPoint at)
-    {
-        // A move with the left button held: a canvas drag.
-        QMouseEvent move(QEvent::MouseMove, QPointF(at), canvas.mapToGlobal(QPointF(at)), Qt::NoButton,
-                         Qt::LeftButton, Qt::NoModifier);
-        QCoreApplication::sendEvent(&canvas, &move);
-    }
-    void release(QPoint at, Qt::MouseButton button = Qt::LeftButton)
-    {
-        QTest::mouseRelease(&canvas, button, Qt::NoModifier, at);
-    }
-    void drawRect(QPoint from, QPoint to)
-    {
-        press(from);
-        dragTo((from + to) / 2);
-        dragTo(to);
-        release(to);
-    }
-    int overlayItems() { return canvas.getOverlay().transientItemCount(); }
-    std::shared_ptr<XShape> onlyShape()
-    {
-        const XComponentList &elements = page->getElements();
-        if (elements.size() != 1)
-            return nullptr;
-        return std::dynamic_pointer_cast<XShape>(elements.first());
-    }
-
-    ApplicationOwner owner;
-    QLabel messageLine;
-    SlideModelPtr page = SlideModel::createDefault();
-    CanvasPanel canvas{page};
-    UndoManager undoManager;
-    std::shared_ptr<CountingObserver> observer = std::make_shared<CountingObserver>();
-    std::shared_ptr<ActionDrawRect> tool;
-};
 
 // A creation tool with corner arcs, for the rounded-rectangle panel.
 class ArcTool : public ActionDrawRect, public CornerArcSetter
@@ -276,7 +200,7 @@ TEST_F(RectangleToolTest, AutoEditFramesTheNewShapeUntilARightPress)
     const std::shared_ptr<XShape> shape = onlyShape();
     ASSERT_TRUE(shape);
     EXPECT_TRUE(tool->isEditMode());
-    EXPECT_EQ(canvas.getXorRects(), QList<QRect>{shape->getBounds2D().toAlignedRect()});
+    EXPECT_EQ(canvas.getXorRects(), QList<QRect>{shape->getHitBounds()});
     EXPECT_EQ(messageLine.text(), tool->getEditHint());
     EXPECT_EQ(overlayItems(), 0);
 
