@@ -29,6 +29,13 @@ QColor at(const QImage &image, int x, int y)
 const QColor green(0, 128, 0);
 const QColor white(Qt::white);
 
+QImage blank(int size)
+{
+    QImage image(size, size, QImage::Format_ARGB32);
+    image.fill(Qt::white);
+    return image;
+}
+
 } // namespace
 
 TEST(FeImageTest, TheReferenceIsBoundAfterTheWholeRead)
@@ -248,6 +255,46 @@ TEST(FeImageTest, CyclesAreWrittenOnceAndReadBackWithTheSameReferences)
     EXPECT_EQ(imagePrimitives(s)[0]->getElement(), s);
     // And it still paints.
     EXPECT_FALSE(again.painted().isNull());
+}
+
+// The element's filter shows an element that only a definition holds, whose
+// own filter shows the element again: the cycle paints nothing, and a save
+// writes each element and filter once, the element in its own place.
+TEST(FeImageTest, ACycleThroughADefinitionPaintsNothingAndIsWrittenOnce)
+{
+    const QString filters = QStringLiteral(
+        "<filter id=\"fa\"><feImage xlink:href=\"#d\"/></filter><filter id=\"fd\"><feImage xlink:href=\"#a\"/></filter>");
+    const QString definition = QStringLiteral(
+        "<defs><rect id=\"d\" x=\"40\" y=\"40\" width=\"60\" height=\"60\" fill=\"blue\" filter=\"url(#fd)\"/></defs>");
+    const QString element = QStringLiteral(
+        "<rect id=\"a\" x=\"20\" y=\"20\" width=\"100\" height=\"100\" fill=\"red\" filter=\"url(#fa)\"/>");
+    // Filters and definition before the element, and after it.
+    for (const QString &body : {filters + definition + element, element + definition + filters}) {
+        SCOPED_TRACE(body.toStdString());
+        ImageTestDocument document(svgDocument(body));
+        ASSERT_TRUE(document.isRead()) << document.reason.toStdString();
+        // White at the centre of the filter region, and nothing painted anywhere.
+        EXPECT_TRUE(testsupport::imagesMatch(document.painted(), blank(200)));
+
+        const QString text = document.written();
+        for (const char *id : {"a", "d"})
+            EXPECT_EQ(text.count(QStringLiteral("id=\"%1\"").arg(QLatin1String(id))), 1) << id << "\n" << text.toStdString();
+        for (const char *id : {"fa", "fd"})
+            EXPECT_EQ(text.count(QStringLiteral("<filter id=\"%1\"").arg(QLatin1String(id))), 1) << id;
+
+        ImageTestDocument again(text);
+        ASSERT_TRUE(again.isRead()) << again.reason.toStdString() << "\n" << text.toStdString();
+        ASSERT_EQ(again.elements().size(), 1);
+        const XComponentPtr a = again.elements().first();
+        EXPECT_EQ(a->getId().toStdString(), "a");
+        const XComponentPtr d = again.context.element(QStringLiteral("d"));
+        ASSERT_TRUE(d);
+        ASSERT_EQ(imagePrimitives(a).size(), 1);
+        ASSERT_EQ(imagePrimitives(d).size(), 1);
+        EXPECT_EQ(imagePrimitives(a)[0]->getElement(), d);
+        EXPECT_EQ(imagePrimitives(d)[0]->getElement(), a);
+        EXPECT_TRUE(testsupport::imagesMatch(again.painted(), blank(200))) << text.toStdString();
+    }
 }
 
 TEST(FeImageTest, ARenderingUnderWayIsGuardedPerThread)
