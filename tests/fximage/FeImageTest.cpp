@@ -183,6 +183,10 @@ TEST(FeImageTest, ElementsInACycleAreFreedWithTheirDocument)
         "<filter id=\"fa\"><feOffset dx=\"1\"/><feImage xlink:href=\"#g\"/></filter>"
         "<g id=\"g\"><rect id=\"a\" x=\"20\" y=\"20\" width=\"60\" height=\"60\" fill=\"red\" filter=\"url(#fa)\"/>"
         "</g>",
+        // Through an element only a definition holds.
+        "<filter id=\"fa\"><feImage xlink:href=\"#d\"/></filter><filter id=\"fd\"><feImage xlink:href=\"#a\"/></filter>"
+        "<defs><rect id=\"d\" x=\"40\" y=\"40\" width=\"60\" height=\"60\" fill=\"blue\" filter=\"url(#fd)\"/></defs>"
+        "<rect id=\"a\" x=\"20\" y=\"20\" width=\"100\" height=\"100\" fill=\"red\" filter=\"url(#fa)\"/>",
     };
     for (const char *body : cases) {
         SCOPED_TRACE(body);
@@ -190,8 +194,8 @@ TEST(FeImageTest, ElementsInACycleAreFreedWithTheirDocument)
         {
             ImageTestDocument document(svgDocument(QLatin1String(body)));
             ASSERT_TRUE(document.isRead()) << document.reason.toStdString();
-            for (const char *id : {"r", "a", "b", "g"}) {
-                if (const XComponentPtr element = document.element(QLatin1String(id)))
+            for (const char *id : {"r", "a", "b", "g", "d"}) {
+                if (const XComponentPtr element = document.context.element(QLatin1String(id)))
                     elements.append(element);
             }
             ASSERT_FALSE(elements.isEmpty());
