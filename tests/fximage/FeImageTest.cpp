@@ -1,13 +1,17 @@
 #include "ImageTestDocument.h"
 
+#include "fileIO/DocumentArchiveIO.h"
 #include "filter/ComplexFilterParam.h"
 #include "filter/FeImageGen.h"
 #include "filter/FilterFactory.h"
 #include "filter/FilterRecursionGuard.h"
 #include "filter/OffsetParam.h"
+#include "page/SlideModel.h"
 #include "support/ImageCompare.h"
 
 #include <QFile>
+#include <QPainter>
+#include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
@@ -262,8 +266,10 @@ TEST(FeImageTest, CyclesAreWrittenOnceAndReadBackWithTheSameReferences)
 }
 
 // The element's filter shows an element that only a definition holds, whose
-// own filter shows the element again: the cycle paints nothing, and a save
-// writes each element and filter once, the element in its own place.
+// own filter shows the element again. Opened as a file (nothing of the read
+// outlives it but the presentation), the cycle paints nothing; a save writes
+// each element and filter once, the element in its own place, and reads
+// back the same.
 TEST(FeImageTest, ACycleThroughADefinitionPaintsNothingAndIsWrittenOnce)
 {
     const QString filters = QStringLiteral(
@@ -272,33 +278,55 @@ TEST(FeImageTest, ACycleThroughADefinitionPaintsNothingAndIsWrittenOnce)
         "<defs><rect id=\"d\" x=\"40\" y=\"40\" width=\"60\" height=\"60\" fill=\"blue\" filter=\"url(#fd)\"/></defs>");
     const QString element = QStringLiteral(
         "<rect id=\"a\" x=\"20\" y=\"20\" width=\"100\" height=\"100\" fill=\"red\" filter=\"url(#fa)\"/>");
-    // Filters and definition before the element, and after it.
-    for (const QString &body : {filters + definition + element, element + definition + filters}) {
+    const QString orders[] = {filters + definition + element, definition + filters + element,
+                              element + filters + definition, definition + element + filters,
+                              filters + element + definition};
+    QTemporaryDir folder;
+    const QString source = folder.filePath(QStringLiteral("cycle.svg"));
+    const QString saved = folder.filePath(QStringLiteral("cycle.zdq"));
+    const auto painted = [](const PresentationModel &presentation) {
+        QImage image = blank(200);
+        QPainter painter(&image);
+        presentation.getPages().first()->paintPage(painter);
+        return image;
+    };
+    for (const QString &body : orders) {
         SCOPED_TRACE(body.toStdString());
-        ImageTestDocument document(svgDocument(body));
-        ASSERT_TRUE(document.isRead()) << document.reason.toStdString();
+        {
+            QFile file(source);
+            ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+            file.write(svgDocument(body).toUtf8());
+        }
+        WarningCollector warnings;
+        const PresentationModelPtr read = DocumentArchiveIO::readDocument(source, QString(), false, &warnings);
+        ASSERT_TRUE(read);
         // White at the centre of the filter region, and nothing painted anywhere.
-        EXPECT_TRUE(testsupport::imagesMatch(document.painted(), blank(200)));
+        EXPECT_TRUE(testsupport::imagesMatch(painted(*read), blank(200)));
 
-        const QString text = document.written();
+        ASSERT_TRUE(DocumentArchiveIO::saveDocument(*read, saved, QString()));
+        QFile file(saved);
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+        const QString text = QString::fromUtf8(file.readAll());
         for (const char *id : {"a", "d"})
             EXPECT_EQ(text.count(QStringLiteral("id=\"%1\"").arg(QLatin1String(id))), 1) << id << "\n" << text.toStdString();
         for (const char *id : {"fa", "fd"})
             EXPECT_EQ(text.count(QStringLiteral("<filter id=\"%1\"").arg(QLatin1String(id))), 1) << id;
 
-        ImageTestDocument again(text);
-        ASSERT_TRUE(again.isRead()) << again.reason.toStdString() << "\n" << text.toStdString();
-        ASSERT_EQ(again.elements().size(), 1);
-        const XComponentPtr a = again.elements().first();
+        const PresentationModelPtr again = DocumentArchiveIO::readDocument(saved, QString(), false, &warnings);
+        ASSERT_TRUE(again);
+        const XComponentList &elements = again->getPages().first()->getElements();
+        ASSERT_EQ(elements.size(), 1);
+        const XComponentPtr a = elements.first();
         EXPECT_EQ(a->getId().toStdString(), "a");
-        const XComponentPtr d = again.context.element(QStringLiteral("d"));
-        ASSERT_TRUE(d);
         ASSERT_EQ(imagePrimitives(a).size(), 1);
+        const XComponentPtr d = imagePrimitives(a)[0]->getElement();
+        ASSERT_TRUE(d);
+        EXPECT_EQ(d->getId().toStdString(), "d");
         ASSERT_EQ(imagePrimitives(d).size(), 1);
-        EXPECT_EQ(imagePrimitives(a)[0]->getElement(), d);
         EXPECT_EQ(imagePrimitives(d)[0]->getElement(), a);
-        EXPECT_TRUE(testsupport::imagesMatch(again.painted(), blank(200))) << text.toStdString();
+        EXPECT_TRUE(testsupport::imagesMatch(painted(*again), blank(200))) << text.toStdString();
     }
+    DocumentArchiveIO::setDocumentFolder(QString());
 }
 
 TEST(FeImageTest, ARenderingUnderWayIsGuardedPerThread)
