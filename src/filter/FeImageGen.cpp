@@ -77,17 +77,30 @@ FilterImagePtr FeImageGen::createNode(FilterContext &context, const QRect &regio
     return FilterImageOps::padded(renderElement(*element, context, region), region, context);
 }
 
+bool FeImageGen::writesElementFirst(const XComponentPtr &element, WrittenMap &written)
+{
+    if (!element || written.isWritten(element))
+        return false;
+    if (written.isUnderWay(element)) {
+        // A cycle back to an element whose writing is under way: it is
+        // written where it stands, under the id kept for it here.
+        written.reserveId(element);
+        return false;
+    }
+    return true;
+}
+
 void FeImageGen::prepareDocumentWrite(const FilterParam &primitive, WrittenMap &written, XmlSerializer &out) const
 {
     const auto *image = dynamic_cast<const FeImageParam *>(&primitive);
-    if (!image || !image->getElement() || written.isWritten(image->getElement()))
+    if (!image || !writesElementFirst(image->getElement(), written))
         return;
     const XComponentPtr &element = image->getElement();
     const XObjectWriter &writer = DefineWriter::getWriterForType(element->getTypeName());
     out.startTag(XObjectWriter::DEFINE_ELEMENT);
-    // The element's definitions, then the element: it is recorded as written
-    // before its content, so a filter of its own that shows it again finds
-    // it written.
+    // The element's definitions, then the element: while its definitions
+    // are written it is under way, so a filter among them that shows it
+    // again refers to it by id.
     writer.writeDefinitions(element, written, out);
     writer.writeElement(element, written, out);
     out.endTag();
@@ -98,9 +111,10 @@ void FeImageGen::prepareSvgWrite(const FilterParam &primitive, const SvgElementO
                                  WrittenMap &written, XmlSerializer &out) const
 {
     const auto *image = dynamic_cast<const FeImageParam *>(&primitive);
-    if (!image || !image->getElement() || written.isWritten(image->getElement()))
+    if (!image || !writesElementFirst(image->getElement(), written))
         return;
     const XComponentPtr &element = image->getElement();
+    const WrittenMap::UnderWay underWay(written, element);
     out.startTag(QStringLiteral("defs"));
     elements.writeElement(element, written, out);
     out.endTag();

@@ -1,14 +1,14 @@
 #pragma once
 
 #include "filter/FilterGenerator.h"
-
-class XComponent;
+#include "xcomponent/XComponentPtr.h"
 
 // The image primitive, "feImage": the referenced element painted as it
 // paints onto the region's grid, transparent elsewhere. Without an element
-// the input is passed on; an element whose rendering is already under way
-// on this thread (the primitive shows its own element, or two elements show
-// each other) gives a transparent image.
+// the input is passed on; an element whose rendering or filter is already
+// under way on this thread (the primitive shows its own element, two
+// elements show each other, or the way back leads through elements that
+// only a definition holds) gives a transparent image.
 class FeImageGen : public FilterGenerator
 {
 public:
@@ -19,7 +19,9 @@ public:
     FilterImagePtr createNode(FilterContext &context, const QRect &region, const FilterParam &primitive,
                               const FilterImagePtr &in2, const FilterImagePtr &in) const override;
     // Writes the referenced element, inside "define", before the filter
-    // that shows it, once per output.
+    // that shows it, once per output; an element whose writing is under way
+    // (the filter is its own, or one of an element it leads to) is written
+    // where it stands instead.
     void prepareDocumentWrite(const FilterParam &primitive, WrittenMap &written, XmlSerializer &out) const override;
     // The same with the SVG writers of elements, inside "defs".
     void prepareSvgWrite(const FilterParam &primitive, const SvgElementOutput &elements, WrittenMap &written,
@@ -37,4 +39,8 @@ public:
     // context's user-to-grid transform, in linear RGB; null when the
     // evaluation stops.
     static FilterImagePtr renderElement(XComponent &element, FilterContext &context, const QRect &region);
+
+private:
+    // Whether the element is to be written before the filter that shows it.
+    static bool writesElementFirst(const XComponentPtr &element, WrittenMap &written);
 };

@@ -4,6 +4,7 @@
 #include "page/PresentationModel.h"
 #include "xcomponent/XComponent.h"
 
+#include <QHash>
 #include <QSet>
 
 namespace {
@@ -51,10 +52,7 @@ void FeImageResolution::finishRead(ReadContext &context, const PresentationModel
     }
     if (primitives.isEmpty())
         return;
-    for (const FeImageParamPtr &primitive : primitives) {
-        if (const XComponentPtr element = primitive->getElement())
-            primitive->setElement(element);
-    }
+    bindAgain(primitives, presentation);
     QSet<const XComponent *> seen;
     for (const FeImageParamPtr &primitive : primitives)
         dropRenderings(primitive->getElement(), seen);
@@ -64,4 +62,54 @@ void FeImageResolution::finishRead(ReadContext &context, const PresentationModel
         for (const XComponentPtr &element : page->getElements())
             dropRenderings(element, seen);
     }
+}
+
+void FeImageResolution::bindAgain(const QList<FeImageParamPtr> &primitives, const PresentationModel &presentation)
+{
+    QHash<const FeImageParam *, XComponentPtr> targets;
+    for (const FeImageParamPtr &primitive : primitives) {
+        if (XComponentPtr element = primitive->getElement()) {
+            targets.insert(primitive.get(), std::move(element));
+            primitive->setElement(nullptr);
+        }
+    }
+    const auto bind = [&targets](const FeImageParamPtr &primitive) -> XComponentPtr {
+        const XComponentPtr element = targets.take(primitive.get());
+        if (element)
+            primitive->setElement(element);
+        return element;
+    };
+    // From the pages outwards, breadth first: an element reached through an
+    // image primitive is bound before the primitives of its own filter, so
+    // a binding that closes a loop is one back to an element met earlier
+    // (on a page, or held by the binding that reached it) and never the
+    // one that holds an element only a definition keeps.
+    QList<XComponentPtr> order;
+    QSet<const XComponent *> reached;
+    const auto reach = [&order, &reached](const XComponentPtr &element) {
+        if (element && !reached.contains(element.get())) {
+            reached.insert(element.get());
+            order.append(element);
+        }
+    };
+    for (const SlideModelPtr &page : presentation.getPages()) {
+        if (page) {
+            for (const XComponentPtr &element : page->getElements())
+                reach(element);
+        }
+    }
+    for (qsizetype next = 0; next < order.size() && !targets.isEmpty(); ++next) {
+        const XComponentPtr element = order.at(next);
+        for (const XComponentPtr &child : element->getChildren())
+            reach(child);
+        if (!element->getFilter())
+            continue;
+        for (const FilterParamPtr &primitive : FilterDefinition::flattenPrimitives(element->getFilter()->getPrimitives())) {
+            if (const auto image = std::dynamic_pointer_cast<FeImageParam>(primitive))
+                reach(bind(image));
+        }
+    }
+    // Those no page shows, in the order they were read.
+    for (const FeImageParamPtr &primitive : primitives)
+        bind(primitive);
 }

@@ -4,6 +4,7 @@
 #include "filter/ComplexFilterParam.h"
 #include "filter/FilterFactory.h"
 #include "filter/FilterNode.h"
+#include "filter/FilterRecursionGuard.h"
 #include "filter/XComponentRed8Bit.h"
 #include "format/WrittenMap.h"
 #include "format/XmlSerializer.h"
@@ -163,6 +164,8 @@ FilterRendering FilterDefinition::renderFilteredObject(XComponent &element, qint
     try {
         if (primitives.isEmpty())
             return renderToImage(element);
+        // Whatever the chain shows, a way back to this element shows nothing.
+        const FilterRecursionGuard::Scope underWay(&element);
         const std::unique_ptr<FilterNode> node = buildFilterNode(element);
         const bool separate = node->getSource().isUseLocalSpace();
 

@@ -5,9 +5,11 @@ class XComponent;
 // The elements whose rendering is under way on the calling thread, for the
 // primitives that paint other elements (an image primitive paints its
 // element with the element's own filter, which may show the first element
-// again). A primitive asks isActive before it paints an element and holds a
-// Scope while it does; an element that is already being painted gives a
-// transparent image instead of painting itself without end.
+// again, also through elements that only a definition holds). An element
+// is entered while its filter is evaluated; a primitive asks isActive
+// before it paints an element and holds a Scope while it does. An element
+// that is already being painted or filtered gives a transparent image
+// instead of painting itself without end.
 //
 // Each thread has its own set: an export worker and the GUI thread evaluate
 // at once without seeing each other's elements.

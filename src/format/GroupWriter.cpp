@@ -1,6 +1,7 @@
 #include "format/GroupWriter.h"
 
 #include "format/DefineWriter.h"
+#include "format/WrittenMap.h"
 #include "xcomponent/XComponent.h"
 
 void GroupWriter::writeContent(const XComponentPtr &object, WrittenMap &written, XmlSerializer &out) const
@@ -23,6 +24,8 @@ void GroupWriter::writeDefinitions(const XComponentPtr &object, WrittenMap &writ
 {
     if (!object)
         return;
+    // A member's filter may show the group.
+    const WrittenMap::UnderWay underWay(written, object);
     for (const XComponentPtr &member : object->getChildren()) {
         if (member)
             DefineWriter::getWriterForType(member->getTypeName()).writeDefinitions(member, written, out);

@@ -63,29 +63,56 @@ ReadValue ImageHandler::createResult(ReadContext &context, XmlPullParser &, Prop
     const auto image = std::dynamic_pointer_cast<XImage>(element);
     if (!image)
         return ReadValue();
-    const QString path = imagePath(context, properties);
-    if (path.isNull())
+    const QString reference = referenceText(properties);
+    if (reference.isNull() || !languageAccepted(properties))
         return ReadValue();
+    QString path = imagePath(context, reference, properties);
+    if (path.isNull()) {
+        if (reference.trimmed().isEmpty())
+            return ReadValue();
+        // A picture moved or deleted since the document was saved: the
+        // element stays with its reference, shows the broken-link image and
+        // is written back as it was read.
+        path = missingReference(context, reference);
+    }
     image->setImageRefLater(path);
-    if (QFileInfo(path).isFile() && !applyPlacement(*image, properties))
-        return ReadValue();
-    if (!languageAccepted(properties))
-        return ReadValue();
+    if (QFileInfo(path).isFile()) {
+        if (!applyPlacement(*image, properties))
+            return ReadValue();
+    } else {
+        applyPosition(*image, properties);
+    }
     return element;
 }
 
-QString ImageHandler::imagePath(ReadContext &context, const PropertyMap &properties)
+QString ImageHandler::referenceText(const PropertyMap &properties)
 {
-    const QString reference =
-        properties.contains(SOURCE_FILE) ? properties.text(SOURCE_FILE) : properties.text(HREF);
-    if (reference.isNull())
-        return QString();
+    return properties.contains(SOURCE_FILE) ? properties.text(SOURCE_FILE) : properties.text(HREF);
+}
+
+QString ImageHandler::imagePath(ReadContext &context, const QString &reference, const PropertyMap &properties)
+{
     const QString resolved = ImageReferenceResolver::resolve(context, reference);
     if (!resolved.isNull())
         return resolved;
     // "data" was decoded into a temporary file when the attribute was read.
     const QString data = properties.text(DATA);
     return data.isEmpty() ? QString() : data;
+}
+
+QString ImageHandler::missingReference(ReadContext &context, const QString &reference)
+{
+    const QString text = reference.trimmed();
+    if (ImageReferenceResolver::isDataUri(text))
+        return text; // its decoder said why it gave nothing
+    const QString target = ImageReferenceResolver::localTarget(context, text);
+    if (target.isNull()) {
+        context.warn(QStringLiteral("The image %1 is not a local file and is not loaded; it shows as a broken link.")
+                         .arg(text));
+        return text;
+    }
+    context.warn(QStringLiteral("The image file %1 was not found; it shows as a broken link.").arg(target));
+    return target;
 }
 
 bool ImageHandler::applyPlacement(XImage &image, const PropertyMap &properties) const
@@ -112,6 +139,14 @@ bool ImageHandler::applyPlacement(XImage &image, const PropertyMap &properties) 
     // The element's own transform applies after the placement.
     image.setTransform(placement * own);
     return true;
+}
+
+void ImageHandler::applyPosition(XImage &image, const PropertyMap &properties)
+{
+    const std::optional<double> x = length(properties, X), y = length(properties, Y);
+    if (!x && !y)
+        return;
+    image.setTransform(QTransform::fromTranslate(x.value_or(0.0), y.value_or(0.0)) * image.getTransform());
 }
 
 QTransform ImageHandler::svgPlacement(XImage &image, const PropertyMap &properties, const QSize &pixels)

@@ -41,10 +41,19 @@ bool ImageReferenceResolver::isDataUri(const QString &reference)
 QString ImageReferenceResolver::resolve(ReadContext &context, const QString &reference)
 {
     const QString text = NumberParser::trim(reference).toString();
-    if (text.isEmpty())
-        return QString();
     if (isDataUri(text))
         return DataUriParser().parse(context, text).text();
+    const QString path = localTarget(context, text);
+    if (path.isNull() || !QFileInfo(path).isFile())
+        return QString();
+    return path;
+}
+
+QString ImageReferenceResolver::localTarget(ReadContext &context, const QString &reference)
+{
+    const QString text = NumberParser::trim(reference).toString();
+    if (text.isEmpty() || isDataUri(text))
+        return QString();
     QString path;
     if (text.startsWith(QStringLiteral("file:"), Qt::CaseInsensitive)) {
         path = QUrl(text).toLocalFile();
@@ -61,8 +70,5 @@ QString ImageReferenceResolver::resolve(ReadContext &context, const QString &ref
     }
     if (path.isEmpty())
         return QString();
-    const QFileInfo info(path);
-    if (!info.isFile())
-        return QString();
-    return QDir::cleanPath(info.absoluteFilePath());
+    return QDir::cleanPath(QFileInfo(path).absoluteFilePath());
 }

@@ -17,6 +17,10 @@ public:
 
     // The local file path, or a null text.
     static QString resolve(ReadContext &context, const QString &reference);
+    // The cleaned absolute path of the local file the reference names,
+    // whether that file exists or not; a null text for a data URI, a
+    // network reference, or a relative one without a local document base.
+    static QString localTarget(ReadContext &context, const QString &reference);
     // Whether the text is a data URI.
     static bool isDataUri(const QString &reference);
 };

@@ -29,8 +29,7 @@ QPainterPath applied(const QPainterPath &area, const SubOutline &record)
     case SubOutline::AREA_INTERSECT:
         return areaOf(AreaUtil::intersect(area, outline, Qt::OddEvenFill));
     case SubOutline::AREA_XOR:
-        return areaOf(AreaUtil::unite(AreaUtil::subtract(area, outline, Qt::OddEvenFill),
-                                      AreaUtil::subtract(outline, area, Qt::OddEvenFill), Qt::OddEvenFill));
+        return areaOf(AreaUtil::exclusiveOr(area, outline, Qt::OddEvenFill));
     default: {
         // Under the non-zero rule the sub-path adds to or cuts from the
         // area by its direction: wind the area's contours first, outer ones

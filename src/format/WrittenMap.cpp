@@ -98,7 +98,23 @@ QString WrittenMap::writtenId(const FilterDefinitionPtr &filter) const
 QString WrittenMap::referenceId(const XComponentPtr &element) const
 {
     const QString id = writtenId(element);
-    return id.isNull() && element ? element->getId() : id;
+    if (!id.isNull() || !element)
+        return id;
+    const QString reserved = m_reservedElementIds.value(element.get());
+    return reserved.isNull() ? element->getId() : reserved;
+}
+
+WrittenMap::UnderWay::UnderWay(WrittenMap &written, const XComponentPtr &element)
+    : m_written(written), m_element(element.get()), m_entered(element && !written.m_underWay.contains(element.get()))
+{
+    if (m_entered)
+        m_written.m_underWay.insert(m_element);
+}
+
+WrittenMap::UnderWay::~UnderWay()
+{
+    if (m_entered)
+        m_written.m_underWay.remove(m_element);
 }
 
 QString WrittenMap::referenceId(const PaintAgentPtr &paint) const

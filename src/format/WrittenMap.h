@@ -73,7 +73,8 @@ public:
     QString writtenId(const FilterDefinitionPtr &filter) const;
     QString writtenId(const ArrowheadPtr &arrowhead) const;
 
-    // The id to refer to the object by: the recorded one, else its own.
+    // The id to refer to the object by: the recorded one, else (for an
+    // element) the reserved one, else its own.
     QString referenceId(const XComponentPtr &element) const;
     QString referenceId(const PaintAgentPtr &paint) const;
     QString referenceId(const GenericStrokePtr &stroke) const;
@@ -93,6 +94,31 @@ public:
     // answer for it. For what is written before the element and refers to
     // its id (its clip path).
     QString reserveId(const XComponentPtr &element);
+
+    // --- Elements under way ----------------------------------------------------
+
+    // Marks an element whose definitions (or content) are being written for
+    // the life of the scope. What they lead back to it meanwhile (an image
+    // primitive of its own filter, or of a filter of an element that one
+    // shows) refers to it by id instead of writing it a second time.
+    class UnderWay
+    {
+    public:
+        UnderWay(WrittenMap &written, const XComponentPtr &element);
+        ~UnderWay();
+        UnderWay(const UnderWay &) = delete;
+        UnderWay &operator=(const UnderWay &) = delete;
+
+    private:
+        WrittenMap &m_written;
+        const XComponent *m_element;
+        bool m_entered;
+    };
+
+    bool isUnderWay(const XComponentPtr &element) const
+    {
+        return element && m_underWay.contains(element.get());
+    }
 
     // --- Options ------------------------------------------------------------
 
@@ -123,6 +149,7 @@ private:
     QStringList m_mediaFiles;
     QHash<const XComponent *, QString> m_elementIds;
     QHash<const XComponent *, QString> m_reservedElementIds;
+    QSet<const XComponent *> m_underWay;
     QHash<const FilterDefinition *, QString> m_filterIds;
     QHash<const Arrowhead *, QString> m_arrowheadIds;
     // Paints and line styles by their hash code, each entry an index into

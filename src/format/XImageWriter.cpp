@@ -52,10 +52,14 @@ void XImageWriter::writeAttributes(const XComponentPtr &object, WrittenMap &writ
         return;
     const QString file = localFile(reference);
     const QFileInfo info(file);
-    QString name = bareFileName(reference);
+    // A file that is missing or does not decode travels with no document:
+    // its reference is kept as it stands, so that the image finds the file
+    // once it is back.
+    QString name = reference;
     if (!file.isEmpty() && info.isFile() && image->getImage()) {
         const QString path = QDir::cleanPath(info.absoluteFilePath());
         written.addMediaFile(path);
+        name = bareFileName(reference);
         // A save stores the file beside the document under a name of its
         // own (two files of one name from two folders get two names).
         if (written.hasOption(WrittenMap::REGISTER_COMPONENTS_KEY))

@@ -43,6 +43,7 @@ void XObjectWriter::writeDefinitions(const XComponentPtr &element, WrittenMap &w
     const XComponentPtr object = objectToWrite(element);
     if (!object)
         return;
+    const WrittenMap::UnderWay underWay(written, object);
     const DefinitionWriters &writers = written.definitionWriters();
     if (writesFill(*object) && object->getFillPaint())
         writers.writePaint(object->getFillPaint(), written, out);

@@ -50,9 +50,54 @@ QPainterPath contourPath(const std::vector<QPainterPath::Element> &elements)
     return p;
 }
 
+// How far off an edge a probe point lies: far beyond the rounding of
+// computed coordinates, well within any feature worth drawing.
+double probeReach(const QRectF &bounds)
+{
+    const double extent = std::max({std::fabs(bounds.left()), std::fabs(bounds.right()), std::fabs(bounds.top()),
+                                    std::fabs(bounds.bottom()), 1.0});
+    return extent * 1e-7;
+}
+
+// Whether the contour inner lies inside outer, for contours that do not
+// cross. Each probe takes the two points just off the middle of one of
+// inner's edges, one on either side: when outer holds both or neither, that
+// stretch of the edge lies inside or outside outer. When it holds one, the
+// stretch runs along outer's own boundary (a shared edge) and says nothing.
+// A probe near a point where the two touch can still mislead, so a few
+// probes from edges spread along the contour vote.
+bool liesInside(const Contour &inner, const Contour &outer)
+{
+    constexpr int kVotes = 5;
+    constexpr qsizetype kSpread = 16;
+    const QPolygonF &polygon = inner.polygon;
+    const qsizetype n = polygon.size();
+    const double reach = probeReach(inner.bounds);
+    const qsizetype step = std::max<qsizetype>(1, n / kSpread);
+    int inside = 0, outside = 0;
+    // Every edge is tried in the end when the spread ones share outer's boundary.
+    for (qsizetype start = 0; start < step && inside + outside < kVotes; ++start) {
+        for (qsizetype i = start; i < n && inside + outside < kVotes; i += step) {
+            const QPointF from = polygon[i];
+            const QPointF to = polygon[(i + 1) % n];
+            const double length = std::hypot(to.x() - from.x(), to.y() - from.y());
+            if (!(length > 0.0))
+                continue;
+            const QPointF middle = (from + to) / 2.0;
+            const QPointF off(-(to.y() - from.y()) * reach / length, (to.x() - from.x()) * reach / length);
+            const bool left = outer.polygon.containsPoint(middle + off, Qt::OddEvenFill);
+            const bool right = outer.polygon.containsPoint(middle - off, Qt::OddEvenFill);
+            if (left != right)
+                continue;
+            ++(left ? inside : outside);
+        }
+    }
+    return inside > outside;
+}
+
 // The contours of a path, each with the number of other contours around it.
-// Contours are taken not to cross: a contour lies inside another when most of
-// a sample of its vertices does (a vertex on a touching boundary may go either way).
+// Contours are taken not to cross; they may touch and share stretches of
+// their boundaries.
 std::vector<Contour> contoursOf(const QPainterPath &path)
 {
     std::vector<Contour> contours;
@@ -69,24 +114,17 @@ std::vector<Contour> contoursOf(const QPainterPath &path)
         c.bounds = c.polygon.boundingRect();
         c.signedArea = shoelace(c.polygon);
     }
-    constexpr qsizetype kSamples = 16;
     for (std::size_t i = 0; i < contours.size(); ++i) {
         Contour &inner = contours[i];
-        const qsizetype n = inner.polygon.size();
-        if (n == 0)
+        if (inner.polygon.size() < 2)
             continue;
-        const qsizetype step = std::max<qsizetype>(1, n / kSamples);
+        const double reach = probeReach(inner.bounds);
         for (std::size_t j = 0; j < contours.size(); ++j) {
             const Contour &outer = contours[j];
-            if (i == j || outer.polygon.size() < 3 || !outer.bounds.contains(inner.bounds))
+            if (i == j || outer.polygon.size() < 3
+                || !outer.bounds.adjusted(-reach, -reach, reach, reach).contains(inner.bounds))
                 continue;
-            int inside = 0, tested = 0;
-            for (qsizetype k = 0; k < n; k += step) {
-                ++tested;
-                if (outer.polygon.containsPoint(inner.polygon[k], Qt::OddEvenFill))
-                    ++inside;
-            }
-            if (2 * inside > tested)
+            if (liesInside(inner, outer))
                 ++inner.depth;
         }
     }
@@ -144,6 +182,21 @@ QPainterPath rewound(const QPainterPath &nonCrossing)
     return result;
 }
 
+// The region a boolean result of Qt covers, under rule.
+QPainterPath inRule(const QPainterPath &result, Qt::FillRule rule)
+{
+    // Qt hands an operand back as it stands where it needs no clipping (an
+    // empty or a disjoint other operand, a rectangle around the other);
+    // under non-zero that region is the answer as it is, curves and all.
+    if (result.fillRule() == Qt::WindingFill && rule == Qt::WindingFill)
+        return result;
+    // Its other answers are even-odd and may keep a removed part as a
+    // contour along the edge of the rest (a cut flush with the outline).
+    // Merged into contours that neither cross nor share edges, they wind as
+    // the rule asks.
+    return AreaUtil::withFillRule(result.isEmpty() ? result : result.simplified(), rule);
+}
+
 } // namespace
 
 QPainterPath AreaUtil::withFillRule(const QPainterPath &nonCrossing, Qt::FillRule rule)
@@ -157,17 +210,23 @@ QPainterPath AreaUtil::withFillRule(const QPainterPath &nonCrossing, Qt::FillRul
 
 QPainterPath AreaUtil::unite(const QPainterPath &a, const QPainterPath &b, Qt::FillRule rule)
 {
-    return withFillRule(a.united(b), rule);
+    return inRule(a.united(b), rule);
 }
 
 QPainterPath AreaUtil::intersect(const QPainterPath &a, const QPainterPath &b, Qt::FillRule rule)
 {
-    return withFillRule(a.intersected(b), rule);
+    return inRule(a.intersected(b), rule);
 }
 
 QPainterPath AreaUtil::subtract(const QPainterPath &a, const QPainterPath &b, Qt::FillRule rule)
 {
-    return withFillRule(a.subtracted(b), rule);
+    return inRule(a.subtracted(b), rule);
+}
+
+QPainterPath AreaUtil::exclusiveOr(const QPainterPath &a, const QPainterPath &b, Qt::FillRule rule)
+{
+    // The two differences cover no point in common.
+    return unite(subtract(a, b, Qt::OddEvenFill), subtract(b, a, Qt::OddEvenFill), rule);
 }
 
 double AreaUtil::area(const QPainterPath &path)

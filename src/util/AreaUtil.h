@@ -6,10 +6,14 @@
 //
 // Qt's united/intersected/subtracted honour each operand's fill rule, but their
 // results are odd-even paths whose holes run the same way as their outer
-// contours: switching such a result to non-zero would fill the holes. The
-// operations here hand back a result that covers the same region under the
-// fill rule the caller asks for (for Qt::WindingFill the holes are re-wound
-// against their outer contours).
+// contours, and a removed part may stay behind as a hole along the edge of
+// what remains (a cut flush with the outline): switching such a result to
+// non-zero would fill the holes. The operations here hand back the region
+// the operation means, for any pair of outlines, under the fill rule the
+// caller asks for: contours merged so that they neither cross nor share
+// edges, and for Qt::WindingFill the holes re-wound against their outer
+// contours (an operand Qt hands back unclipped under non-zero is that
+// region already and stays as it is).
 //
 // Region equality is "the symmetric difference has (near) zero area"; never
 // compare paths with operator== for that.
@@ -21,12 +25,15 @@ public:
     static QPainterPath unite(const QPainterPath &a, const QPainterPath &b, Qt::FillRule rule = Qt::WindingFill);
     static QPainterPath intersect(const QPainterPath &a, const QPainterPath &b, Qt::FillRule rule = Qt::WindingFill);
     static QPainterPath subtract(const QPainterPath &a, const QPainterPath &b, Qt::FillRule rule = Qt::WindingFill);
+    // What exactly one of a and b covers.
+    static QPainterPath exclusiveOr(const QPainterPath &a, const QPainterPath &b, Qt::FillRule rule = Qt::WindingFill);
 
-    // A path whose sub-paths do not cross one another (a boolean result, a
-    // simplified() path), read odd-even, re-wound so that it covers the same
-    // region under `rule`: for Qt::WindingFill, sub-paths nested inside an even
-    // number of others get a positive shoelace area (clockwise on screen), the
-    // ones nested an odd number of times a negative one.
+    // A path whose sub-paths do not cross one another (they may touch and
+    // share edges; a simplified() path), read odd-even, re-wound so that it
+    // covers the same region under `rule`: for Qt::WindingFill, sub-paths
+    // nested inside an even number of others get a positive shoelace area
+    // (clockwise on screen), the ones nested an odd number of times a
+    // negative one.
     static QPainterPath withFillRule(const QPainterPath &nonCrossing, Qt::FillRule rule);
 
     // The area the path covers under its own fill rule, curves flattened as Qt

@@ -88,10 +88,7 @@ GeneralPath XImage::getShape() const
     GeneralPath area = ShapeBuilder::rectangle(frame.x(), frame.y(), frame.width(), frame.height());
     if (!getClip())
         return area;
-    // Simplified, so that the bounds of the result are those of its area
-    // (a boolean result may keep a removed part as a hole on its edge).
-    const QPainterPath clipped = AreaUtil::intersect(area.toPainterPath(), getClip()->toPainterPath());
-    return GeneralPath::fromPainterPath(AreaUtil::withFillRule(clipped.simplified(), Qt::WindingFill));
+    return GeneralPath::fromPainterPath(AreaUtil::intersect(area.toPainterPath(), getClip()->toPainterPath()));
 }
 
 QString XImage::getTypeName() const

@@ -1,13 +1,17 @@
 #include "ImageTestDocument.h"
 
+#include "fileIO/DocumentArchiveIO.h"
 #include "filter/ComplexFilterParam.h"
 #include "filter/FeImageGen.h"
 #include "filter/FilterFactory.h"
 #include "filter/FilterRecursionGuard.h"
 #include "filter/OffsetParam.h"
+#include "page/SlideModel.h"
 #include "support/ImageCompare.h"
 
 #include <QFile>
+#include <QPainter>
+#include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
@@ -28,6 +32,13 @@ QColor at(const QImage &image, int x, int y)
 
 const QColor green(0, 128, 0);
 const QColor white(Qt::white);
+
+QImage blank(int size)
+{
+    QImage image(size, size, QImage::Format_ARGB32);
+    image.fill(Qt::white);
+    return image;
+}
 
 } // namespace
 
@@ -176,6 +187,10 @@ TEST(FeImageTest, ElementsInACycleAreFreedWithTheirDocument)
         "<filter id=\"fa\"><feOffset dx=\"1\"/><feImage xlink:href=\"#g\"/></filter>"
         "<g id=\"g\"><rect id=\"a\" x=\"20\" y=\"20\" width=\"60\" height=\"60\" fill=\"red\" filter=\"url(#fa)\"/>"
         "</g>",
+        // Through an element only a definition holds.
+        "<filter id=\"fa\"><feImage xlink:href=\"#d\"/></filter><filter id=\"fd\"><feImage xlink:href=\"#a\"/></filter>"
+        "<defs><rect id=\"d\" x=\"40\" y=\"40\" width=\"60\" height=\"60\" fill=\"blue\" filter=\"url(#fd)\"/></defs>"
+        "<rect id=\"a\" x=\"20\" y=\"20\" width=\"100\" height=\"100\" fill=\"red\" filter=\"url(#fa)\"/>",
     };
     for (const char *body : cases) {
         SCOPED_TRACE(body);
@@ -183,8 +198,8 @@ TEST(FeImageTest, ElementsInACycleAreFreedWithTheirDocument)
         {
             ImageTestDocument document(svgDocument(QLatin1String(body)));
             ASSERT_TRUE(document.isRead()) << document.reason.toStdString();
-            for (const char *id : {"r", "a", "b", "g"}) {
-                if (const XComponentPtr element = document.element(QLatin1String(id)))
+            for (const char *id : {"r", "a", "b", "g", "d"}) {
+                if (const XComponentPtr element = document.context.element(QLatin1String(id)))
                     elements.append(element);
             }
             ASSERT_FALSE(elements.isEmpty());
@@ -248,6 +263,70 @@ TEST(FeImageTest, CyclesAreWrittenOnceAndReadBackWithTheSameReferences)
     EXPECT_EQ(imagePrimitives(s)[0]->getElement(), s);
     // And it still paints.
     EXPECT_FALSE(again.painted().isNull());
+}
+
+// The element's filter shows an element that only a definition holds, whose
+// own filter shows the element again. Opened as a file (nothing of the read
+// outlives it but the presentation), the cycle paints nothing; a save writes
+// each element and filter once, the element in its own place, and reads
+// back the same.
+TEST(FeImageTest, ACycleThroughADefinitionPaintsNothingAndIsWrittenOnce)
+{
+    const QString filters = QStringLiteral(
+        "<filter id=\"fa\"><feImage xlink:href=\"#d\"/></filter><filter id=\"fd\"><feImage xlink:href=\"#a\"/></filter>");
+    const QString definition = QStringLiteral(
+        "<defs><rect id=\"d\" x=\"40\" y=\"40\" width=\"60\" height=\"60\" fill=\"blue\" filter=\"url(#fd)\"/></defs>");
+    const QString element = QStringLiteral(
+        "<rect id=\"a\" x=\"20\" y=\"20\" width=\"100\" height=\"100\" fill=\"red\" filter=\"url(#fa)\"/>");
+    const QString orders[] = {filters + definition + element, definition + filters + element,
+                              element + filters + definition, definition + element + filters,
+                              filters + element + definition};
+    QTemporaryDir folder;
+    const QString source = folder.filePath(QStringLiteral("cycle.svg"));
+    const QString saved = folder.filePath(QStringLiteral("cycle.zdq"));
+    const auto painted = [](const PresentationModel &presentation) {
+        QImage image = blank(200);
+        QPainter painter(&image);
+        presentation.getPages().first()->paintPage(painter);
+        return image;
+    };
+    for (const QString &body : orders) {
+        SCOPED_TRACE(body.toStdString());
+        {
+            QFile file(source);
+            ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+            file.write(svgDocument(body).toUtf8());
+        }
+        WarningCollector warnings;
+        const PresentationModelPtr read = DocumentArchiveIO::readDocument(source, QString(), false, &warnings);
+        ASSERT_TRUE(read);
+        // White at the centre of the filter region, and nothing painted anywhere.
+        EXPECT_TRUE(testsupport::imagesMatch(painted(*read), blank(200)));
+
+        ASSERT_TRUE(DocumentArchiveIO::saveDocument(*read, saved, QString()));
+        QFile file(saved);
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+        const QString text = QString::fromUtf8(file.readAll());
+        for (const char *id : {"a", "d"})
+            EXPECT_EQ(text.count(QStringLiteral("id=\"%1\"").arg(QLatin1String(id))), 1) << id << "\n" << text.toStdString();
+        for (const char *id : {"fa", "fd"})
+            EXPECT_EQ(text.count(QStringLiteral("<filter id=\"%1\"").arg(QLatin1String(id))), 1) << id;
+
+        const PresentationModelPtr again = DocumentArchiveIO::readDocument(saved, QString(), false, &warnings);
+        ASSERT_TRUE(again);
+        const XComponentList &elements = again->getPages().first()->getElements();
+        ASSERT_EQ(elements.size(), 1);
+        const XComponentPtr a = elements.first();
+        EXPECT_EQ(a->getId().toStdString(), "a");
+        ASSERT_EQ(imagePrimitives(a).size(), 1);
+        const XComponentPtr d = imagePrimitives(a)[0]->getElement();
+        ASSERT_TRUE(d);
+        EXPECT_EQ(d->getId().toStdString(), "d");
+        ASSERT_EQ(imagePrimitives(d).size(), 1);
+        EXPECT_EQ(imagePrimitives(d)[0]->getElement(), a);
+        EXPECT_TRUE(testsupport::imagesMatch(painted(*again), blank(200))) << text.toStdString();
+    }
+    DocumentArchiveIO::setDocumentFolder(QString());
 }
 
 TEST(FeImageTest, ARenderingUnderWayIsGuardedPerThread)

@@ -166,8 +166,9 @@ TEST(ImageReadTest, ReferenceAndDataPrecedence)
         {QStringLiteral("source-file=\"%1\" href=\"%2\"").arg(wide, big), wide},
         {QStringLiteral("data=\"%1\"").arg(files.dataUri), QString()},
         {QStringLiteral("source-file=\"%1\" data=\"%2\"").arg(missing, files.dataUri), QStringLiteral("data")},
-        {QStringLiteral("source-file=\"%1\"").arg(missing), QString()},
-        {QStringLiteral("href=\"http://example.org/a.png\""), QString()},
+        // Kept with a reference that names no file (see below).
+        {QStringLiteral("source-file=\"%1\"").arg(missing), missing},
+        {QStringLiteral("href=\"http://example.org/a.png\""), QStringLiteral("http://example.org/a.png")},
         {QStringLiteral("href=\"https://example.org/a.png\" data=\"%1\"").arg(files.dataUri), QStringLiteral("data")},
         {QStringLiteral("source-file=\"file://%1\"").arg(wide), wide},
         // The usual SVG embedding: a data URI as the reference.
@@ -206,9 +207,57 @@ TEST(ImageReadTest, RelativeReferencesResolveAgainstTheDocumentBase)
     ASSERT_TRUE(image);
     EXPECT_EQ(image->getImageRef(), files.path(QStringLiteral("wide.png")));
 
-    // Without a base a relative name names nothing.
+    // Without a base a relative name names no file: it is kept as it stands.
     ImageReading withoutBase;
-    EXPECT_TRUE(withoutBase.read(QStringLiteral("<ximage source-file=\"wide.png\"/>")).isEmpty());
+    const auto kept = onlyImage(withoutBase.read(QStringLiteral("<ximage source-file=\"wide.png\"/>")));
+    ASSERT_TRUE(kept);
+    EXPECT_EQ(kept->getImageRef(), QStringLiteral("wide.png"));
+}
+
+// An image whose reference names no existing file, or data that do not
+// decode, and that has no "data" to fall back on stays in the page with its
+// reference, moved to its place, after one warning that names it.
+TEST(ImageReadTest, AnImageWhoseFileIsMissingIsKeptWithItsReference)
+{
+    ImageFiles files;
+    struct Case {
+        QString reference;
+        QString kept;
+        QString named; // a text of the warning
+    };
+    const QString missing = files.path(QStringLiteral("moved.png"));
+    const QString relative = files.path(QStringLiteral("pictures/moved.png"));
+    const QList<Case> cases = {
+        {missing, missing, missing},
+        {QStringLiteral("pictures/moved.png"), relative, relative},
+        {QStringLiteral("file://") + missing, missing, missing},
+        {QStringLiteral("http://example.org/a.png"), QStringLiteral("http://example.org/a.png"),
+         QStringLiteral("http://example.org/a.png")},
+        {QStringLiteral("data:image/png;base64,"), QStringLiteral("data:image/png;base64,"),
+         QStringLiteral("Embedded data")},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.reference.toStdString());
+        for (const QString &root : {QStringLiteral("zdq"), QStringLiteral("svg")}) {
+            SCOPED_TRACE(root.toStdString());
+            const QString element = root == u"zdq" ? QStringLiteral("ximage") : QStringLiteral("image");
+            ImageReading reading(files.folder.path());
+            const auto image = onlyImage(reading.read(
+                QStringLiteral("<%1 href=\"%2\" x=\"30\" y=\"40\" width=\"120\" height=\"60\"/>")
+                    .arg(element, c.reference),
+                root));
+            ASSERT_TRUE(image) << reading.reason.toStdString();
+            EXPECT_EQ(image->getImageRef(), c.kept);
+            // Without pixels there is nothing to size.
+            EXPECT_EQ(image->getTransform(), QTransform::fromTranslate(30, 40));
+            EXPECT_EQ(image->getFrame(), QRect(0, 0, 96, 96));
+            EXPECT_EQ(reading.warningText().count(QStringLiteral("Warning> ")), 1) << reading.warningText().toStdString();
+            EXPECT_TRUE(reading.warningText().contains(c.named)) << reading.warningText().toStdString();
+        }
+    }
+    // A blank reference names nothing at all: the element is dropped.
+    ImageReading blank;
+    EXPECT_TRUE(blank.read(QStringLiteral("<ximage source-file=\" \"/>")).isEmpty());
 }
 
 TEST(ImageReadTest, SystemLanguageNamesEnglish)

@@ -36,23 +36,47 @@ QList<QXmlStreamAttributes> imageAttributes(const QString &text)
     return found;
 }
 
-TEST(ImageWriteTest, SourceFileIsTheBareFileName)
+// A picture the document carries is named by its file name; a reference
+// that names no such picture is written as it stands.
+TEST(ImageWriteTest, SourceFileIsTheBareFileNameOfAPictureElseTheReference)
 {
-    const QStringList references = {QStringLiteral("C:\\pics\\a.png"), QStringLiteral("/x/y/a.png"),
-                                    QStringLiteral("pics\\sub/a.png"), QStringLiteral("a.png")};
-    for (const QString &reference : references) {
-        SCOPED_TRACE(reference.toStdString());
+    QTemporaryDir folder;
+    ASSERT_TRUE(QDir(folder.path()).mkpath(QStringLiteral("sub")));
+    QImage pixels(5, 5, QImage::Format_ARGB32);
+    pixels.fill(Qt::red);
+    const QString top = QDir::cleanPath(folder.filePath(QStringLiteral("a.png")));
+    const QString nested = QDir::cleanPath(folder.filePath(QStringLiteral("sub/a.png")));
+    ASSERT_TRUE(pixels.save(top, "PNG") && pixels.save(nested, "PNG"));
+    struct Case {
+        QString reference;
+        QString written;
+    };
+    const QList<Case> cases = {
+        {top, QStringLiteral("a.png")},
+        {nested, QStringLiteral("a.png")},
+        {QStringLiteral("file://") + nested, QStringLiteral("a.png")},
+        {QStringLiteral("C:\\pics\\a.png"), QStringLiteral("C:\\pics\\a.png")},
+        {QStringLiteral("/x/y/a.png"), QStringLiteral("/x/y/a.png")},
+        {QStringLiteral("a.png"), QStringLiteral("a.png")},
+        {QStringLiteral("http://example.org/pics/a.png"), QStringLiteral("http://example.org/pics/a.png")},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.reference.toStdString());
         WrittenMap written;
-        const QString text = write({std::make_shared<XImage>(1.0f, reference)}, written);
+        const QString text = write({std::make_shared<XImage>(1.0f, c.reference)}, written);
         const QList<QXmlStreamAttributes> images = imageAttributes(text);
         ASSERT_EQ(images.size(), 1) << text.toStdString();
-        EXPECT_EQ(images.first().value(QStringLiteral("source-file")), QStringLiteral("a.png"));
+        EXPECT_EQ(images.first().value(QStringLiteral("source-file")), c.written);
         // Neither the fill nor the placement as x, y, width, height.
         for (const char *absent : {"fill", "fill-opacity", "apply-transform", "x", "y", "width", "height"})
             EXPECT_FALSE(images.first().hasAttribute(QLatin1String(absent))) << absent;
         // A missing file is never a media file.
-        EXPECT_TRUE(written.mediaFiles().isEmpty());
+        EXPECT_EQ(written.mediaFiles().isEmpty(), c.written == c.reference);
     }
+    // The file name of a reference from either kind of system.
+    for (const QString &reference : {QStringLiteral("C:\\pics\\a.png"), QStringLiteral("pics\\sub/a.png"),
+                                     QStringLiteral("/x/y/a.png"), QStringLiteral("a.png")})
+        EXPECT_EQ(XImageWriter::bareFileName(reference), QStringLiteral("a.png")) << reference.toStdString();
 }
 
 TEST(ImageWriteTest, EmptyReferenceWritesNoSourceFile)
@@ -93,7 +117,8 @@ TEST(ImageWriteTest, MediaFilesListDecodedFilesOnce)
                                  written);
     const QList<QXmlStreamAttributes> images = imageAttributes(output);
     ASSERT_EQ(images.size(), 3);
-    EXPECT_EQ(images.at(2).value(QStringLiteral("source-file")), QStringLiteral("b.png"));
+    // Not carried, so not renamed.
+    EXPECT_EQ(images.at(2).value(QStringLiteral("source-file")), text);
     EXPECT_EQ(written.mediaFiles(), QStringList{picture});
 }
 

@@ -120,6 +120,30 @@ TEST_F(XComponentCutTest, HolesStayHoles)
     EXPECT_TRUE(ring.contains(QPointF(10, 50)));
 }
 
+// A cutter flush with the element's right side removes exactly that half,
+// whether the outline is reshaped or clipped.
+TEST_F(XComponentCutTest, ACutterFlushWithASideRemovesHalf)
+{
+    const QPainterPath flush = rect(50, 0, 50, 100);
+    element->setStrokeControl(2);
+    const XComponentPtr piece = XComponent::cutElement(element, flush, &collector, mask, true, 0.5f, false);
+    ASSERT_TRUE(piece);
+    const QPainterPath remaining = piece->getTransformedShape().toPainterPath();
+    EXPECT_NEAR(AreaUtil::area(remaining), 5000, 1e-6);
+    EXPECT_EQ(remaining.boundingRect(), QRectF(0, 0, 50, 100));
+    EXPECT_FALSE(remaining.contains(QPointF(75, 50)));
+    ASSERT_EQ(collector.size(), 1);
+    EXPECT_NEAR(AreaUtil::area(collector.first()->getTransformedShape().toPainterPath()), 5000, 1e-6);
+    collector.clear();
+
+    const XComponentPtr clipped = XComponent::splitByClip(element, flush, &collector, mask, true, 0.5f);
+    ASSERT_TRUE(clipped && clipped->getClip());
+    EXPECT_EQ(clipped->getClip()->getTightBounds(), QRectF(0, 0, 50, 100));
+    EXPECT_FALSE(clipped->getClip()->contains(QPointF(75, 50)));
+    ASSERT_EQ(collector.size(), 1);
+    EXPECT_EQ(collector.first()->getClip()->getTightBounds(), QRectF(50, 0, 50, 100));
+}
+
 TEST_F(XComponentCutTest, SplitByClipClipsClones)
 {
     const XComponentPtr result =

@@ -163,23 +163,33 @@ TEST(XComponentPaint, EmptyFilterPaintsTheElementNormally)
 
 TEST(XComponentPaint, ExcludeFromClipRemovesTheOutline)
 {
-    // Without a clip the clip becomes the own outline minus the outline.
-    auto element = TestShape::rectangle(0, 0, 100, 100);
-    element->setFillPaint(PaintAgentFactory::createDefaultPaintAgent(Qt::red));
-    element->setStrokePaint(nullptr);
-    element->excludeFromClip(ShapeBuilder::rectangle(50, 0, 60, 100).toPainterPath());
-    ASSERT_TRUE(element->getClip());
-    EXPECT_EQ(element->getClip()->getTightBounds(), QRectF(0, 0, 50, 100));
-    // With a clip the clip shrinks further.
-    element->excludeFromClip(ShapeBuilder::rectangle(0, 0, 20, 100).toPainterPath());
+    // A cutter flush with the right side, and one reaching beyond it.
+    for (const double cutterWidth : {50.0, 60.0}) {
+        SCOPED_TRACE(cutterWidth);
+        // Without a clip the clip becomes the own outline minus the outline.
+        auto element = TestShape::rectangle(0, 0, 100, 100);
+        element->setFillPaint(PaintAgentFactory::createDefaultPaintAgent(Qt::red));
+        element->setStrokePaint(nullptr);
+        element->excludeFromClip(ShapeBuilder::rectangle(50, 0, cutterWidth, 100).toPainterPath());
+        ASSERT_TRUE(element->getClip());
+        EXPECT_EQ(element->getClip()->getTightBounds(), QRectF(0, 0, 50, 100));
+        const auto painted = [&element] {
+            QImage image = whiteImage();
+            QPainter painter(&image);
+            element->paint(painter);
+            return image;
+        };
+        QImage image = painted();
+        EXPECT_EQ(image.pixel(25, 50), qRgb(255, 0, 0));
+        EXPECT_EQ(image.pixel(75, 50), qRgb(255, 255, 255));
 
-    QImage image = whiteImage();
-    QPainter painter(&image);
-    element->paint(painter);
-    painter.end();
-    EXPECT_EQ(image.pixel(10, 50), qRgb(255, 255, 255));
-    EXPECT_EQ(image.pixel(35, 50), qRgb(255, 0, 0));
-    EXPECT_EQ(image.pixel(75, 50), qRgb(255, 255, 255));
+        // With a clip the clip shrinks further.
+        element->excludeFromClip(ShapeBuilder::rectangle(0, 0, 20, 100).toPainterPath());
+        image = painted();
+        EXPECT_EQ(image.pixel(10, 50), qRgb(255, 255, 255));
+        EXPECT_EQ(image.pixel(35, 50), qRgb(255, 0, 0));
+        EXPECT_EQ(image.pixel(75, 50), qRgb(255, 255, 255));
+    }
 }
 
 TEST(XComponentPaint, DrawClipOutlineRestoresThePen)
