@@ -274,9 +274,8 @@ void TextRun::draw(const QBrush &defaultFill, const QPen &defaultStroke, QPainte
         brush = *m_fill;
     else if (defaultFill.style() != Qt::NoBrush)
         brush = defaultFill;
-    QPen pen = g.pen();
-    pen.setBrush(brush);
-    g.setPen(pen);
+    // Glyphs are drawn in the pen's brush.
+    g.setPen(QPen(brush, 1.0));
     for (qsizetype i = 0; i < lineCount(); ++i) {
         if (!lineText(i).isEmpty())
             glyphRun(i).draw(g, drawPosition(i));
