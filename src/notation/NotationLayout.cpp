@@ -17,18 +17,18 @@ TextRunList stackLines(const NotationLayoutContext &context, qreal x, qreal firs
     runs.reserve(std::max<qsizetype>(paragraphs.size(), 1));
     for (qsizetype i = 0; i < paragraphs.size(); ++i) {
         auto run = std::make_shared<TextRun>(paragraphs.at(i));
-        run->setFont(font);
-        run->setX(x);
-        run->setY(firstBaseline + qreal(i) * step);
+        run->setFallbackFont(font);
+        run->setX(false, x);
+        run->setY(false, firstBaseline + qreal(i) * step);
         run->setLineNumber(int(i));
         runs.append(run);
     }
     // An empty text still has its one empty first run.
     if (runs.isEmpty()) {
         auto run = std::make_shared<TextRun>();
-        run->setFont(font);
-        run->setX(x);
-        run->setY(firstBaseline);
+        run->setFallbackFont(font);
+        run->setX(false, x);
+        run->setY(false, firstBaseline);
         runs.append(run);
     }
     return runs;
@@ -100,7 +100,7 @@ void NotationLayout::alignLines(float width, const TextRunList &runs)
         const QRectF box = run->bounds2D();
         const qreal move = alignmentMove(run->getAlign(), width, box.width(), box.x());
         if (move != 0.0)
-            run->setX(run->getX() + move);
+            run->setX(false, run->getX() + move);
     }
 }
 
@@ -122,6 +122,6 @@ void NotationLayout::alignInRegion(const QList<QRect> &regions, int alignment, c
         const QRectF box = run->bounds2D();
         const qreal move = alignmentMove(run->getAlign(), region.width(), box.width(), box.x() - region.x());
         if (move != 0.0)
-            run->setX(run->getX() + move);
+            run->setX(false, run->getX() + move);
     }
 }

@@ -59,7 +59,8 @@ TextMetrics TextEngine::lineMetrics(const TextFont &font)
         return {};
     const TextMetrics reference = TextMeasuringSurface::current().referenceMetrics(font);
     const qreal s = qreal(font.size()) / TextMeasuringSurface::ReferencePixelSize;
-    return TextMetrics{reference.ascent * s, reference.descent * s, reference.leading * s};
+    return TextMetrics{reference.ascent * s, reference.descent * s, reference.leading * s,
+                       reference.underlineThickness * s};
 }
 
 qreal TextEngine::advance(const TextFont &font, const QString &text)

@@ -39,7 +39,7 @@ const TextMeasuringSurface::Reference &TextMeasuringSurface::reference(const Tex
         Reference made;
         made.font = unhinted(FontResolver::resolveFamily(font.family()), font.isBold(), font.isItalic());
         const QFontMetricsF metrics(made.font);
-        made.metrics = TextMetrics{metrics.ascent(), metrics.descent(), metrics.leading()};
+        made.metrics = TextMetrics{metrics.ascent(), metrics.descent(), metrics.leading(), metrics.lineWidth()};
         it = m_references.insert(key, made);
     }
     return *it;

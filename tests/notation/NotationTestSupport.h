@@ -2,6 +2,7 @@
 
 #include "notation/MarkupAttributeMap.h"
 #include "notation/MarkupTokenizer.h"
+#include "notation/TextRun.h"
 
 #include <QString>
 #include <QStringList>
@@ -81,6 +82,42 @@ inline QString attributeLine(const std::optional<MarkupAttributeMap> &attributes
     for (const auto &[key, value] : *attributes)
         pieces.append(key + u'=' + valueText(value));
     return pieces.join(u';');
+}
+
+// A run as a line: its text in quotes, "#" its index, "^" the index of its
+// prev ("-" for none), "x" its x with "!" when the markup set it, "dx", its
+// own font ("none", or the style and size), its fill ("none", "null" when
+// the markup made it unfilled, or #rrggbb) and "ul" when underlined.
+inline QString runLine(const TextRun &run)
+{
+    QString font = QStringLiteral("none");
+    if (const std::optional<TextFont> &own = run.getFont()) {
+        const char *style = own->isBold() ? (own->isItalic() ? "bolditalic" : "bold")
+                                          : (own->isItalic() ? "italic" : "plain");
+        font = QString::fromLatin1(style) + u' ' + QString::number(double(own->size()), 'g', 7);
+    }
+    QString fill = run.isNoFill() ? QStringLiteral("null") : QStringLiteral("none");
+    if (run.getFill())
+        fill = run.getFill()->color().name();
+    QString line = QStringLiteral("'%1' #%2 ^%3 x%4%5 dx%6 font:%7 fill:%8")
+                       .arg(run.getText())
+                       .arg(run.getIndex())
+                       .arg(run.getPrev() ? QString::number(run.getPrev()->getIndex()) : QStringLiteral("-"))
+                       .arg(run.getX())
+                       .arg(run.isXSet() ? QStringLiteral("!") : QString())
+                       .arg(run.getDx())
+                       .arg(font, fill);
+    if (run.isUnderline())
+        line += QStringLiteral(" ul");
+    return line;
+}
+
+inline QStringList runLines(const TextRunList &runs)
+{
+    QStringList lines;
+    for (const TextRunPtr &run : runs)
+        lines.append(runLine(*run));
+    return lines;
 }
 
 } // namespace notationtest

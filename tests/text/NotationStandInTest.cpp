@@ -88,8 +88,8 @@ TEST(NotationStandIn, RunsMeasureAndOutlineAtTheirPosition)
     EXPECT_EQ(bounds, QRect(0, -14, 15, 36));
 
     // Far from the origin the union is still right.
-    runs.at(0)->setX(150000.0);
-    runs.at(1)->setX(150000.0);
+    runs.at(0)->setX(false, 150000.0);
+    runs.at(1)->setX(false, 150000.0);
     EXPECT_EQ(NotationLayout::textBounds(false, Serif16, runs, context).x(), 150000);
 }
 

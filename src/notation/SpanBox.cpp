@@ -1,0 +1,7 @@
+#include "notation/SpanBox.h"
+
+const SpanBox &SpanBox::getInstance()
+{
+    static const SpanBox instance;
+    return instance;
+}
