@@ -5,7 +5,7 @@
 #include "export/SvgWriter.h"
 #include "fileIO/ArchiveExtractor.h"
 #include "fileIO/ComponentNaming.h"
-#include "fileIO/ErrorReporter.h"
+#include "util/ErrorReporter.h"
 #include "fileIO/StatusMessageSink.h"
 #include "fileIO/ZipArchiveWriter.h"
 #include "format/DocumentReadException.h"

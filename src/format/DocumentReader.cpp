@@ -1,6 +1,6 @@
 #include "format/DocumentReader.h"
 
-#include "fileIO/WarningCollector.h"
+#include "util/WarningCollector.h"
 #include "filter/FeImageResolution.h"
 #include "format/DocumentName.h"
 #include "format/DocumentReadException.h"

@@ -9,6 +9,7 @@
 #include "gui/CanvasInternalFrame.h"
 #include "gui/CanvasPanel.h"
 #include "gui/DrawActionTool.h"
+#include "gui/ErrorReporterDisplay.h"
 #include "gui/FileCommandRunner.h"
 #include "gui/FileCommands.h"
 #include "gui/HorizontalRuler.h"
@@ -31,7 +32,7 @@
 #include "page/SlideModel.h"
 #include "page/StateChangeNotifier.h"
 #include "fileIO/DocumentArchiveIO.h"
-#include "fileIO/ErrorReporter.h"
+#include "util/ErrorReporter.h"
 #include "util/IdGenerator.h"
 #include "util/UnitFormatter.h"
 
@@ -794,7 +795,7 @@ void Test::finishReading()
     if (auto *dialog = qobject_cast<BasicProgressDialog *>(m_progressDialog.data()))
         dialog->progressChanged(ProgressMessage::none(), 100);
     m_progressDialog = nullptr;
-    ErrorReporter::showCollected(this);
+    ErrorReporterDisplay::showCollected(this);
     ErrorReporter::clear();
 }
 

@@ -1,7 +1,7 @@
 #include "paint/ImagePaintAgentGenerator.h"
 
 #include "fileIO/DocumentArchiveIO.h"
-#include "fileIO/ErrorReporter.h"
+#include "util/ErrorReporter.h"
 #include "paint/ImagePaintAgent.h"
 #include "paint/ImagePaintParam.h"
 #include "util/DefinitionTable.h"

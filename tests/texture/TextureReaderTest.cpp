@@ -1,6 +1,6 @@
 #include "TextureTestSupport.h"
 
-#include "fileIO/ErrorReporter.h"
+#include "util/ErrorReporter.h"
 #include "paint/ImagePaintAgent.h"
 #include "paint/ImagePaintAgentGenerator.h"
 #include "paint/PaintAgentFactory.h"

@@ -1,4 +1,4 @@
-#include "fileIO/WarningCollector.h"
+#include "util/WarningCollector.h"
 
 void WarningCollector::warn(const QString &text)
 {
