@@ -29,11 +29,11 @@
 #include "gui/ToolOptionBar.h"
 #include "gui/VerticalRuler.h"
 #include "gui/XCollectionPanel.h"
+#include "page/IdRenamer.h"
 #include "page/SlideModel.h"
 #include "page/StateChangeNotifier.h"
 #include "fileIO/DocumentArchiveIO.h"
 #include "util/ErrorReporter.h"
-#include "util/IdGenerator.h"
 #include "util/UnitFormatter.h"
 
 #include <QAction>
@@ -770,7 +770,7 @@ void Test::appendPages(const PresentationModelPtr &incoming)
     const PresentationModelPtr &target = working->getPresentation();
     if (!target || !incoming || incoming->getPages().isEmpty())
         return;
-    IdGenerator::makePresentationUnique(target.get(), *incoming);
+    IdRenamer::makePresentationUnique(target.get(), *incoming);
     const int first = int(target->getPageCount());
     target->addPages(incoming->getPages());
     target->setCurrentIndex(first);
