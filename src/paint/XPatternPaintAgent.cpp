@@ -1,6 +1,6 @@
 #include "paint/XPatternPaintAgent.h"
 
-#include "format/ViewBoxFitter.h"
+#include "util/ViewBoxFitter.h"
 #include "format/XGenerator.h"
 #include "paint/PaintAgentFactory.h"
 #include "paint/PatternPaint.h"

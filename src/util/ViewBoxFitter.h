@@ -1,7 +1,5 @@
 #pragma once
 
-#include "format/PropertyMap.h"
-
 #include <QRectF>
 #include <QString>
 #include <QTransform>
@@ -11,7 +9,8 @@
 // "slice" or meet. "none" scales each axis on its own; any other alignment
 // scales both by one factor and places the box by the alignment. The
 // content is moved by minus the view box corner (and the alignment offset)
-// first, then scaled.
+// first, then scaled. The fitting of an element's own attributes is
+// ElementViewBoxFitter's.
 class ViewBoxFitter
 {
 public:
@@ -20,9 +19,4 @@ public:
     // A viewport side that is not above 0 counts as the view box's own.
     static QTransform fit(const QRectF &viewBox, double viewportWidth, double viewportHeight,
                           const QString &preserveAspectRatio);
-
-    // The fitting of an element's "viewBox" into its "width" and "height"
-    // (each the view box's own when absent) by its "preserveAspectRatio";
-    // the identity without a view box.
-    static QTransform fitFor(const PropertyMap &properties);
 };

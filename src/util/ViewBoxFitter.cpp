@@ -1,15 +1,10 @@
-#include "format/ViewBoxFitter.h"
+#include "util/ViewBoxFitter.h"
 
 #include "util/TransformUtil.h"
 
 #include <QRegularExpression>
 
 namespace {
-
-const QString VIEW_BOX_KEY = QStringLiteral("viewBox");
-const QString WIDTH_KEY = QStringLiteral("width");
-const QString HEIGHT_KEY = QStringLiteral("height");
-const QString ASPECT_KEY = QStringLiteral("preserveAspectRatio");
 
 bool startsWithMinX(const QString &align)
 {
@@ -37,16 +32,6 @@ double offsetShare(bool atMin, bool atMid)
     if (atMin)
         return 0.0;
     return atMid ? 0.5 : 1.0;
-}
-
-std::optional<double> lengthOf(const PropertyMap &properties, const QString &key)
-{
-    const ReadValue value = properties.value(key);
-    if (const float *number = value.get<float>())
-        return double(*number);
-    if (const double *number = value.get<double>())
-        return *number;
-    return std::nullopt;
 }
 
 } // namespace
@@ -91,13 +76,4 @@ QTransform ViewBoxFitter::fit(const QRectF &viewBox, double viewportWidth, doubl
     QTransform fitting = TransformUtil::scaling(scaleX, scaleY);
     TransformUtil::concatenate(fitting, TransformUtil::translation(moveX, moveY));
     return fitting;
-}
-
-QTransform ViewBoxFitter::fitFor(const PropertyMap &properties)
-{
-    const std::optional<QRectF> viewBox = properties.get<QRectF>(VIEW_BOX_KEY);
-    if (!viewBox)
-        return QTransform();
-    return fit(*viewBox, lengthOf(properties, WIDTH_KEY).value_or(0.0),
-               lengthOf(properties, HEIGHT_KEY).value_or(0.0), properties.text(ASPECT_KEY));
 }
