@@ -2,7 +2,7 @@
 #include "support/ImageCompare.h"
 
 #include "filter/OffsetParam.h"
-#include "format/XGenerator.h"
+#include "xcomponent/XGenerator.h"
 #include "paint/ColorPaintAgent.h"
 #include "paint/ImagePaintParam.h"
 #include "util/CacheBudget.h"

@@ -1,4 +1,4 @@
-#include "format/XGenerator.h"
+#include "xcomponent/XGenerator.h"
 
 #include "xcomponent/XCompoundGenerator.h"
 #include "xcomponent/XImageGenerator.h"
@@ -6,8 +6,6 @@
 #include "xcomponent/XComponent.h"
 #include "xcomponent/XTextArtGenerator.h"
 #include "xcomponent/XTextGenerator.h"
-
-#include "util/XTokenizer.h"
 
 #include <QHash>
 
@@ -52,12 +50,6 @@ XComponentPtr XGenerator::createStyled(const PaintAgentPtr &strokePaint, const P
     if (element)
         element->applyStyle(strokePaint, fillPaint, lineStyle);
     return element;
-}
-
-XComponentPtr XGenerator::read(XReadContext &, XTokenizer &tokenizer) const
-{
-    tokenizer.skipTo(QStringLiteral("</Object"));
-    return nullptr;
 }
 
 XGeneratorPtr XGenerator::getGenerator(const QString &typeName)

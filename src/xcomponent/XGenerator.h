@@ -8,12 +8,10 @@
 
 #include <memory>
 
-class XReadContext;
-class XTokenizer;
-
 // The generator of one element kind, found by the kind's type name
 // ("GeomShape", "Group", "Text", "TextArt", "Image"). The cutting routines,
-// the tools and the readers make new, empty elements through it.
+// the tools and the readers make new, empty elements through it; reading a
+// kind's objects of the older dialect is its XGeneratorReader's.
 //
 // The registry is a closed table: it holds the generators the program
 // registers in code, and a type name read from a file only ever looks one of
@@ -37,11 +35,6 @@ public:
     // with the three set as the element's applyStyle sets them.
     virtual XComponentPtr createStyled(const PaintAgentPtr &strokePaint, const PaintAgentPtr &fillPaint,
                                        const GenericStrokePtr &lineStyle) const;
-
-    // Reads one object of the older dialect (its "<type" word already
-    // taken) up to "</Object" into a new element; null when the block
-    // makes none. Here: the block is passed over.
-    virtual XComponentPtr read(XReadContext &context, XTokenizer &tokenizer) const;
 
     // The generator registered under typeName, or null.
     static std::shared_ptr<XGenerator> getGenerator(const QString &typeName);
