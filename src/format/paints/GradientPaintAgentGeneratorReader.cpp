@@ -1,4 +1,4 @@
-#include "paint/GradientPaintAgentGenerator.h"
+#include "format/paints/GradientPaintAgentGeneratorReader.h"
 
 #include "paint/LinearGradientPaintAgent.h"
 #include "paint/LinearGradientPaintParam.h"
@@ -16,7 +16,8 @@ namespace {
 
 float readNumber(StringTokenizer &tokenizer)
 {
-    const QString token = PaintAgentGenerator::nextToken(tokenizer, GradientPaintAgentGenerator::delimiters());
+    const QString token =
+        PaintAgentGeneratorReader::nextToken(tokenizer, GradientPaintAgentGeneratorReader::delimiters());
     const std::optional<float> value = NumberParser::parseFiniteFloat(token);
     if (!value)
         throw FormatException(QStringLiteral("Not a number: \"%1\"").arg(token));
@@ -37,7 +38,8 @@ QColor readColor(StringTokenizer &tokenizer, QLatin1String closingTag)
     int components[4] = {255, 255, 255, 255};
     int count = 0;
     for (;;) {
-        const QString token = PaintAgentGenerator::nextToken(tokenizer, GradientPaintAgentGenerator::delimiters());
+        const QString token =
+        PaintAgentGeneratorReader::nextToken(tokenizer, GradientPaintAgentGeneratorReader::delimiters());
         if (token == closingTag || token == XTokenizer::endToken())
             break;
         if (token == QLatin1String("rgba"))
@@ -55,13 +57,19 @@ QColor readColor(StringTokenizer &tokenizer, QLatin1String closingTag)
 
 } // namespace
 
-const QString &GradientPaintAgentGenerator::delimiters()
+GradientPaintAgentGeneratorReader::GradientPaintAgentGeneratorReader(
+    std::shared_ptr<const PaintAgentGenerator> generator)
+    : m_generator(std::move(generator))
+{
+}
+
+const QString &GradientPaintAgentGeneratorReader::delimiters()
 {
     static const QString delimiters = QStringLiteral(" \t\r\n(,)>");
     return delimiters;
 }
 
-PaintAgentPtr GradientPaintAgentGenerator::read(StringTokenizer &tokenizer, DefinitionTable &definitions) const
+PaintAgentPtr GradientPaintAgentGeneratorReader::read(StringTokenizer &tokenizer, DefinitionTable &definitions) const
 {
     QString id;
     QPointF start(0, 0);
@@ -111,9 +119,11 @@ PaintAgentPtr GradientPaintAgentGenerator::read(StringTokenizer &tokenizer, Defi
     const auto ex = static_cast<float>(end.x());
     const auto ey = static_cast<float>(end.y());
     PaintAgentPtr paint;
-    if (getKind() == LinearGradientPaintAgent::kind())
-        paint = createPaintAgent(LinearGradientPaintParam(sx, sy, ex, ey, focus, colors, fractions, cycleMethod));
+    if (m_generator->getKind() == LinearGradientPaintAgent::kind())
+        paint = m_generator->createPaintAgent(
+            LinearGradientPaintParam(sx, sy, ex, ey, focus, colors, fractions, cycleMethod));
     else
-        paint = createPaintAgent(RadialGradientPaintParam(sx, sy, ex, ey, focus, colors, fractions, cycleMethod));
+        paint = m_generator->createPaintAgent(
+            RadialGradientPaintParam(sx, sy, ex, ey, focus, colors, fractions, cycleMethod));
     return paint ? define(paint, id, definitions) : nullptr;
 }
