@@ -1,8 +1,8 @@
 #include "format/DefinitionGenerator.h"
 
 #include "filter/FilterDefinition.h"
-#include "filter/FilterFactory.h"
 #include "format/XReadContext.h"
+#include "format/filters/FilterFactoryXml.h"
 #include "format/paints/ColorPaintAgentGeneratorReader.h"
 #include "format/paints/PaintAgentGeneratorReader.h"
 #include "stroke/BasicStrokeParam.h"
@@ -164,7 +164,7 @@ void DefinitionGenerator::readFilter(XReadContext &context, XTokenizer &tokenize
             // Descriptions of filters are not kept.
             tokenizer.readText(QStringLiteral("</desc"));
         } else if (tag == QLatin1String("<filter")) {
-            if (FilterParamPtr primitive = FilterFactory::readLegacyPrimitive(tokenizer)) {
+            if (FilterParamPtr primitive = FilterFactoryXml::readLegacyPrimitive(tokenizer)) {
                 primitives.append(primitive);
             } else {
                 skipped = true;

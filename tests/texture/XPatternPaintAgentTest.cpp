@@ -399,7 +399,8 @@ TEST(XPatternPaintAgent, OlderDialectBlockReadsItsContent)
                                         "<Object <type GeomShape <path m 0 0 l 4 0 l 4 4 z </path <fill_use c1 "
                                         "</Object </Paint AFTER"));
     DefinitionTable definitions;
-    const PaintAgentPtr paint = PaintAgentGeneratorReader::getReader(QStringLiteral("CustomPattern"))->read(tokenizer, definitions);
+    const PaintAgentPtr paint =
+        PaintAgentGeneratorReader::getReader(QStringLiteral("CustomPattern"))->read(tokenizer, definitions);
     ASSERT_TRUE(paint);
     EXPECT_EQ(paint->getId(), QStringLiteral("p1"));
     EXPECT_EQ(definitions.lookup<PaintAgent>(QStringLiteral("p1")), paint);

@@ -1,4 +1,4 @@
-#include "filter/LightSerializer.h"
+#include "format/filters/LightSerializer.h"
 
 #include "filter/DistantLight.h"
 #include "filter/PointLight.h"

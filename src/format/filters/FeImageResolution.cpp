@@ -1,5 +1,7 @@
-#include "filter/FeImageResolution.h"
+#include "format/filters/FeImageResolution.h"
 
+#include "format/DelayedObject.h"
+#include "format/DocumentBaseResolver.h"
 #include "format/ReadContext.h"
 #include "page/PresentationModel.h"
 #include "xcomponent/XComponent.h"
@@ -25,6 +27,33 @@ void dropRenderings(const XComponentPtr &element, QSet<const XComponent *> &seen
         dropRenderings(child, seen);
 }
 
+// Binds the primitive's reference to what the read holds under its id, once
+// the whole document has been read: an element is bound (true); anything
+// else, and every reference outside the document (a file, a URL, a data
+// URI), leaves the primitive unresolved (false). Nothing is loaded.
+bool bindReference(FeImageParam &primitive, ReadContext &readerContext)
+{
+    // Only a reference into the document itself names an element; the
+    // resolver answers a local path for file references, which is never
+    // followed here.
+    const QString &href = primitive.getHref();
+    if (!href.trimmed().startsWith(u'#'))
+        return false;
+    const DocumentBaseResolver::Resolution found = DocumentBaseResolver::resolve(readerContext, href);
+    if (found.kind != DocumentBaseResolver::Resolution::Object)
+        return false;
+    XComponentPtr bound = found.object.element();
+    // A reference to a "use" element shows the copy that replaces it.
+    if (const auto placeholder = std::dynamic_pointer_cast<DelayedObject>(bound)) {
+        placeholder->resolve(readerContext);
+        bound = placeholder->getResolvedObject();
+    }
+    if (!bound)
+        return false;
+    primitive.setElement(bound);
+    return true;
+}
+
 } // namespace
 
 void FeImageResolution::resolve(ReadContext &context)
@@ -32,7 +61,7 @@ void FeImageResolution::resolve(ReadContext &context)
     if (m_done || !m_primitive)
         return;
     m_done = true;
-    if (!m_primitive->resolve(context))
+    if (!bindReference(*m_primitive, context))
         context.warn(QStringLiteral("The image primitive's reference \"%1\" names no element of the document; "
                                     "it passes its input on")
                          .arg(m_primitive->getHref()));

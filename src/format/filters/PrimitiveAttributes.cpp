@@ -1,19 +1,19 @@
-#include "filter/PrimitiveAttributes.h"
+#include "format/filters/PrimitiveAttributes.h"
 
-#include "filter/FilterGenerator.h"
+#include "format/filters/FilterGeneratorXml.h"
 #include "format/ReadContext.h"
 #include "format/ValueTokens.h"
 #include "util/NumberParser.h"
 #include "util/NumberText.h"
 
 PrimitiveAttributes::PrimitiveAttributes(ReadContext &context, const XmlPullParser &parser)
-    : m_context(context), m_attributes(FilterGenerator::readAttributes(parser))
+    : m_context(context), m_attributes(FilterGeneratorXml::readAttributes(parser))
 {
 }
 
 QString PrimitiveAttributes::value(const QString &name) const
 {
-    return FilterGenerator::attributeValue(m_attributes, name);
+    return FilterGeneratorXml::attributeValue(m_attributes, name);
 }
 
 std::optional<double> PrimitiveAttributes::toDouble(const QString &name) const

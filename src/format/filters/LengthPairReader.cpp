@@ -1,6 +1,6 @@
-#include "filter/LengthPairReader.h"
+#include "format/filters/LengthPairReader.h"
 
-#include "filter/PrimitiveAttributes.h"
+#include "format/filters/PrimitiveAttributes.h"
 #include "format/LengthParser.h"
 #include "format/ValueTokens.h"
 #include "util/FormatException.h"

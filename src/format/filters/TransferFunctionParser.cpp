@@ -1,7 +1,7 @@
-#include "filter/TransferFunctionParser.h"
+#include "format/filters/TransferFunctionParser.h"
 
 #include "filter/FilterNumberText.h"
-#include "filter/PrimitiveAttributes.h"
+#include "format/filters/PrimitiveAttributes.h"
 #include "format/XmlSerializer.h"
 #include "util/NumberParser.h"
 

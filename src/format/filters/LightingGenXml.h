@@ -1,15 +1,17 @@
 #pragma once
 
-#include "filter/FilterGenerator.h"
 #include "filter/Light.h"
+#include "format/filters/FilterGeneratorXml.h"
 
 class PrimitiveAttributes;
 
-// The document form the two lighting kinds share: the lighting colour and
-// the light-source child.
-class LightingGen : public FilterGenerator
+// The document form the two lighting kinds share (DiffuseLightingGenXml,
+// SpecularLightingGenXml): the lighting colour and the light-source child.
+class LightingGenXml : public FilterGeneratorXml
 {
 protected:
+    using FilterGeneratorXml::FilterGeneratorXml;
+
     // The light of the element at whose start tag the parser stands, in the
     // colour of its "lighting-color" (white when missing, "none" or in
     // error, with a warning for an error): the last light-source child up to

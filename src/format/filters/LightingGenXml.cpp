@@ -1,9 +1,9 @@
-#include "filter/LightingGen.h"
+#include "format/filters/LightingGenXml.h"
 
 #include "export/SvgAttributeWriter.h"
-#include "filter/LightParser.h"
-#include "filter/LightSerializer.h"
-#include "filter/PrimitiveAttributes.h"
+#include "format/filters/LightParser.h"
+#include "format/filters/LightSerializer.h"
+#include "format/filters/PrimitiveAttributes.h"
 #include "format/ColorValueParser.h"
 #include "format/ReadContext.h"
 #include "format/XmlPullParser.h"
@@ -16,7 +16,7 @@ const QString LIGHTING_COLOR = QStringLiteral("lighting-color");
 
 } // namespace
 
-LightPtr LightingGen::readLight(const PrimitiveAttributes &attributes, XmlPullParser &parser)
+LightPtr LightingGenXml::readLight(const PrimitiveAttributes &attributes, XmlPullParser &parser)
 {
     ReadContext &context = attributes.context();
     QColor colour(Qt::white);
@@ -37,7 +37,7 @@ LightPtr LightingGen::readLight(const PrimitiveAttributes &attributes, XmlPullPa
     return light;
 }
 
-void LightingGen::writeLight(const LightPtr &light, XmlSerializer &out)
+void LightingGenXml::writeLight(const LightPtr &light, XmlSerializer &out)
 {
     if (!light)
         return;

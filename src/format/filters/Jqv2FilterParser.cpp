@@ -1,9 +1,9 @@
-#include "filter/Jqv2FilterParser.h"
+#include "format/filters/Jqv2FilterParser.h"
 
-#include "filter/FilterFactory.h"
 #include "format/ReadContext.h"
 #include "format/SkipElementHandler.h"
 #include "format/XmlPullParser.h"
+#include "format/filters/FilterFactoryXml.h"
 
 const std::shared_ptr<const Jqv2FilterParser> &Jqv2FilterParser::instance()
 {
@@ -15,8 +15,8 @@ ReadValue Jqv2FilterParser::handle(ReadContext &context, XmlPullParser &parser) 
 {
     const QString name = parser.getName();
     FilterParamPtr primitive;
-    if (const FilterGeneratorPtr generator = FilterFactory::getGenerator(name))
-        primitive = generator->readXml(context, parser);
+    if (const FilterGeneratorXmlPtr form = FilterFactoryXml::getXml(name))
+        primitive = form->readXml(context, parser);
     if (!primitive) {
         context.warn(QStringLiteral("The filter primitive \"%1\" cannot be read; it is left out").arg(name));
         if (parser.getEventType() == XmlPullParser::START_TAG && parser.getName() == name)

@@ -1,8 +1,8 @@
-#include "filter/LightParser.h"
+#include "format/filters/LightParser.h"
 
 #include "filter/DistantLight.h"
 #include "filter/PointLight.h"
-#include "filter/PrimitiveAttributes.h"
+#include "format/filters/PrimitiveAttributes.h"
 #include "filter/SpotLight.h"
 #include "format/XmlPullParser.h"
 
