@@ -1,5 +1,5 @@
 #include "fileIO/LegacyDocumentReader.h"
-#include "fileIO/WarningCollector.h"
+#include "util/WarningCollector.h"
 #include "util/NumberText.h"
 
 #include <QString>

@@ -5,7 +5,7 @@
 #include "export/SvgWriter.h"
 #include "fileIO/ArchiveExtractor.h"
 #include "fileIO/ComponentNaming.h"
-#include "fileIO/ErrorReporter.h"
+#include "util/ErrorReporter.h"
 #include "fileIO/StatusMessageSink.h"
 #include "fileIO/ZipArchiveWriter.h"
 #include "format/DocumentReadException.h"
@@ -13,6 +13,7 @@
 #include "format/XmlSerializer.h"
 #include "format/ZdqDocumentWriter.h"
 #include "page/SlideModel.h"
+#include "util/CurrentDocumentFolder.h"
 #include "util/PrivateTempDir.h"
 
 #include <QBuffer>
@@ -56,7 +57,6 @@ struct SharedState
     // Recursive: a prepare holds it while the writer, on the same thread,
     // registers the media.
     std::recursive_mutex mutex;
-    QString documentFolder;
     ComponentNaming components;
     QStringList tempFolders;
     int jpegQuality = DocumentArchiveIO::DEFAULT_JPEG_QUALITY;
@@ -302,16 +302,12 @@ bool writeBase64Lines(QFile &in, QIODevice &out)
 
 QString DocumentArchiveIO::getDocumentFolder()
 {
-    SharedState &s = state();
-    const Lock lock(s.mutex);
-    return s.documentFolder;
+    return CurrentDocumentFolder::get();
 }
 
 void DocumentArchiveIO::setDocumentFolder(const QString &folder)
 {
-    SharedState &s = state();
-    const Lock lock(s.mutex);
-    s.documentFolder = folder;
+    CurrentDocumentFolder::set(folder);
 }
 
 QString DocumentArchiveIO::getExtension(const QString &file)

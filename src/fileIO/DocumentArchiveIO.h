@@ -20,7 +20,8 @@ class ZipArchiveWriter;
 // the whole state.
 //
 // State: the document folder (the folder of the document most recently read
-// or saved, against which relative media names resolve; null for none), the
+// or saved, against which relative media names resolve; null for none; kept
+// by CurrentDocumentFolder, which the model reads too, under its own lock), the
 // component list (the media files met while a document is written, each
 // with the name it is stored under), the temporary folders to delete at exit,
 // the JPEG quality of page images, and whether the SVG writers reference

@@ -1,7 +1,7 @@
 #include "fileIO/DocumentFileReader.h"
 
 #include "fileIO/DocumentArchiveIO.h"
-#include "fileIO/ErrorReporter.h"
+#include "util/ErrorReporter.h"
 #include "format/DocumentReader.h"
 #include "util/StellarcException.h"
 

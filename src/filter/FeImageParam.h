@@ -5,12 +5,11 @@
 
 #include <QString>
 
-class ReadContext;
-
 // An image primitive: another drawing element of the document, named by a
 // reference ("#" and its id), painted as it paints (its transform, clip and
 // own filter) at its page position and used as an input of the chain. Until
-// the reference is bound to an element the primitive passes its input on.
+// the reference is bound to an element the primitive passes its input on. A
+// read binds it once the whole document is read (FeImageResolution).
 class FeImageParam : public FilterParam
 {
 public:
@@ -34,12 +33,6 @@ public:
     // are freed with their document; otherwise strongly, as an element in
     // the document's definitions has no other owner.
     void setElement(const XComponentPtr &newElement);
-
-    // Binds the reference to what the read holds under its id, once the
-    // whole document has been read: an element is bound (true); anything
-    // else, and every reference outside the document (a file, a URL, a data
-    // URI), leaves the primitive unresolved (false). Nothing is loaded.
-    bool resolve(ReadContext &readerContext);
 
 private:
     // True when the element, its filter's image primitives, the elements

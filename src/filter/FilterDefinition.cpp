@@ -2,14 +2,10 @@
 
 #include "filter/ColorSpace.h"
 #include "filter/ComplexFilterParam.h"
-#include "filter/FilterFactory.h"
 #include "filter/FilterNode.h"
 #include "filter/FilterRecursionGuard.h"
 #include "filter/XComponentRed8Bit.h"
-#include "format/WrittenMap.h"
-#include "format/XmlSerializer.h"
 #include "util/IdGenerator.h"
-#include "util/NumberFormatter.h"
 #include "xcomponent/XComponent.h"
 
 #include <QPainter>
@@ -272,90 +268,4 @@ std::optional<QSize> FilterDefinition::renderingSize(const QRectF &rect)
     if (!enclosing || !FilterImage::fitsLimits(*enclosing))
         return std::nullopt;
     return enclosing->size();
-}
-
-namespace {
-
-// The generator of primitive's kind; null for none and for a kind without
-// one (such a primitive is not written).
-FilterGeneratorPtr generatorOf(const FilterParamPtr &primitive)
-{
-    return primitive ? FilterFactory::getGeneratorFor(*primitive) : FilterGeneratorPtr();
-}
-
-} // namespace
-
-void FilterDefinition::writeXml(const std::shared_ptr<FilterDefinition> &filter, WrittenMap &written,
-                                XmlSerializer &out)
-{
-    if (!filter || written.isWritten(filter))
-        return;
-    // Recorded before anything it refers to is written: an image primitive
-    // may show an element whose own filter is this one.
-    written.assignId(filter);
-    for (const FilterParamPtr &primitive : filter->primitives) {
-        if (const FilterGeneratorPtr generator = generatorOf(primitive))
-            generator->prepareDocumentWrite(*primitive, written, out);
-    }
-    writeStartTag(filter, written, out);
-    for (const FilterParamPtr &primitive : filter->primitives) {
-        if (const FilterGeneratorPtr generator = generatorOf(primitive))
-            generator->writeXml(*primitive, written, out);
-    }
-    out.endTag();
-}
-
-void FilterDefinition::writeSvg(const std::shared_ptr<FilterDefinition> &filter, const SvgElementOutput &elements,
-                                WrittenMap &written, XmlSerializer &out)
-{
-    if (!filter || written.isWritten(filter))
-        return;
-    // Recorded first, as in writeXml.
-    written.assignId(filter);
-    const QList<FilterParamPtr> flat = flattenPrimitives(filter->primitives);
-    for (const FilterParamPtr &primitive : flat) {
-        if (const FilterGeneratorPtr generator = generatorOf(primitive))
-            generator->prepareSvgWrite(*primitive, elements, written, out);
-    }
-    writeStartTag(filter, written, out);
-    for (const FilterParamPtr &primitive : flat) {
-        if (const FilterGeneratorPtr generator = generatorOf(primitive))
-            generator->writeSvg(*primitive, written, out);
-    }
-    out.endTag();
-}
-
-// "id", "desc" (when set), "filterUnits" (user space only), "x", "y",
-// "width", "height" and "filterRes" (when both are above 0: "0 0" would
-// switch the filter off in SVG).
-void FilterDefinition::writeStartTag(const std::shared_ptr<FilterDefinition> &filter, WrittenMap &written,
-                                     XmlSerializer &out)
-{
-    // The id it was recorded under when its writing began.
-    const QString id = written.assignId(filter);
-    out.startTag(QStringLiteral("filter"));
-    out.attribute(QStringLiteral("id"), id);
-    if (!filter->desc.isEmpty())
-        out.attribute(QStringLiteral("desc"), filter->desc);
-    if (!filter->objectBoundingBoxUnits)
-        out.attribute(QStringLiteral("filterUnits"), QStringLiteral("userSpaceOnUse"));
-    const QRectF &region = filter->region;
-    out.attribute(QStringLiteral("x"), regionNumberText(region.x()));
-    out.attribute(QStringLiteral("y"), regionNumberText(region.y()));
-    out.attribute(QStringLiteral("width"), regionNumberText(region.width()));
-    out.attribute(QStringLiteral("height"), regionNumberText(region.height()));
-    if (filter->filterResX > 0 && filter->filterResY > 0) {
-        out.attribute(QStringLiteral("filterRes"), XmlSerializer::integerText(filter->filterResX) + u' '
-                                                       + XmlSerializer::integerText(filter->filterResY));
-    }
-}
-
-QString FilterDefinition::regionNumberText(double value)
-{
-    NumberFormatter formatter(QLocale::c());
-    formatter.setGroupingUsed(false);
-    formatter.setMaximumFractionDigits(3);
-    const QString text = formatter.format(value);
-    // A small negative value that rounds away keeps no sign.
-    return text == u"-0" ? QStringLiteral("0") : text;
 }

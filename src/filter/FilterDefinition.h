@@ -15,10 +15,7 @@
 #include <optional>
 
 class FilterNode;
-class SvgElementOutput;
-class WrittenMap;
 class XComponent;
-class XmlSerializer;
 
 // The filter effect of an element: an ordered chain of primitives and the
 // filter region. A filter is shared by the element, its copies and undo
@@ -103,30 +100,7 @@ public:
     // the size limits.
     static std::optional<QSize> renderingSize(const QRectF &region);
 
-    // Writes filter as a document "filter" element, once per output: nothing
-    // when written holds it already; else filter recorded in written (first,
-    // so that what its primitives refer to may use it again), each
-    // primitive's prepareDocumentWrite, then "filter" with "id", "desc"
-    // (when set), "filterUnits" (user space only), "x", "y", "width",
-    // "height" and "filterRes" (when both are above 0) and each primitive's
-    // element. A primitive without generator is left out.
-    static void writeXml(const std::shared_ptr<FilterDefinition> &filter, WrittenMap &written,
-                         XmlSerializer &out);
-    // Writes filter as an SVG "filter" element, once per output, as writeXml
-    // does, but over the flattened list (a compound's primitives plain, in
-    // its place) with each generator's prepareSvgWrite and writeSvg;
-    // elements writes what a primitive refers to.
-    static void writeSvg(const std::shared_ptr<FilterDefinition> &filter, const SvgElementOutput &elements,
-                         WrittenMap &written, XmlSerializer &out);
-    // A region value as both written forms have it: C-locale digits, no
-    // grouping, at most three fraction digits ("-0.1", "200.25", "5").
-    static QString regionNumberText(double value);
-
 private:
-    // The start tag "filter" with its attributes, filter recorded in written.
-    static void writeStartTag(const std::shared_ptr<FilterDefinition> &filter, WrittenMap &written,
-                              XmlSerializer &out);
-
     QList<FilterParamPtr> primitives;
     int filterResX = -1;
     int filterResY = -1;

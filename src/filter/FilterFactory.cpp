@@ -11,14 +11,11 @@
 #include "filter/FeImageGen.h"
 #include "filter/FloodGen.h"
 #include "filter/GaussianBlurGen.h"
-#include "filter/Jqv2FilterParser.h"
 #include "filter/MergeGen.h"
 #include "filter/MorphologyGen.h"
 #include "filter/OffsetGen.h"
 #include "filter/SpecularLightingGen.h"
 #include "filter/TurbulenceGen.h"
-#include "format/AppendFilterHandler.h"
-#include "format/ElementRegistry.h"
 
 #include <QHash>
 
@@ -108,22 +105,4 @@ QStringList FilterFactory::getNames()
     QStringList names = t.generators.keys();
     std::sort(names.begin(), names.end());
     return names;
-}
-
-void FilterFactory::registerTagHandlers(ElementRegistry &registry)
-{
-    const QString compoundKind = QStringLiteral("compoundFilter");
-    const QString compoundElement = AppendFilterHandler::COMPOUND_ELEMENT;
-    const QStringList names = getNames();
-    for (const QString &name : names) {
-        if (name == compoundKind)
-            registry.registerHandler(compoundElement, AppendFilterHandler::instance());
-        else if (name != compoundElement)
-            registry.registerHandler(name, Jqv2FilterParser::instance());
-    }
-}
-
-FilterParamPtr FilterFactory::readLegacyPrimitive(StringTokenizer &)
-{
-    return nullptr;
 }

@@ -5,14 +5,12 @@
 #include <QString>
 #include <QStringList>
 
-class ElementRegistry;
-class StringTokenizer;
-
 // The closed table of primitive kinds: each generator under its kind key
 // ("offset") and its element name ("feOffset"). Filled on first use with the
 // built-in kinds; a name read from a file only ever finds one of them. A kind
 // without generator is no filter element: readers skip it with a warning and
-// an evaluation that meets it gives no image. Thread-safe.
+// an evaluation that meets it gives no image. Thread-safe. The kinds'
+// document and SVG forms are FilterFactoryXml's.
 class FilterFactory
 {
 public:
@@ -30,13 +28,4 @@ public:
     static bool isFilterElement(const QString &name);
     // Every name of the table, element names and kind keys, sorted.
     static QStringList getNames();
-
-    // Puts the reader's handler for filter primitive elements into registry
-    // under every name of the table: the shared Jqv2FilterParser, and for
-    // the compound kind the nested-filter handler under "extFeCompound".
-    static void registerTagHandlers(ElementRegistry &registry);
-    // Reads one "<filter" entry of an older-dialect filter block (its tag
-    // already taken) into a primitive. No kind reads that dialect yet, so
-    // this answers null and takes nothing; the caller skips the entry.
-    static FilterParamPtr readLegacyPrimitive(StringTokenizer &tokenizer);
 };

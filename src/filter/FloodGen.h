@@ -12,6 +12,4 @@ public:
     int getInputCount() const override { return 0; }
     FilterImagePtr createNode(FilterContext &context, const QRect &region, const FilterParam &primitive,
                               const FilterImagePtr &in2, const FilterImagePtr &in) const override;
-    void writeSvg(const FilterParam &primitive, WrittenMap &written, XmlSerializer &out) const override;
-    FilterParamPtr readXml(ReadContext &readerMap, XmlPullParser &parser) const override;
 };

@@ -3,7 +3,6 @@
 #include "filter/FilterImageBuilder.h"
 #include "filter/OffsetParam.h"
 #include "filter/ParallelRows.h"
-#include "format/XmlSerializer.h"
 #include "util/MathUtil.h"
 
 #include <cmath>
@@ -125,35 +124,4 @@ FilterImagePtr OffsetGen::translated(const FilterImage &source, const QRect &rec
         });
     }
     return done ? builder.freeze() : FilterImagePtr();
-}
-
-// "in", "dx", "dy", "result", "desc".
-void OffsetGen::writeSvg(const FilterParam &primitive, WrittenMap &written, XmlSerializer &out) const
-{
-    const auto *offset = dynamic_cast<const OffsetParam *>(&primitive);
-    if (!offset) {
-        FilterGenerator::writeSvg(primitive, written, out);
-        return;
-    }
-    out.startTag(getElementName());
-    writeInputs(primitive, out, false);
-    out.numberAttribute(QStringLiteral("dx"), offset->getDx());
-    out.numberAttribute(QStringLiteral("dy"), offset->getDy());
-    out.attribute(QStringLiteral("result"), primitive.getResult());
-    writeDesc(primitive, out);
-    out.endTag();
-}
-
-// "dx" and "dy" as doubles; one that does not parse stays 0.
-FilterParamPtr OffsetGen::readXml(ReadContext &readerMap, XmlPullParser &parser) const
-{
-    const AttributeList attributes = readAttributes(parser);
-    auto offset = std::make_shared<OffsetParam>();
-    readCommonAttributes(attributes, *offset, false);
-    if (const auto dx = readDouble(readerMap, attributes, QStringLiteral("dx")))
-        offset->setDx(*dx);
-    if (const auto dy = readDouble(readerMap, attributes, QStringLiteral("dy")))
-        offset->setDy(*dy);
-    skipContent(readerMap, parser);
-    return offset;
 }

@@ -1,10 +1,10 @@
 #include "format/DefinitionGenerator.h"
 
 #include "filter/FilterDefinition.h"
-#include "filter/FilterFactory.h"
 #include "format/XReadContext.h"
-#include "paint/ColorPaintAgentGenerator.h"
-#include "paint/PaintAgentFactory.h"
+#include "format/filters/FilterFactoryXml.h"
+#include "format/paints/ColorPaintAgentGeneratorReader.h"
+#include "format/paints/PaintAgentGeneratorReader.h"
 #include "stroke/BasicStrokeParam.h"
 #include "stroke/StrokeFactory.h"
 #include "util/FormatException.h"
@@ -59,7 +59,7 @@ void DefinitionGenerator::read(XReadContext &context, XTokenizer &tokenizer)
         if (token == QLatin1String("<Paint"))
             readPaint(context, tokenizer);
         else if (token == QLatin1String("<Color"))
-            ColorPaintAgentGenerator::instance()->read(tokenizer, context);
+            ColorPaintAgentGeneratorReader().read(tokenizer, context);
         else if (token == QLatin1String("<LineStyle"))
             readLineStyle(context, tokenizer);
         else if (token == QLatin1String("<Marker"))
@@ -76,13 +76,13 @@ void DefinitionGenerator::readPaint(XReadContext &context, XTokenizer &tokenizer
     const QString kind = readKind(tokenizer, kEndPaint);
     if (kind == XTokenizer::endToken())
         return;
-    const PaintAgentGeneratorPtr generator = PaintAgentFactory::getGenerator(kind);
-    if (!generator) {
+    const PaintAgentGeneratorReaderPtr reader = PaintAgentGeneratorReader::getReader(kind);
+    if (!reader) {
         context.warn(QStringLiteral("Don't understand paint type ") + kind);
         tokenizer.skipTo(kEndPaint);
         return;
     }
-    generator->read(tokenizer, context);
+    reader->read(tokenizer, context);
 }
 
 void DefinitionGenerator::readLineStyle(XReadContext &context, XTokenizer &tokenizer)
@@ -164,7 +164,7 @@ void DefinitionGenerator::readFilter(XReadContext &context, XTokenizer &tokenize
             // Descriptions of filters are not kept.
             tokenizer.readText(QStringLiteral("</desc"));
         } else if (tag == QLatin1String("<filter")) {
-            if (FilterParamPtr primitive = FilterFactory::readLegacyPrimitive(tokenizer)) {
+            if (FilterParamPtr primitive = FilterFactoryXml::readLegacyPrimitive(tokenizer)) {
                 primitives.append(primitive);
             } else {
                 skipped = true;

@@ -1,7 +1,7 @@
 #include "format/DocumentReader.h"
 
-#include "fileIO/WarningCollector.h"
-#include "filter/FeImageResolution.h"
+#include "util/WarningCollector.h"
+#include "format/filters/FeImageResolution.h"
 #include "format/DocumentName.h"
 #include "format/DocumentReadException.h"
 #include "format/ElementRegistry.h"

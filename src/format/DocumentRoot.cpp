@@ -4,7 +4,7 @@
 #include "format/LeafTransforms.h"
 #include "format/ReadContext.h"
 #include "format/StructureKeys.h"
-#include "format/ViewBoxFitter.h"
+#include "format/ElementViewBoxFitter.h"
 #include "format/ViewBoxTracking.h"
 
 #include <QSet>
@@ -68,7 +68,7 @@ SlideModelPtr DocumentRoot::loosePage(const PresentationModel &presentation)
 void DocumentRoot::finish(ReadContext &context, const PresentationModelPtr &presentation,
                           PropertyMap &properties)
 {
-    const QTransform fitting = ViewBoxFitter::fitFor(properties);
+    const QTransform fitting = ElementViewBoxFitter::fitFor(properties);
     for (const SlideModelPtr &page : presentation->getPages())
         LeafTransforms::preConcatenate(page->getElements(), fitting);
     // A document always opens on a page.

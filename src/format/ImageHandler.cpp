@@ -2,7 +2,7 @@
 
 #include "format/ImageReferenceResolver.h"
 #include "format/ReadContext.h"
-#include "format/XGenerator.h"
+#include "xcomponent/XGenerator.h"
 #include "util/GeneralPath.h"
 #include "xcomponent/XImage.h"
 

@@ -4,7 +4,7 @@
 #include "format/LeafTransforms.h"
 #include "format/ReadContext.h"
 #include "format/StructureKeys.h"
-#include "format/ViewBoxFitter.h"
+#include "format/ElementViewBoxFitter.h"
 #include "format/ViewBoxTracking.h"
 #include "page/PageBackground.h"
 #include "page/TransitionCatalog.h"
@@ -97,7 +97,7 @@ SlideModelPtr PageHandler::buildPage(ReadContext &context, const PropertyMap &pr
         context.insert(id, page);
     }
 
-    LeafTransforms::preConcatenate(page->getElements(), ViewBoxFitter::fitFor(properties));
+    LeafTransforms::preConcatenate(page->getElements(), ElementViewBoxFitter::fitFor(properties));
     const std::optional<float> x = numberOf(properties, QStringLiteral("x"));
     const std::optional<float> y = numberOf(properties, QStringLiteral("y"));
     if (x || y)

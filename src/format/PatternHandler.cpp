@@ -4,7 +4,7 @@
 #include "format/LeafTransforms.h"
 #include "format/ReadContext.h"
 #include "format/UnitViewBox.h"
-#include "format/ViewBoxFitter.h"
+#include "format/ElementViewBoxFitter.h"
 #include "format/ViewBoxTracking.h"
 #include "paint/PaintAgentFactory.h"
 #include "paint/XPatternPaintAgent.h"
@@ -105,7 +105,7 @@ ReadValue PatternHandler::createResult(ReadContext &context, XmlPullParser &, Pr
     // A user-space tile is fitted now; a bounding-box one by each copy
     // fitted to an element.
     if (viewBox && !tileUnits)
-        LeafTransforms::preConcatenate(tile, ViewBoxFitter::fitFor(properties));
+        LeafTransforms::preConcatenate(tile, ElementViewBoxFitter::fitFor(properties));
 
     const XPatternPaintParam param(tile, rectangle, antiAliasingOf(properties),
                                    properties.get<QTransform>(TRANSFORM_KEY).value_or(QTransform()),

@@ -1,6 +1,6 @@
 #include "format/ReadContext.h"
 
-#include "fileIO/ErrorReporter.h"
+#include "util/ErrorReporter.h"
 #include "format/Delayable.h"
 #include "format/ElementRegistry.h"
 

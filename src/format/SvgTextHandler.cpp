@@ -9,7 +9,7 @@
 #include "format/SvgTextPositionParser.h"
 #include "format/SvgTextRuns.h"
 #include "format/SvgTspanHandler.h"
-#include "format/XGenerator.h"
+#include "xcomponent/XGenerator.h"
 #include "paint/PaintAgentFactory.h"
 #include "util/NumberParser.h"
 #include "util/TextFont.h"

@@ -1,7 +1,7 @@
 #include "format/SymbolHandler.h"
 
 #include "format/LeafTransforms.h"
-#include "format/ViewBoxFitter.h"
+#include "format/ElementViewBoxFitter.h"
 #include "format/ViewBoxTracking.h"
 #include "xcomponent/XCompound.h"
 
@@ -17,7 +17,7 @@ ReadValue SymbolHandler::createResult(ReadContext &context, XmlPullParser &,
 {
     const std::shared_ptr<XCompound> group = makeGroup(properties);
     applyOwnAttributes(context, properties, group);
-    LeafTransforms::preConcatenate(group, ViewBoxFitter::fitFor(properties));
+    LeafTransforms::preConcatenate(group, ElementViewBoxFitter::fitFor(properties));
     ViewBoxTracking::leave(context, properties);
     return ReadValue();
 }

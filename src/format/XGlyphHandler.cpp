@@ -1,7 +1,7 @@
 #include "format/XGlyphHandler.h"
 
 #include "format/ReadContext.h"
-#include "format/XGenerator.h"
+#include "xcomponent/XGenerator.h"
 #include "xcomponent/XTextArt.h"
 
 void XGlyphHandler::inheritFromParent(ReadContext &context, PropertyMap &properties) const

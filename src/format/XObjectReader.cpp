@@ -1,9 +1,10 @@
 #include "format/XObjectReader.h"
 
-#include "format/XGenerator.h"
 #include "format/XReadContext.h"
+#include "format/objects/XCompoundGeneratorReader.h"
 #include "util/XTokenizer.h"
 #include "xcomponent/XCompoundGenerator.h"
+#include "xcomponent/XGenerator.h"
 
 XComponentPtr XObjectReader::readObject(XReadContext &context, XTokenizer &tokenizer)
 {
@@ -21,14 +22,15 @@ XComponentPtr XObjectReader::readObject(XReadContext &context, XTokenizer &token
                 tokenizer.skipTo(QStringLiteral("</Object"));
             return nullptr;
         }
-        return generator->read(context, tokenizer);
+        return XGeneratorReader::getReader(type).read(*generator, context, tokenizer);
     }
 }
 
 XComponentPtr XObjectReader::readGroup(XReadContext &context, XTokenizer &tokenizer)
 {
     static const XCompoundGenerator generator;
-    return generator.read(context, tokenizer);
+    static const XCompoundGeneratorReader reader;
+    return reader.read(generator, context, tokenizer);
 }
 
 QString XObjectReader::stripClosing(const QString &token)

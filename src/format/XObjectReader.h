@@ -8,9 +8,9 @@ class XReadContext;
 class XTokenizer;
 
 // Reads the object blocks of the older dialect: an "<Object" block through
-// the generator its "<type" names (closed table: an unknown type is a
-// warning and the block is passed over), and the tag loop every object
-// generator shares.
+// the generator its "<type" names and that kind's XGeneratorReader (closed
+// tables: an unknown type is a warning and the block is passed over), and
+// the tag loop every object reader shares.
 class XObjectReader
 {
 public:

@@ -2,7 +2,7 @@
 
 #include "format/DefinitionGenerator.h"
 #include "format/ReferenceParser.h"
-#include "format/XGenerator.h"
+#include "xcomponent/XGenerator.h"
 #include "format/XReadContext.h"
 #include "util/FormatException.h"
 #include "util/MathUtil.h"

@@ -1,6 +1,6 @@
 #include "format/XReadContext.h"
 
-#include "fileIO/ErrorReporter.h"
+#include "util/ErrorReporter.h"
 #include "format/DocumentReadException.h"
 
 XReadContext::XReadContext(WarningCollector *reporter, const ReadLimits &limits)

@@ -3,7 +3,7 @@
 #include "format/DocumentReadException.h"
 #include "format/FontSizeValue.h"
 #include "format/ReadContext.h"
-#include "format/XGenerator.h"
+#include "xcomponent/XGenerator.h"
 #include "util/MathUtil.h"
 #include "util/NumberParser.h"
 #include "util/TextFont.h"

@@ -1,7 +1,7 @@
 #include "format/XTextReader.h"
 
 #include "config/UIResources.h"
-#include "format/XGenerator.h"
+#include "xcomponent/XGenerator.h"
 #include "format/XObjectReader.h"
 #include "format/XObjectRecord.h"
 #include "format/XReadContext.h"

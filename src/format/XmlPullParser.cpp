@@ -1,6 +1,6 @@
 #include "format/XmlPullParser.h"
 
-#include "fileIO/WarningCollector.h"
+#include "util/WarningCollector.h"
 #include "format/DocumentReadException.h"
 #include "format/ReadBudget.h"
 

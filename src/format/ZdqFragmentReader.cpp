@@ -1,6 +1,6 @@
 #include "format/ZdqFragmentReader.h"
 
-#include "fileIO/WarningCollector.h"
+#include "util/WarningCollector.h"
 #include "format/DocumentNamespaces.h"
 #include "format/DocumentReader.h"
 #include "format/ElementRegistry.h"

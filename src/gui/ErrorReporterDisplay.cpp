@@ -1,15 +1,13 @@
-// ErrorReporter's one operation that shows a dialog: it lives with the
-// widgets, while the collector itself stays usable from core code and
-// worker threads.
-#include "fileIO/ErrorReporter.h"
+#include "gui/ErrorReporterDisplay.h"
 
 #include "gui/Prompter.h"
+#include "util/ErrorReporter.h"
 
-void ErrorReporter::showCollected(QWidget *owner)
+void ErrorReporterDisplay::showCollected(QWidget *owner)
 {
-    const QString text = getText();
+    const QString text = ErrorReporter::getText();
     if (text.size() < SHOWN_LENGTH)
         return;
     Prompter::get().showMessages(owner, text);
-    clear();
+    ErrorReporter::clear();
 }

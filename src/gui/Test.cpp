@@ -9,6 +9,7 @@
 #include "gui/CanvasInternalFrame.h"
 #include "gui/CanvasPanel.h"
 #include "gui/DrawActionTool.h"
+#include "gui/ErrorReporterDisplay.h"
 #include "gui/FileCommandRunner.h"
 #include "gui/FileCommands.h"
 #include "gui/HorizontalRuler.h"
@@ -29,11 +30,11 @@
 #include "gui/ToolOptionBar.h"
 #include "gui/VerticalRuler.h"
 #include "gui/XCollectionPanel.h"
+#include "page/IdRenamer.h"
 #include "page/SlideModel.h"
 #include "page/StateChangeNotifier.h"
 #include "fileIO/DocumentArchiveIO.h"
-#include "fileIO/ErrorReporter.h"
-#include "util/IdGenerator.h"
+#include "util/ErrorReporter.h"
 #include "util/UnitFormatter.h"
 
 #include <QAction>
@@ -797,7 +798,7 @@ void Test::appendPages(const PresentationModelPtr &incoming)
     const PresentationModelPtr &target = working->getPresentation();
     if (!target || !incoming || incoming->getPages().isEmpty())
         return;
-    IdGenerator::makePresentationUnique(target.get(), *incoming);
+    IdRenamer::makePresentationUnique(target.get(), *incoming);
     const int first = int(target->getPageCount());
     target->addPages(incoming->getPages());
     target->setCurrentIndex(first);
@@ -822,7 +823,7 @@ void Test::finishReading()
     if (auto *dialog = qobject_cast<BasicProgressDialog *>(m_progressDialog.data()))
         dialog->progressChanged(ProgressMessage::none(), 100);
     m_progressDialog = nullptr;
-    ErrorReporter::showCollected(this);
+    ErrorReporterDisplay::showCollected(this);
     ErrorReporter::clear();
 }
 

@@ -2,24 +2,10 @@
 
 #include "paint/PaintAgentGenerator.h"
 
-// What the two gradient generators share: the reader of the gradient blocks
-// of the older object text.
-//   <Paint <type LinearGradient <id NAME <start-point 0,0 <end-point 100,0
-//     <start-color rgba(0,0,0,255) </start-color <end-color 255 255 255 </end-color <reflect/ </Paint
-// Stops are also given one by one, as "<stop-color" ... "</stop-color" and
-// "<stop-offset" F; "<focus-point" X,Y sets the focus of a radial one.
+// What the two gradient generators share. Their gradient blocks of the older
+// object text are read by GradientPaintAgentGeneratorReader.
 class GradientPaintAgentGenerator : public PaintAgentGenerator
 {
-public:
-    // Reads up to "</Paint" or the end of input. Nothing is defined when the
-    // offsets do not match the colours one for one or there are fewer than
-    // two colours. A number that does not parse (or a colour component
-    // outside 0..255) throws FormatException.
-    PaintAgentPtr read(StringTokenizer &tokenizer, DefinitionTable &definitions) const override;
-
-    // The delimiters of the gradient blocks: " \t\r\n(,)>".
-    static const QString &delimiters();
-
 protected:
     GradientPaintAgentGenerator() = default;
 };

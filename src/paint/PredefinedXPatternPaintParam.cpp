@@ -1,6 +1,6 @@
 #include "paint/PredefinedXPatternPaintParam.h"
 
-#include "format/XGenerator.h"
+#include "xcomponent/XGenerator.h"
 #include "paint/PredefinedPatternGeometry.h"
 #include "stroke/GenericStroke.h"
 #include "stroke/StrokeFactory.h"

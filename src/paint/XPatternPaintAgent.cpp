@@ -1,7 +1,7 @@
 #include "paint/XPatternPaintAgent.h"
 
-#include "format/ViewBoxFitter.h"
-#include "format/XGenerator.h"
+#include "util/ViewBoxFitter.h"
+#include "xcomponent/XGenerator.h"
 #include "paint/PaintAgentFactory.h"
 #include "paint/PatternPaint.h"
 #include "paint/PatternTileRenderer.h"

@@ -2,7 +2,8 @@
 
 #include "paint/PaintAgentGenerator.h"
 
-// The generator of the "CustomPattern" kind.
+// The generator of the "CustomPattern" kind; its pattern blocks of the older
+// object text are read by XPatternPaintAgentGeneratorReader.
 class XPatternPaintAgentGenerator : public PaintAgentGenerator
 {
 public:
@@ -12,13 +13,6 @@ public:
     // content, bounds, background and transform. Any other record throws
     // StellarcException.
     PaintAgentPtr createPaintAgent(const PaintParam &param) const override;
-    // A pattern block of the older object text up to "</Paint": its content
-    // element ("<Object", "<Group"; the last one read), nested definitions,
-    // "<anchor-bound" x y width height (kept when width and height are above
-    // 0) and the antialiasing flags. Without content it defines nothing.
-    // Nesting and element counts are those of the read when `definitions`
-    // is its reading context.
-    PaintAgentPtr read(StringTokenizer &tokenizer, DefinitionTable &definitions) const override;
     QString getKind() const override;
 
     XPatternPaintAgentGenerator() = default;

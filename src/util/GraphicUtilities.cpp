@@ -1,13 +1,8 @@
 #include "util/GraphicUtilities.h"
 
 #include "util/IdGenerator.h"
-#include "util/ImageRegistry.h"
 #include "util/MathUtil.h"
 #include "util/PrivateTempDir.h"
-#include "util/StellarcException.h"
-#include "util/TransformUtil.h"
-#include "xcomponent/XComponent.h"
-#include "xcomponent/XImage.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -28,67 +23,10 @@
 
 namespace {
 
-// --- outlines of elements -----------------------------------------------------
+// --- integer bounds -----------------------------------------------------------
 
-// Hit and repaint bounds are never smaller than this either way.
-constexpr double kMinExtent = 4.0;
-// Where normalised drawing puts an outline, in its own coordinates.
-constexpr double kNormalizedShift = 0.5;
 // Integer bounds stay within this, so that widening them cannot overflow.
 constexpr double kIntegerLimit = 1e9;
-
-// The outline with the element's arrowheads placed on it, stroked with its
-// line style, and the unstroked outline (whose place stands in for an
-// outline that strokes to nothing).
-struct StrokedOutline {
-    QPainterPath stroked;
-    QPainterPath outline;
-};
-
-template <typename Path>
-StrokedOutline strokeWithArrowheads(XComponent &element, const Path &outline)
-{
-    QPainterPath path = outline.toPainterPath();
-    path.setFillRule(Qt::WindingFill);
-    for (const ArrowStyle &arrow : element.getArrowStyles()) {
-        // The element's own styles are usually placed on this outline
-        // already; a copy placed here then costs no measuring.
-        ArrowStyle placed = arrow;
-        placed.placeOn(outline);
-        if (!placed.getPlacedShape().isEmpty())
-            path.addPath(placed.getPlacedPath());
-    }
-    const GenericStrokePtr &style = element.getLineStyle();
-    QPainterPath stroked = style ? style->createStrokedShape(path) : path;
-    stroked.setFillRule(Qt::WindingFill);
-    return {stroked, path};
-}
-
-// The transform of the last step of getOutlineShape.
-QTransform outlineTransform(const XComponent &element)
-{
-    QTransform t = element.getTransform();
-    if (element.getStrokeControl() != XComponent::STROKE_PRECISE)
-        TransformUtil::concatenate(t, QTransform::fromTranslate(kNormalizedShift, kNormalizedShift));
-    return t;
-}
-
-StrokedOutline ownOutlineOnPage(XComponent &element)
-{
-    StrokedOutline result = strokeWithArrowheads(element, element.getShape());
-    const QTransform t = outlineTransform(element);
-    result.stroked = t.map(result.stroked);
-    result.outline = t.map(result.outline);
-    return result;
-}
-
-QRectF boundsOf(const StrokedOutline &outline)
-{
-    if (!outline.stroked.isEmpty())
-        return outline.stroked.boundingRect();
-    const QRectF place = outline.outline.boundingRect();
-    return QRectF(place.topLeft(), QSizeF(0, 0));
-}
 
 // An edge within rounding noise of a whole number is taken as that number:
 // a stroker's 100.00000000000003 is 100, not 101.
@@ -312,39 +250,6 @@ private:
 
 } // namespace
 
-QPainterPath GraphicUtilities::getOutlineShape(XComponent &element)
-{
-    return ownOutlineOnPage(element).stroked;
-}
-
-QRectF GraphicUtilities::getOutlineShapeBounds(XComponent &element)
-{
-    return boundsOf(ownOutlineOnPage(element));
-}
-
-QRectF GraphicUtilities::getOutlineBounds(XComponent &element)
-{
-    const StrokedOutline outline = element.isApplyTransformAll()
-        ? ownOutlineOnPage(element)
-        : strokeWithArrowheads(element, element.getTransformedShape());
-    QRectF bounds = boundsOf(outline);
-    if (bounds.width() < kMinExtent)
-        bounds = QRectF(bounds.x() - kMinExtent / 2, bounds.y(), kMinExtent, bounds.height());
-    if (bounds.height() < kMinExtent)
-        bounds = QRectF(bounds.x(), bounds.y() - kMinExtent / 2, bounds.width(), kMinExtent);
-    return bounds;
-}
-
-QRect GraphicUtilities::getOutlineBoundsOf(XComponent &element)
-{
-    return integerBounds(getOutlineBounds(element));
-}
-
-QRect GraphicUtilities::getOutlineShapeOf(XComponent &element)
-{
-    return integerBounds(getOutlineShapeBounds(element));
-}
-
 QRect GraphicUtilities::integerBounds(const QRectF &bounds)
 {
     const int left = integerEdge(bounds.left(), false);
@@ -462,34 +367,6 @@ bool GraphicUtilities::writePngFile(const QString &file, const std::shared_ptr<c
     }
     ImageFileMap::instance().rememberUnlessHeld(image, path);
     return true;
-}
-
-namespace {
-
-// The element for an image just written to path: the image enters the cache
-// under the path first, so the element finds it there without decoding.
-std::shared_ptr<XImage> elementForWrittenImage(const QString &path, const std::shared_ptr<const QImage> &image)
-{
-    ImageRegistry::enter(path, image);
-    return std::make_shared<XImage>(path);
-}
-
-} // namespace
-
-std::shared_ptr<XImage> GraphicUtilities::writeTempPng(const std::shared_ptr<const QImage> &image)
-{
-    const QString path = writeTempPngFile(image);
-    if (path.isEmpty())
-        throw StellarcException(QStringLiteral("The image could not be written to a temporary file."));
-    return elementForWrittenImage(path, image);
-}
-
-std::shared_ptr<XImage> GraphicUtilities::writePng(const QString &file, const std::shared_ptr<const QImage> &image)
-{
-    if (!writePngFile(file, image))
-        throw StellarcException(QStringLiteral("The image could not be written to %1.")
-                                    .arg(QDir::toNativeSeparators(file)));
-    return elementForWrittenImage(cleanAbsolute(file), image);
 }
 
 void GraphicUtilities::rememberImageFile(const std::shared_ptr<const QImage> &image, const QString &path)

@@ -1,6 +1,5 @@
 #include "util/ImageRegistry.h"
 
-#include "fileIO/DocumentArchiveIO.h"
 #include "util/CacheBudget.h"
 #include "util/ImageDecoder.h"
 #include "util/SoftCleanupReference.h"
@@ -145,12 +144,11 @@ ImageHandle ImageRegistry::load(const QString &reference)
     return image;
 }
 
-QString ImageRegistry::relocate(const QString &reference)
+QString ImageRegistry::relocate(const QString &reference, const QString &folder)
 {
     const QString path = localPath(reference);
     if (path.isEmpty())
         return QString();
-    const QString folder = DocumentArchiveIO::getDocumentFolder();
     const QString name = bareName(reference.trimmed());
     if (folder.isEmpty() || name.isEmpty() || name == QLatin1String(".") || name == QLatin1String(".."))
         return QString();

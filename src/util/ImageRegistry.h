@@ -40,10 +40,11 @@ public:
     // warned about once until it changes.
     static ImageHandle load(const QString &reference);
 
-    // The file of the reference's name in the current document folder
-    // (DocumentArchiveIO), when it is a regular file other than the one the
-    // reference names; empty otherwise (and for non-file references).
-    static QString relocate(const QString &reference);
+    // The file of the reference's name in documentFolder (the caller's
+    // current document folder), when it is a regular file other than the one
+    // the reference names; empty otherwise (and for non-file references or
+    // an empty folder).
+    static QString relocate(const QString &reference, const QString &documentFolder);
 
     // The image the cache maps reference to, without decoding; null when none.
     static ImageHandle lookup(const QString &reference);

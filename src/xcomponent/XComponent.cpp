@@ -1,6 +1,6 @@
 #include "xcomponent/XComponent.h"
 
-#include "format/XGenerator.h"
+#include "xcomponent/XGenerator.h"
 #include "paint/PaintAgentFactory.h"
 #include "paint/XPatternPaintAgent.h"
 #include "stroke/StrokeFactory.h"

@@ -1,10 +1,5 @@
 #include "xcomponent/XCompoundGenerator.h"
 
-#include "format/XObjectReader.h"
-#include "format/XObjectRecord.h"
-#include "format/XReadContext.h"
-#include "util/XTokenizer.h"
-
 #include "xcomponent/XCompound.h"
 
 QString XCompoundGenerator::getTypeName() const
@@ -15,30 +10,4 @@ QString XCompoundGenerator::getTypeName() const
 XComponentPtr XCompoundGenerator::create() const
 {
     return std::make_shared<XCompound>();
-}
-
-XComponentPtr XCompoundGenerator::read(XReadContext &context, XTokenizer &tokenizer) const
-{
-    const XReadContext::Level level(context);
-    context.countElement();
-    XObjectRecord record;
-    XComponentList children;
-    for (;;) {
-        const QString tag = tokenizer.next(XTokenizer::tagTokenDelimiters());
-        if (tag == XTokenizer::endToken() || tag == QLatin1String("</Group"))
-            break;
-        XComponentPtr child;
-        if (tag == QLatin1String("<Object"))
-            child = XObjectReader::readObject(context, tokenizer);
-        else if (tag == QLatin1String("<Group"))
-            child = read(context, tokenizer);
-        else
-            record.readTag(tag, context, tokenizer);
-        if (child)
-            children.append(child);
-    }
-    XComponentPtr group = create();
-    group->setChildren(children);
-    record.applyTo(*group);
-    return group;
 }

@@ -2,6 +2,7 @@
 
 #include "paint/ImagePaintAgent.h"
 #include "util/AreaUtil.h"
+#include "util/CurrentDocumentFolder.h"
 #include "util/GraphicUtilities.h"
 #include "util/ImageRegistry.h"
 #include "util/ShapeBuilder.h"
@@ -293,7 +294,7 @@ void XImage::load()
     if (image) {
         // The cache maps the reference to other pixels now (or to none):
         // a moved file is looked up again.
-        const QString relocated = ImageRegistry::relocate(imageRef);
+        const QString relocated = ImageRegistry::relocate(imageRef, CurrentDocumentFolder::get());
         if (!relocated.isEmpty()) {
             imageRef = relocated;
             clearFilterResult();
@@ -301,7 +302,7 @@ void XImage::load()
     }
     ImageHandle loaded = ImageRegistry::load(imageRef);
     if (!loaded) {
-        const QString relocated = ImageRegistry::relocate(imageRef);
+        const QString relocated = ImageRegistry::relocate(imageRef, CurrentDocumentFolder::get());
         if (!relocated.isEmpty()) {
             imageRef = relocated;
             loaded = ImageRegistry::load(imageRef);

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "format/XGenerator.h"
+#include "xcomponent/XGenerator.h"
 
 // Makes empty image elements ("Image").
 class XImageGenerator : public XGenerator
@@ -8,5 +8,4 @@ class XImageGenerator : public XGenerator
 public:
     QString getTypeName() const override;
     XComponentPtr create() const override;
-    XComponentPtr read(XReadContext &context, XTokenizer &tokenizer) const override;
 };

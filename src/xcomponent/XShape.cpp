@@ -2,6 +2,7 @@
 
 #include "util/GraphicUtilities.h"
 #include "util/TransformUtil.h"
+#include "xcomponent/ElementGraphics.h"
 
 #include <QPainter>
 
@@ -41,7 +42,7 @@ XComponentPtr XShape::clone() const
 QRectF XShape::getBounds2D()
 {
     if (!outlineBounds)
-        outlineBounds = GraphicUtilities::getOutlineShapeBounds(*this);
+        outlineBounds = ElementGraphics::getOutlineShapeBounds(*this);
     return *outlineBounds;
 }
 
@@ -182,7 +183,7 @@ void XShape::refreshCaches()
 
 void XShape::refreshHitBounds()
 {
-    hitBounds = GraphicUtilities::getOutlineBoundsOf(*this);
+    hitBounds = ElementGraphics::getOutlineBoundsOf(*this);
 }
 
 bool XShape::isUnscaled(const QTransform &t)

@@ -1,6 +1,6 @@
 #include "xcomponent/XText.h"
 
-#include "format/XGenerator.h"
+#include "xcomponent/XGenerator.h"
 #include "notation/NotationLayout.h"
 #include "paint/PaintAgentFactory.h"
 #include "util/AreaUtil.h"

@@ -1,7 +1,5 @@
 #include "xcomponent/XTextArtGenerator.h"
 
-#include "format/XTextReader.h"
-
 #include "xcomponent/XTextArt.h"
 
 QString XTextArtGenerator::getTypeName() const
@@ -26,9 +24,4 @@ XComponentPtr XTextArtGenerator::createStyled(const PaintAgentPtr &strokePaint, 
     }
     art->setLineStyle(lineStyle);
     return art;
-}
-
-XComponentPtr XTextArtGenerator::read(XReadContext &context, XTokenizer &tokenizer) const
-{
-    return XTextReader::read(*this, context, tokenizer);
 }

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "format/XGenerator.h"
+#include "xcomponent/XGenerator.h"
 
 // Makes text art elements, registered under "TextArt".
 class XTextArtGenerator : public XGenerator
@@ -9,7 +9,6 @@ public:
     QString getTypeName() const override;
     // A new text art with its defaults.
     XComponentPtr create() const override;
-    XComponentPtr read(XReadContext &context, XTokenizer &tokenizer) const override;
     // A new text art with the style: a null outline paint or line style
     // keeps the default; the fill is taken when either paint is set.
     XComponentPtr createStyled(const PaintAgentPtr &strokePaint, const PaintAgentPtr &fillPaint,

@@ -1,7 +1,5 @@
 #include "xcomponent/XTextGenerator.h"
 
-#include "format/XTextReader.h"
-
 #include "xcomponent/XText.h"
 
 QString XTextGenerator::getTypeName() const
@@ -12,9 +10,4 @@ QString XTextGenerator::getTypeName() const
 XComponentPtr XTextGenerator::create() const
 {
     return std::make_shared<XText>();
-}
-
-XComponentPtr XTextGenerator::read(XReadContext &context, XTokenizer &tokenizer) const
-{
-    return XTextReader::read(*this, context, tokenizer);
 }

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "format/XGenerator.h"
+#include "xcomponent/XGenerator.h"
 
 // Makes the text element, registered under "Text".
 class XTextGenerator : public XGenerator
@@ -8,5 +8,4 @@ class XTextGenerator : public XGenerator
 public:
     QString getTypeName() const override;
     XComponentPtr create() const override;
-    XComponentPtr read(XReadContext &context, XTokenizer &tokenizer) const override;
 };

@@ -6,9 +6,9 @@
 #include "paint/PaintAgentFactory.h"
 #include "stroke/BasicStrokeParam.h"
 #include "stroke/StrokeFactory.h"
-#include "util/GraphicUtilities.h"
 #include "util/ShapeBuilder.h"
 #include "xcomponent/ArrowheadFactory.h"
+#include "xcomponent/ElementGraphics.h"
 #include "xcomponent/XCompound.h"
 #include "xcomponent/XShape.h"
 
@@ -67,7 +67,7 @@ TEST(ArrowElement, BoundsAndHitTestsIncludeTheHeads)
 
     auto arrowed = line(0, 50, 100, 50);
     arrowed->setArrowStyles(bothEnds(5));
-    const QRectF bounds = GraphicUtilities::getOutlineBounds(*arrowed);
+    const QRectF bounds = ElementGraphics::getOutlineBounds(*arrowed);
     EXPECT_NEAR(bounds.x(), -0.1857, 0.01);
     EXPECT_NEAR(bounds.y(), 45.2615, 0.01);
     EXPECT_NEAR(bounds.width(), 100.3714, 0.01);
@@ -78,9 +78,9 @@ TEST(ArrowElement, BoundsAndHitTestsIncludeTheHeads)
     EXPECT_FALSE(arrowed->intersectsPoint(95, 57.1));
 
     // The stroked outline itself holds the heads, and so do the element's bounds.
-    const QPainterPath outline = GraphicUtilities::getOutlineShape(*arrowed);
+    const QPainterPath outline = ElementGraphics::getOutlineShape(*arrowed);
     EXPECT_TRUE(outline.contains(QPointF(95.5, 52.5)));
-    EXPECT_FALSE(GraphicUtilities::getOutlineShape(*plain).contains(QPointF(95.5, 52.5)));
+    EXPECT_FALSE(ElementGraphics::getOutlineShape(*plain).contains(QPointF(95.5, 52.5)));
     EXPECT_LT(arrowed->getBounds2D().top(), 46.5);
     EXPECT_GT(arrowed->getBounds2D().bottom(), 54.5);
 
@@ -151,13 +151,13 @@ TEST(ArrowElement, WithTheTransformAppliedToAllTheHeadsSitOnTheOwnOutline)
     EXPECT_EQ(segments(arrowed->getArrowStyles()[0].getPlacedShape()), "M 50 0, L 40 4, L 40 -4, Z");
     // Scaled with the element: 16 high, and one unit of stroke twice over.
     arrowed->setStrokeControl(XComponent::STROKE_PRECISE);
-    const QRectF bounds = GraphicUtilities::getOutlineBounds(*arrowed);
+    const QRectF bounds = ElementGraphics::getOutlineBounds(*arrowed);
     EXPECT_GT(bounds.height(), 17.5);
     EXPECT_LT(bounds.height(), 20);
 
     arrowed->setApplyTransformAll(false);
     EXPECT_EQ(segments(arrowed->getArrowStyles()[0].getPlacedShape()), "M 100 0, L 90 4, L 90 -4, Z");
-    EXPECT_LT(GraphicUtilities::getOutlineBounds(*arrowed).height(), 10);
+    EXPECT_LT(ElementGraphics::getOutlineBounds(*arrowed).height(), 10);
 }
 
 TEST(ArrowElement, RepaintingAnUnchangedLineMeasuresNothing)

@@ -7,7 +7,7 @@
 // of the tests' own: <xrect x y width height/> is a rectangle shape
 // (0, 0, 10, 10 by default) with the common attributes.
 
-#include "fileIO/WarningCollector.h"
+#include "util/WarningCollector.h"
 #include "format/ElementRegistry.h"
 #include "format/ReadContext.h"
 #include "page/PresentationModel.h"

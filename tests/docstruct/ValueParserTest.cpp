@@ -1,4 +1,4 @@
-#include "fileIO/WarningCollector.h"
+#include "util/WarningCollector.h"
 #include "format/BackgroundThemeReferenceParser.h"
 #include "format/DocumentBaseResolver.h"
 #include "format/ElementRegistry.h"

@@ -1,4 +1,4 @@
-#include "format/ViewBoxFitter.h"
+#include "util/ViewBoxFitter.h"
 
 #include <gtest/gtest.h>
 

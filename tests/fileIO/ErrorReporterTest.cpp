@@ -1,4 +1,4 @@
-#include "fileIO/ErrorReporter.h"
+#include "util/ErrorReporter.h"
 #include "util/TextHash.h"
 
 #include <QSet>

@@ -1,6 +1,6 @@
 #include "SuiteRunner.h"
 
-#include "fileIO/WarningCollector.h"
+#include "util/WarningCollector.h"
 #include "filter/FilterFactory.h"
 #include "format/DocumentReader.h"
 #include "xcomponent/XComponent.h"

@@ -5,7 +5,7 @@
 // elements taking the common attributes and "appendFilter" children), and a
 // filter written to text.
 
-#include "fileIO/WarningCollector.h"
+#include "util/WarningCollector.h"
 #include "filter/FilterDefinition.h"
 #include "format/ElementRegistry.h"
 #include "format/ReadContext.h"

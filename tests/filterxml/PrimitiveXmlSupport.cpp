@@ -3,6 +3,7 @@
 #include "export/SvgElementOutput.h"
 #include "format/WrittenMap.h"
 #include "format/XmlSerializer.h"
+#include "format/filters/FilterDefinitionXml.h"
 
 namespace {
 
@@ -43,7 +44,7 @@ QString primitiveSvgText(const FilterParamPtr &primitive)
     {
         XmlSerializer out(&text);
         WrittenMap written;
-        FilterDefinition::writeSvg(filterHolding(primitive), NoElementOutput(), written, out);
+        FilterDefinitionXml::writeSvg(filterHolding(primitive), NoElementOutput(), written, out);
         out.endDocument();
     }
     return inner(text.trimmed());

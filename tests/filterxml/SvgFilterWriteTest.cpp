@@ -4,11 +4,12 @@
 #include "export/SvgElementOutput.h"
 #include "export/SvgNumberFormat.h"
 #include "filter/ComplexFilterParam.h"
-#include "filter/FilterFactory.h"
 #include "filter/FloodParam.h"
 #include "filter/OffsetParam.h"
 #include "format/WrittenMap.h"
 #include "format/XmlSerializer.h"
+#include "format/filters/FilterDefinitionXml.h"
+#include "format/filters/FilterFactoryXml.h"
 
 #include <QLocale>
 
@@ -63,6 +64,12 @@ public:
     {
         return in;
     }
+};
+
+class ReferringGenXml : public FilterGeneratorXml
+{
+public:
+    ReferringGenXml() : FilterGeneratorXml(std::make_shared<ReferringGen>()) {}
     void prepareSvgWrite(const FilterParam &primitive, const SvgElementOutput &elements, WrittenMap &written,
                          XmlSerializer &out) const override
     {
@@ -75,8 +82,8 @@ QString svgText(const FilterDefinitionPtr &filter, const SvgElementOutput &eleme
     QString text;
     XmlSerializer out(&text);
     WrittenMap written;
-    FilterDefinition::writeSvg(filter, elements, written, out);
-    FilterDefinition::writeSvg(filter, elements, written, out);
+    FilterDefinitionXml::writeSvg(filter, elements, written, out);
+    FilterDefinitionXml::writeSvg(filter, elements, written, out);
     out.endDocument();
     return text.trimmed();
 }
@@ -197,7 +204,7 @@ TEST(SvgFilterWriteTest, FilterResIsWrittenOnlyWhenBothValuesAreSet)
 
 TEST(SvgFilterWriteTest, WhatAPrimitiveRefersToIsWrittenBeforeTheFilterAlsoFromACompound)
 {
-    FilterFactory::registerGenerator(std::make_shared<ReferringGen>());
+    FilterFactoryXml::registerXml(std::make_shared<ReferringGenXml>());
     auto referring = std::make_shared<ReferringParam>();
     referring->element = std::make_shared<FilterTestElement>();
     referring->element->setId(QStringLiteral("shown"));

@@ -1,6 +1,6 @@
 #include "ToyDocument.h"
 
-#include "fileIO/ErrorReporter.h"
+#include "util/ErrorReporter.h"
 #include "format/DocumentName.h"
 #include "format/ElementRegistry.h"
 

@@ -1,6 +1,6 @@
 #include "ToyDocument.h"
 
-#include "fileIO/WarningCollector.h"
+#include "util/WarningCollector.h"
 #include "format/DocumentReadException.h"
 #include "format/XmlPullParser.h"
 

@@ -19,7 +19,7 @@
 //         a shape whose "filter" names a filter, assigned after the parse
 // and the attribute parser "r" (a finite number, else rejected).
 
-#include "fileIO/WarningCollector.h"
+#include "util/WarningCollector.h"
 #include "format/ContainerHandler.h"
 #include "format/DocumentReader.h"
 #include "format/ElementRegistry.h"

@@ -1,5 +1,5 @@
-#include "fileIO/ErrorReporter.h"
-#include "fileIO/WarningCollector.h"
+#include "util/ErrorReporter.h"
+#include "util/WarningCollector.h"
 #include "format/ReadContext.h"
 
 #include "ToyDocument.h"

@@ -19,7 +19,7 @@
 // before or a placeholder resolved after the read) and "background-fill"
 // (a colour name).
 
-#include "fileIO/WarningCollector.h"
+#include "util/WarningCollector.h"
 #include "format/DefinitionWriters.h"
 #include "format/ElementRegistry.h"
 #include "format/PropertyMap.h"

@@ -8,6 +8,7 @@
 #include "filter/OffsetParam.h"
 #include "format/WrittenMap.h"
 #include "format/XmlSerializer.h"
+#include "format/filters/FilterDefinitionXml.h"
 #include "support/ImageCompare.h"
 
 #include <gtest/gtest.h>
@@ -20,7 +21,7 @@ QString writtenFilter(const FilterDefinitionPtr &filter)
     {
         XmlSerializer out(&text);
         WrittenMap written;
-        FilterDefinition::writeXml(filter, written, out);
+        FilterDefinitionXml::writeXml(filter, written, out);
         out.endDocument();
     }
     return text;
@@ -164,7 +165,7 @@ QString writtenSvg(const QList<FilterDefinitionPtr> &filters)
         WrittenMap written;
         const RectOutput elements;
         for (const FilterDefinitionPtr &filter : filters)
-            FilterDefinition::writeSvg(filter, elements, written, out);
+            FilterDefinitionXml::writeSvg(filter, elements, written, out);
         out.endDocument();
     }
     return text;

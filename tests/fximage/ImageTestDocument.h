@@ -4,7 +4,7 @@
 // read with the standard tables, painted at 1:1 on white, and written back
 // with the document writer.
 
-#include "fileIO/WarningCollector.h"
+#include "util/WarningCollector.h"
 #include "filter/FeImageParam.h"
 #include "format/ReadContext.h"
 #include "page/PresentationModel.h"

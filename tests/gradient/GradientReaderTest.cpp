@@ -1,3 +1,4 @@
+#include "format/paints/PaintAgentGeneratorReader.h"
 #include "paint/LinearGradientPaintAgent.h"
 #include "paint/PaintAgentFactory.h"
 #include "paint/RadialGradientPaintAgent.h"
@@ -28,8 +29,8 @@ ReadResult readBlock(const QString &text)
     EXPECT_NE(generator, nullptr) << kind.toStdString();
     if (!generator)
         return result;
-    result.paint = generator->read(tokenizer, result.definitions);
-    result.rest = PaintAgentGenerator::nextToken(tokenizer);
+    result.paint = PaintAgentGeneratorReader::getReader(kind)->read(tokenizer, result.definitions);
+    result.rest = PaintAgentGeneratorReader::nextToken(tokenizer);
     return result;
 }
 
@@ -155,9 +156,10 @@ TEST(GradientReader, MalformedNumbersFail)
         XTokenizer tokenizer(QString::fromLatin1(text));
         tokenizer.nextToken(XTokenizer::tagDelimiters());
         tokenizer.nextToken();
-        const auto generator = PaintAgentFactory::getGenerator(tokenizer.nextToken());
+        const QString kind = tokenizer.nextToken();
+        const auto generator = PaintAgentFactory::getGenerator(kind);
         ASSERT_NE(generator, nullptr);
-        EXPECT_THROW(generator->read(tokenizer, definitions), FormatException) << text;
+        EXPECT_THROW(PaintAgentGeneratorReader::getReader(kind)->read(tokenizer, definitions), FormatException) << text;
         EXPECT_TRUE(definitions.isEmpty()) << text;
     }
 }

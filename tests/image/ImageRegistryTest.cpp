@@ -135,21 +135,18 @@ TEST(ImageRegistryTest, RelocationFindsTheBareNameInTheDocumentFolder)
 {
     QTemporaryDir dir;
     const QString moved = savePng(dir, QStringLiteral("a.png"), solid(4, 4, Qt::blue));
-    {
-        const imagetest::DocumentFolder folder(QString{});
-        EXPECT_TRUE(ImageRegistry::relocate(QStringLiteral("/elsewhere/a.png")).isEmpty());
-    }
-    const imagetest::DocumentFolder folder(dir.path());
+    EXPECT_TRUE(ImageRegistry::relocate(QStringLiteral("/elsewhere/a.png"), QString{}).isEmpty());
+    const QString folder = dir.path();
     for (const QString &reference : {QStringLiteral("/elsewhere/a.png"), QStringLiteral("C:\\pics\\a.png"),
                                      QStringLiteral("file:///elsewhere/a.png"), QStringLiteral("a.png")})
-        EXPECT_EQ(ImageRegistry::relocate(reference), QDir::cleanPath(moved)) << qPrintable(reference);
+        EXPECT_EQ(ImageRegistry::relocate(reference, folder), QDir::cleanPath(moved)) << qPrintable(reference);
     // The file itself, a missing name, remote references, a folder: nothing.
-    EXPECT_TRUE(ImageRegistry::relocate(moved).isEmpty());
-    EXPECT_TRUE(ImageRegistry::relocate(QStringLiteral("/elsewhere/b.png")).isEmpty());
-    EXPECT_TRUE(ImageRegistry::relocate(QStringLiteral("http://example.org/a.png")).isEmpty());
+    EXPECT_TRUE(ImageRegistry::relocate(moved, folder).isEmpty());
+    EXPECT_TRUE(ImageRegistry::relocate(QStringLiteral("/elsewhere/b.png"), folder).isEmpty());
+    EXPECT_TRUE(ImageRegistry::relocate(QStringLiteral("http://example.org/a.png"), folder).isEmpty());
     QDir(dir.path()).mkdir(QStringLiteral("sub"));
-    EXPECT_TRUE(ImageRegistry::relocate(QStringLiteral("/elsewhere/sub")).isEmpty());
-    EXPECT_TRUE(ImageRegistry::relocate(QStringLiteral("/elsewhere/..")).isEmpty());
+    EXPECT_TRUE(ImageRegistry::relocate(QStringLiteral("/elsewhere/sub"), folder).isEmpty());
+    EXPECT_TRUE(ImageRegistry::relocate(QStringLiteral("/elsewhere/.."), folder).isEmpty());
 }
 
 TEST(ImageRegistryTest, SubstitutionsAreFollowedAndUndoneByStandingForItself)

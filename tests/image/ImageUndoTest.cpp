@@ -3,6 +3,7 @@
 #include "filter/OffsetParam.h"
 #include "util/GraphicUtilities.h"
 #include "util/ImageRegistry.h"
+#include "xcomponent/ElementGraphics.h"
 #include "xcomponent/XImage.h"
 #include "xcomponent/XShape.h"
 #include "xundo/UndoAtomChangeImage.h"
@@ -62,7 +63,7 @@ TEST(ImageUndoTest, ChangeImageShowsTheCopyOnEveryElementSharingTheImage)
     ASSERT_EQ(second->getImageData(), oldImage);
 
     // The synchronised change, as the editor makes it.
-    const std::shared_ptr<XImage> made = GraphicUtilities::writeTempPng(
+    const std::shared_ptr<XImage> made = ElementGraphics::writeTempPng(
         std::make_shared<const QImage>(solid(10, 10, Qt::green)));
     const XImage::ImageHandle newImage = made->getImageData();
     GraphicUtilities::forgetImage(oldImage);

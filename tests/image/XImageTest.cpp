@@ -2,7 +2,7 @@
 #include "support/ImageCompare.h"
 
 #include "filter/OffsetParam.h"
-#include "format/XGenerator.h"
+#include "xcomponent/XGenerator.h"
 #include "paint/ColorPaintAgent.h"
 #include "paint/ImagePaintParam.h"
 #include "util/CacheBudget.h"
@@ -11,6 +11,7 @@
 #include "util/PrivateTempDir.h"
 #include "util/ShapeBuilder.h"
 #include "util/StellarcException.h"
+#include "xcomponent/ElementGraphics.h"
 #include "xcomponent/XImage.h"
 #include "xcomponent/XShape.h"
 
@@ -144,7 +145,7 @@ TEST(XImageTest, AFileWrittenAgainIsShownAnew)
     EXPECT_FALSE(image.isPatternDirty());
 
     auto after = std::make_shared<const QImage>(solid(12, 12, Qt::blue));
-    GraphicUtilities::writePng(path, after);
+    ElementGraphics::writePng(path, after);
     EXPECT_TRUE(image.isPatternDirty()); // the cache maps the file to other pixels
     EXPECT_EQ(image.getImage(), after);
     EXPECT_EQ(image.getFrame(), QRect(0, 0, 12, 12));
@@ -314,7 +315,7 @@ TEST(XImageTest, SetImageDataShowsTheHandleWritesItAndTellsListeners)
 TEST(XImageTest, WriteTempPngAnswersAnElementShowingTheGivenHandle)
 {
     auto pixels = std::make_shared<const QImage>(solid(16, 9, QColor(20, 40, 60, 128)));
-    const std::shared_ptr<XImage> element = GraphicUtilities::writeTempPng(pixels);
+    const std::shared_ptr<XImage> element = ElementGraphics::writeTempPng(pixels);
     ASSERT_TRUE(element);
     const QFileInfo file(element->getImageRef());
     EXPECT_TRUE(file.fileName().startsWith(QStringLiteral("Img")));
@@ -326,13 +327,13 @@ TEST(XImageTest, WriteTempPngAnswersAnElementShowingTheGivenHandle)
 
     QTemporaryDir dir;
     const QString target = dir.filePath(QStringLiteral("given.png"));
-    const std::shared_ptr<XImage> named = GraphicUtilities::writePng(target, pixels);
+    const std::shared_ptr<XImage> named = ElementGraphics::writePng(target, pixels);
     EXPECT_EQ(named->getImageRef(), QDir::cleanPath(target));
     EXPECT_EQ(named->getImage(), pixels);
 
-    EXPECT_THROW(GraphicUtilities::writePng(dir.filePath(QStringLiteral("no/such/dir/x.png")), pixels),
+    EXPECT_THROW(ElementGraphics::writePng(dir.filePath(QStringLiteral("no/such/dir/x.png")), pixels),
                  StellarcException);
-    EXPECT_THROW(GraphicUtilities::writeTempPng(std::make_shared<const QImage>()), StellarcException);
+    EXPECT_THROW(ElementGraphics::writeTempPng(std::make_shared<const QImage>()), StellarcException);
 }
 
 TEST(XImageTest, AnEvictedFilterRenderingIsRenderedAgainIdentically)

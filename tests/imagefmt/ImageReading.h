@@ -5,7 +5,7 @@
 // the paints,
 // the framework, the common attributes, the shapes and the images.
 
-#include "fileIO/WarningCollector.h"
+#include "util/WarningCollector.h"
 #include "format/ReadContext.h"
 #include "xcomponent/XComponent.h"
 

@@ -1,7 +1,7 @@
 #include "support/ImageCompare.h"
 
 #include "fileIO/DocumentArchiveIO.h"
-#include "fileIO/WarningCollector.h"
+#include "util/WarningCollector.h"
 #include "page/SlideModel.h"
 #include "util/GraphicUtilities.h"
 #include "xcomponent/XImage.h"

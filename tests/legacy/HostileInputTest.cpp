@@ -1,5 +1,5 @@
 #include "fileIO/LegacyDocumentReader.h"
-#include "fileIO/WarningCollector.h"
+#include "util/WarningCollector.h"
 #include "format/DocumentReadException.h"
 #include "format/XReadContext.h"
 #include "util/Random48.h"

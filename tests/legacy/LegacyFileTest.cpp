@@ -2,7 +2,7 @@
 
 #include "fileIO/ArchiveExtraction.h"
 #include "fileIO/DocumentArchiveIO.h"
-#include "fileIO/ErrorReporter.h"
+#include "util/ErrorReporter.h"
 #include "fileIO/ZipArchiveWriter.h"
 #include "util/StellarcException.h"
 #include "xcomponent/XImage.h"

@@ -1,6 +1,6 @@
 #include "fileIO/DocumentArchiveIO.h"
 #include "fileIO/LegacyDocumentReader.h"
-#include "fileIO/WarningCollector.h"
+#include "util/WarningCollector.h"
 #include "format/XReadContext.h"
 #include "paint/ColorPaintAgent.h"
 #include "paint/PaintAgentFactory.h"

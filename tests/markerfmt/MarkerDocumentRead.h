@@ -2,7 +2,7 @@
 
 #include "DocumentTextRead.h"
 
-#include "fileIO/WarningCollector.h"
+#include "util/WarningCollector.h"
 #include "format/ElementRegistry.h"
 #include "format/ReadContext.h"
 

@@ -6,7 +6,7 @@
 #include "format/ReadContext.h"
 #include "format/XmlPullParser.h"
 #include "format/ZdqDocumentWriter.h"
-#include "fileIO/WarningCollector.h"
+#include "util/WarningCollector.h"
 #include "page/PresentationModel.h"
 #include "page/SlideModel.h"
 #include "stroke/BasicStrokeParam.h"

@@ -4,7 +4,7 @@
 #include "format/ElementRegistry.h"
 #include "format/ReadContext.h"
 #include "format/XmlPullParser.h"
-#include "fileIO/WarningCollector.h"
+#include "util/WarningCollector.h"
 #include "page/PresentationModel.h"
 #include "page/SlideModel.h"
 #include "support/ImageCompare.h"

@@ -1,3 +1,4 @@
+#include "format/paints/ColorPaintAgentGeneratorReader.h"
 #include "paint/ColorPaintAgent.h"
 #include "paint/ColorPaintAgentGenerator.h"
 #include "paint/PaintAgentFactory.h"
@@ -23,8 +24,8 @@ ReadResult readBlock(const char *text)
     XTokenizer tokenizer(QString::fromLatin1(text));
     // The definitions reader takes "<Color" before it hands the block over.
     EXPECT_EQ(tokenizer.nextToken(XTokenizer::tagDelimiters()), QStringLiteral("<Color"));
-    result.paint = ColorPaintAgentGenerator::instance()->read(tokenizer, result.definitions);
-    result.rest = PaintAgentGenerator::nextToken(tokenizer);
+    result.paint = ColorPaintAgentGeneratorReader().read(tokenizer, result.definitions);
+    result.rest = PaintAgentGeneratorReader::nextToken(tokenizer);
     return result;
 }
 
@@ -79,7 +80,7 @@ TEST(ColorPaintReader, MalformedComponentsFail)
         DefinitionTable definitions;
         XTokenizer tokenizer(QString::fromLatin1(text));
         tokenizer.nextToken(XTokenizer::tagDelimiters());
-        EXPECT_THROW(ColorPaintAgentGenerator::instance()->read(tokenizer, definitions), FormatException) << text;
+        EXPECT_THROW(ColorPaintAgentGeneratorReader().read(tokenizer, definitions), FormatException) << text;
         EXPECT_TRUE(definitions.isEmpty()) << text;
     }
 }

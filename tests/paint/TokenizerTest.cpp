@@ -1,4 +1,4 @@
-#include "paint/PaintAgentGenerator.h"
+#include "format/paints/PaintAgentGeneratorReader.h"
 #include "util/StellarcException.h"
 #include "util/StringTokenizer.h"
 #include "util/XTokenizer.h"
@@ -72,10 +72,10 @@ TEST(StringTokenizer, SwitchingSetsMidText)
 TEST(XTokenizer, ReadsPastTheEndAsNull)
 {
     XTokenizer tokenizer(QStringLiteral("<id c1>  "));
-    EXPECT_EQ(PaintAgentGenerator::nextToken(tokenizer, XTokenizer::tagDelimiters()), QStringLiteral("<id"));
-    EXPECT_EQ(PaintAgentGenerator::nextToken(tokenizer), QStringLiteral("c1"));
+    EXPECT_EQ(PaintAgentGeneratorReader::nextToken(tokenizer, XTokenizer::tagDelimiters()), QStringLiteral("<id"));
+    EXPECT_EQ(PaintAgentGeneratorReader::nextToken(tokenizer), QStringLiteral("c1"));
     // Only ">" and blanks are left: nothing with the tag set.
-    EXPECT_EQ(PaintAgentGenerator::nextToken(tokenizer), QStringLiteral("NULL"));
-    EXPECT_EQ(PaintAgentGenerator::nextToken(tokenizer, QStringLiteral(" ,()")), QStringLiteral(">"));
-    EXPECT_EQ(PaintAgentGenerator::nextToken(tokenizer, QStringLiteral(" ,()")), QStringLiteral("NULL"));
+    EXPECT_EQ(PaintAgentGeneratorReader::nextToken(tokenizer), QStringLiteral("NULL"));
+    EXPECT_EQ(PaintAgentGeneratorReader::nextToken(tokenizer, QStringLiteral(" ,()")), QStringLiteral(">"));
+    EXPECT_EQ(PaintAgentGeneratorReader::nextToken(tokenizer, QStringLiteral(" ,()")), QStringLiteral("NULL"));
 }

@@ -12,7 +12,7 @@
 //           one is given
 // with the common attributes and value syntax of the format.
 
-#include "fileIO/WarningCollector.h"
+#include "util/WarningCollector.h"
 #include "format/ElementRegistry.h"
 #include "format/ReadContext.h"
 #include "page/PresentationModel.h"

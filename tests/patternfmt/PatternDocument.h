@@ -3,7 +3,7 @@
 // Reading and writing whole documents over the standard tables of the
 // format, for the pattern tests.
 
-#include "fileIO/WarningCollector.h"
+#include "util/WarningCollector.h"
 #include "format/ReadContext.h"
 #include "page/PresentationModel.h"
 #include "xcomponent/XComponent.h"

@@ -3,7 +3,7 @@
 #include "filter/FilterDefinition.h"
 #include "page/PresentationModel.h"
 #include "paint/LinearGradientPaintAgent.h"
-#include "util/IdGenerator.h"
+#include "page/IdRenamer.h"
 
 #include <gtest/gtest.h>
 
@@ -43,15 +43,15 @@ TEST(IdRenamingTest, CollectsElementPaintAndFilterIdsAndExcludesOnlyTheElementsO
     group->setId(QStringLiteral("group"));
 
     QSet<QString> all;
-    IdGenerator::collectElementIds({}, group, all);
+    IdRenamer::collectElementIds({}, group, all);
     EXPECT_EQ(all, (QSet<QString>{"child", "fillPaint", "strokePaint", "blur", "group"}));
 
     QSet<QString> withoutGroup;
-    IdGenerator::collectElementIds({group}, group, withoutGroup);
+    IdRenamer::collectElementIds({group}, group, withoutGroup);
     EXPECT_EQ(withoutGroup, (QSet<QString>{"child", "fillPaint", "strokePaint", "blur"}));
 
     QSet<QString> withoutChild;
-    IdGenerator::collectElementIds({child}, group, withoutChild);
+    IdRenamer::collectElementIds({child}, group, withoutChild);
     EXPECT_EQ(withoutChild, (QSet<QString>{"group"}));
 }
 
@@ -67,16 +67,16 @@ TEST(IdRenamingTest, CollectsBackgroundsPagesAndElementsOfADeck)
     deck->setDefaultBackground(background);
 
     QSet<QString> backgrounds;
-    IdGenerator::collectBackgroundIds({}, *deck, backgrounds);
+    IdRenamer::collectBackgroundIds({}, *deck, backgrounds);
     EXPECT_EQ(backgrounds, (QSet<QString>{"theme", "bgElement", "p2"}));
 
     QSet<QString> ids;
-    IdGenerator::collectDeckIds({}, *deck, ids);
+    IdRenamer::collectDeckIds({}, *deck, ids);
     EXPECT_EQ(ids, (QSet<QString>{"theme", "bgElement", "p2", "page1", "e1", "p1"}));
 
     for (const char *id : {"theme", "bgElement", "p2", "page1", "e1", "p1"})
-        EXPECT_TRUE(IdGenerator::isIdUsed(*deck, QString::fromLatin1(id))) << id;
-    EXPECT_FALSE(IdGenerator::isIdUsed(*deck, QStringLiteral("e2")));
+        EXPECT_TRUE(IdRenamer::isIdUsed(*deck, QString::fromLatin1(id))) << id;
+    EXPECT_FALSE(IdRenamer::isIdUsed(*deck, QStringLiteral("e2")));
 }
 
 // --- Renaming -------------------------------------------------------------------
@@ -88,7 +88,7 @@ TEST(IdRenamingTest, AGroupWhoseChildClashesRenamesTheChildOnly)
     auto group = makeGroup({child, free});
     group->setId(QStringLiteral("group"));
     QSet<QString> ids{QStringLiteral("taken")};
-    IdGenerator::makeIdsUnique(group, ids);
+    IdRenamer::makeIdsUnique(group, ids);
     EXPECT_NE(child->getId(), QStringLiteral("taken"));
     EXPECT_EQ(free->getId(), QStringLiteral("free"));
     EXPECT_EQ(group->getId(), QStringLiteral("group"));
@@ -117,7 +117,7 @@ TEST(IdRenamingTest, SharedPaintsAndFiltersAreNeverRenamedInPlace)
     const QString filterId = filter->getId();
 
     QSet<QString> ids{strokeId, gradientId, filterId};
-    IdGenerator::makeIdsUnique(first, ids);
+    IdRenamer::makeIdsUnique(first, ids);
 
     EXPECT_EQ(sharedStroke->getId(), strokeId);
     EXPECT_EQ(gradient->getId(), gradientId);
@@ -139,7 +139,7 @@ TEST(IdRenamingTest, SharedPaintsAndFiltersAreNeverRenamedInPlace)
 
     // Free identifiers keep the very same objects.
     QSet<QString> empty;
-    IdGenerator::makeIdsUnique(second, empty);
+    IdRenamer::makeIdsUnique(second, empty);
     EXPECT_EQ(second->getStrokePaint(), sharedStroke);
     EXPECT_EQ(second->getFillPaint(), gradient);
     EXPECT_EQ(second->getFilter(), filter);
@@ -149,7 +149,7 @@ TEST(IdRenamingTest, PastedElementsWithOneIdGetTwo)
 {
     auto a = boxWithId(QStringLiteral("same"));
     auto b = boxWithId(QStringLiteral("same"));
-    IdGenerator::makeElementsUnique(nullptr, {a, b});
+    IdRenamer::makeElementsUnique(nullptr, {a, b});
     EXPECT_EQ(a->getId(), QStringLiteral("same"));
     EXPECT_NE(b->getId(), QStringLiteral("same"));
 
@@ -157,7 +157,7 @@ TEST(IdRenamingTest, PastedElementsWithOneIdGetTwo)
     auto deck = deckWith({boxWithId(QStringLiteral("same"))});
     auto c = boxWithId(QStringLiteral("same"));
     auto d = boxWithId(QStringLiteral("same"));
-    IdGenerator::makeElementsUnique(deck.get(), {c, d});
+    IdRenamer::makeElementsUnique(deck.get(), {c, d});
     EXPECT_NE(c->getId(), QStringLiteral("same"));
     EXPECT_NE(d->getId(), QStringLiteral("same"));
     EXPECT_NE(c->getId(), d->getId());
@@ -170,14 +170,14 @@ TEST(IdRenamingTest, AGroupAlreadyOnThePageRenamesEveryChildAndKeepsItsId)
     auto group = makeGroup({a, b});
     group->setId(QStringLiteral("group"));
     auto deck = deckWith({group});
-    IdGenerator::makeElementUnique(deck.get(), group);
+    IdRenamer::makeElementUnique(deck.get(), group);
     EXPECT_EQ(group->getId(), QStringLiteral("group"));
     EXPECT_NE(a->getId(), QStringLiteral("a"));
     EXPECT_NE(b->getId(), QStringLiteral("b"));
 
     // An element that is only pasted keeps what is free.
     auto pasted = boxWithId(QStringLiteral("fresh"));
-    IdGenerator::makeElementUnique(deck.get(), pasted);
+    IdRenamer::makeElementUnique(deck.get(), pasted);
     EXPECT_EQ(pasted->getId(), QStringLiteral("fresh"));
 }
 
@@ -195,13 +195,13 @@ TEST(IdRenamingTest, ABackgroundSharedByThreePagesIsVisitedOnce)
     deck->setDefaultBackground(background);
 
     QSet<QString> ids;
-    IdGenerator::makeBackgroundsUnique(*deck, ids);
+    IdRenamer::makeBackgroundsUnique(*deck, ids);
     EXPECT_EQ(background->getId(), QStringLiteral("theme"));
     EXPECT_EQ(background->getElement()->getId(), QStringLiteral("bgElement"));
     EXPECT_TRUE(ids.contains(QStringLiteral("theme")));
 
     QSet<QString> clash{QStringLiteral("theme")};
-    IdGenerator::makeBackgroundsUnique(*deck, clash);
+    IdRenamer::makeBackgroundsUnique(*deck, clash);
     EXPECT_NE(background->getId(), QStringLiteral("theme"));
     EXPECT_EQ(background->getElement()->getId(), QStringLiteral("bgElement"));
 }
@@ -223,7 +223,7 @@ TEST(IdRenamingTest, APageIsMadeUniqueAgainstTheDeckOrWithinItself)
     auto second = boxWithId(QStringLiteral("e2"));
     page->addElements({first, second}, true);
 
-    IdGenerator::makePageUnique(deck.get(), *page);
+    IdRenamer::makePageUnique(deck.get(), *page);
     EXPECT_NE(page->getId(), QStringLiteral("page1"));
     EXPECT_NE(pageBackground->getId(), QStringLiteral("theme"));
     EXPECT_NE(pageBackground->getElement()->getId(), QStringLiteral("e1"));
@@ -239,7 +239,7 @@ TEST(IdRenamingTest, APageIsMadeUniqueAgainstTheDeckOrWithinItself)
     auto dup = boxWithId(QStringLiteral("dup"));
     alone->addElement(dup);
     const QString pageId = alone->getId();
-    IdGenerator::makePageUnique(nullptr, *alone);
+    IdRenamer::makePageUnique(nullptr, *alone);
     EXPECT_EQ(bg->getElement()->getId(), QStringLiteral("dup"));
     EXPECT_NE(dup->getId(), QStringLiteral("dup"));
     EXPECT_EQ(alone->getId(), pageId);
@@ -260,7 +260,7 @@ TEST(IdRenamingTest, AnIncomingDeckIsMadeUniqueAgainstTheTargetOrWithinItself)
     p2->addElement(clashing);
     incoming->addPages({p1, p2});
 
-    IdGenerator::makePresentationUnique(target.get(), *incoming);
+    IdRenamer::makePresentationUnique(target.get(), *incoming);
     EXPECT_NE(p1->getId(), QStringLiteral("page1"));
     EXPECT_NE(p2->getId(), QStringLiteral("page1"));
     EXPECT_NE(p1->getId(), p2->getId());
@@ -274,7 +274,7 @@ TEST(IdRenamingTest, AnIncomingDeckIsMadeUniqueAgainstTheTargetOrWithinItself)
     q2->setId(QStringLiteral("same"));
     PresentationModel alone{SlideModelPtr()};
     alone.addPages({q1, q2});
-    IdGenerator::makePresentationUnique(nullptr, alone);
+    IdRenamer::makePresentationUnique(nullptr, alone);
     EXPECT_EQ(q1->getId(), QStringLiteral("same"));
     EXPECT_NE(q2->getId(), QStringLiteral("same"));
 }

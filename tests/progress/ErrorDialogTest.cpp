@@ -1,7 +1,8 @@
 #include "RecordingPrompter.h"
 
-#include "fileIO/ErrorReporter.h"
+#include "util/ErrorReporter.h"
 #include "gui/ErrorMessageDialog.h"
+#include "gui/ErrorReporterDisplay.h"
 
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -16,7 +17,7 @@ TEST(ErrorDialogTest, ShortCollectionsAreKeptAndNotShown)
     const auto log = RecordingPrompter::install();
     ErrorReporter::clear();
     ErrorReporter::warn(QStringLiteral("abcde"));
-    ErrorReporter::showCollected(nullptr);
+    ErrorReporterDisplay::showCollected(nullptr);
     EXPECT_TRUE(log->isEmpty());
     EXPECT_EQ(ErrorReporter::getText(), QStringLiteral("Warning> abcde\n"));
     ErrorReporter::clear();
@@ -30,7 +31,7 @@ TEST(ErrorDialogTest, CollectedWarningsAreShownOnceThenEmptied)
     ErrorReporter::warn(QStringLiteral("abcdef")); // 16 characters with prefix and line feed
     ErrorReporter::warn(QStringLiteral("abcdef"));
     ErrorReporter::warn(QStringLiteral("xy"));     // 12 more: 28
-    ErrorReporter::showCollected(nullptr);
+    ErrorReporterDisplay::showCollected(nullptr);
     ASSERT_EQ(log->size(), 1);
     EXPECT_EQ(log->at(0).title, QStringLiteral("Message"));
     EXPECT_EQ(log->at(0).text, QStringLiteral("Warning> abcdef\nWarning> xy\n"));
@@ -38,7 +39,7 @@ TEST(ErrorDialogTest, CollectedWarningsAreShownOnceThenEmptied)
     // The set of reported texts went too: the text is collected again.
     ErrorReporter::warn(QStringLiteral("abcdef"));
     EXPECT_EQ(ErrorReporter::getText(), QStringLiteral("Warning> abcdef\n"));
-    ErrorReporter::showCollected(nullptr);
+    ErrorReporterDisplay::showCollected(nullptr);
     EXPECT_EQ(log->size(), 1);
     ErrorReporter::clear();
 }

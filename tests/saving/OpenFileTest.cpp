@@ -1,7 +1,7 @@
 #include "SavingTestSupport.h"
 
 #include "fileIO/DocumentFileReader.h"
-#include "fileIO/ErrorReporter.h"
+#include "util/ErrorReporter.h"
 #include "gui/CanvasEditor.h"
 #include "gui/CanvasInternalFrame.h"
 #include "gui/CanvasPanel.h"

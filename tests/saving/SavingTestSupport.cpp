@@ -1,6 +1,6 @@
 #include "SavingTestSupport.h"
 
-#include "fileIO/ErrorReporter.h"
+#include "util/ErrorReporter.h"
 #include "format/ZdqDocumentWriter.h"
 #include "page/SlideModel.h"
 #include "util/PrivateTempDir.h"

@@ -7,7 +7,7 @@
 // colour name, or "url(#id)" of a paint read before) and "line-style"
 // ("url(#id)" of a line style read before).
 
-#include "fileIO/WarningCollector.h"
+#include "util/WarningCollector.h"
 #include "format/ElementRegistry.h"
 #include "format/ReadContext.h"
 #include "xcomponent/XComponent.h"

@@ -4,6 +4,7 @@
 #include "stroke/StrokeFactory.h"
 #include "util/GraphicUtilities.h"
 #include "util/ShapeBuilder.h"
+#include "xcomponent/ElementGraphics.h"
 #include "xcomponent/XShape.h"
 
 #include <gtest/gtest.h>
@@ -30,28 +31,28 @@ TEST(OutlineBounds, AThinLineIsWidenedToFourAboutItsStroke)
 {
     auto line = makeShape(ShapeBuilder::line(0, 10, 100, 10));
     line->setLineStyle(buttStroke(1));
-    EXPECT_EQ(GraphicUtilities::getOutlineBounds(*line), QRectF(0, 7.5, 100, 4));
+    EXPECT_EQ(ElementGraphics::getOutlineBounds(*line), QRectF(0, 7.5, 100, 4));
     EXPECT_EQ(line->getHitBounds(), QRect(0, 7, 100, 5));
     EXPECT_TRUE(line->intersectsPoint(50, 13.9));
     EXPECT_FALSE(line->intersectsPoint(50, 14.1));
 
     // Measured on its own outline the normalised stroke sits half a unit on.
     line->setApplyTransformAll(true);
-    EXPECT_EQ(GraphicUtilities::getOutlineBounds(*line), QRectF(0.5, 8, 100, 4));
+    EXPECT_EQ(ElementGraphics::getOutlineBounds(*line), QRectF(0.5, 8, 100, 4));
     line->setStrokeControl(2);
-    EXPECT_EQ(GraphicUtilities::getOutlineBounds(*line), QRectF(0, 7.5, 100, 4));
+    EXPECT_EQ(ElementGraphics::getOutlineBounds(*line), QRectF(0, 7.5, 100, 4));
 
     // A vertical one is widened sideways.
     auto vertical = makeShape(ShapeBuilder::line(30, 0, 30, 80));
     vertical->setLineStyle(buttStroke(1));
-    EXPECT_EQ(GraphicUtilities::getOutlineBounds(*vertical), QRectF(27.5, 0, 4, 80));
+    EXPECT_EQ(ElementGraphics::getOutlineBounds(*vertical), QRectF(27.5, 0, 4, 80));
 }
 
 TEST(OutlineBounds, AZeroLengthLineKeepsItsPlace)
 {
     auto dot = makeShape(ShapeBuilder::line(10, 10, 10, 10));
     dot->setLineStyle(buttStroke(1));
-    EXPECT_EQ(GraphicUtilities::getOutlineBounds(*dot), QRectF(8, 8, 4, 4));
+    EXPECT_EQ(ElementGraphics::getOutlineBounds(*dot), QRectF(8, 8, 4, 4));
     EXPECT_EQ(dot->getHitBounds(), QRect(8, 8, 4, 4));
     EXPECT_TRUE(dot->intersectsPoint(10, 10));
     EXPECT_FALSE(dot->intersectsPoint(0, 0));
@@ -63,13 +64,13 @@ TEST(OutlineBounds, RectangleBoundsHitBoundsAndRepaintBounds)
 {
     auto rect = makeShape(ShapeBuilder::rectangle(0, 0, 100, 50));
     EXPECT_EQ(rect->getBounds2D(), QRectF(0, 0, 101, 51));
-    EXPECT_EQ(GraphicUtilities::getOutlineShape(*rect).boundingRect(), QRectF(0, 0, 101, 51));
-    EXPECT_EQ(GraphicUtilities::getOutlineShapeOf(*rect), QRect(0, 0, 101, 51));
-    EXPECT_EQ(GraphicUtilities::getOutlineBounds(*rect), QRectF(-0.5, -0.5, 101, 51));
-    EXPECT_EQ(GraphicUtilities::getOutlineBoundsOf(*rect), QRect(-1, -1, 102, 52));
+    EXPECT_EQ(ElementGraphics::getOutlineShape(*rect).boundingRect(), QRectF(0, 0, 101, 51));
+    EXPECT_EQ(ElementGraphics::getOutlineShapeOf(*rect), QRect(0, 0, 101, 51));
+    EXPECT_EQ(ElementGraphics::getOutlineBounds(*rect), QRectF(-0.5, -0.5, 101, 51));
+    EXPECT_EQ(ElementGraphics::getOutlineBoundsOf(*rect), QRect(-1, -1, 102, 52));
     EXPECT_EQ(rect->getHitBounds(), QRect(-1, -1, 102, 52));
     EXPECT_EQ(rect->getRepaintBounds(), QRect(-6, -6, 112, 62));
-    EXPECT_EQ(GraphicUtilities::getOutlineShape(*rect).fillRule(), Qt::WindingFill);
+    EXPECT_EQ(ElementGraphics::getOutlineShape(*rect).fillRule(), Qt::WindingFill);
 
     // Precise strokes are not shifted.
     rect->setStrokeControl(2);
@@ -111,9 +112,9 @@ TEST(OutlineBounds, EveryChangeMovesTheBoundsAtOnce)
                     +[](XShape &s) { s.shearAbout(0, 0.25, 3, 3); }}) {
         op(*rect);
         const QRectF expected =
-            GraphicUtilities::getOutlineShape(*rect).boundingRect();
+            ElementGraphics::getOutlineShape(*rect).boundingRect();
         EXPECT_EQ(rect->getBounds2D(), expected);
-        EXPECT_EQ(rect->getHitBounds(), GraphicUtilities::getOutlineBoundsOf(*rect));
+        EXPECT_EQ(rect->getHitBounds(), ElementGraphics::getOutlineBoundsOf(*rect));
         EXPECT_EQ(rect->getTransformedShape(),
                   GeneralPathD::transformedFrom(rect->getShape(), rect->getTransform()));
     }

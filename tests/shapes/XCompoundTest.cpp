@@ -1,7 +1,7 @@
 // The group element: its member list, forwarding to members, bounds, copies
 // and painting.
 #include "filter/FilterDefinition.h"
-#include "format/XGenerator.h"
+#include "xcomponent/XGenerator.h"
 #include "paint/PaintAgentFactory.h"
 #include "util/ShapeBuilder.h"
 #include "xcomponent/XCompound.h"

@@ -1,6 +1,6 @@
 // The shape element apart from painting: kind and generator, copies, the
 // unscaled test, and what dispose leaves.
-#include "format/XGenerator.h"
+#include "xcomponent/XGenerator.h"
 #include "paint/PaintAgentFactory.h"
 #include "stroke/BasicStrokeParam.h"
 #include "stroke/StrokeFactory.h"

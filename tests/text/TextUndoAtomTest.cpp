@@ -1,4 +1,4 @@
-#include "format/XGenerator.h"
+#include "xcomponent/XGenerator.h"
 #include "xcomponent/XText.h"
 #include "xundo/UndoAtomAlignText.h"
 #include "xundo/UndoAtomAutoWrap.h"

@@ -1,4 +1,4 @@
-#include "format/XGenerator.h"
+#include "xcomponent/XGenerator.h"
 #include "paint/PaintAgentFactory.h"
 #include "util/MathUtil.h"
 #include "util/ShapeBuilder.h"

@@ -2,7 +2,7 @@
 
 // Reading and saving whole documents with the program's own tables.
 
-#include "fileIO/WarningCollector.h"
+#include "util/WarningCollector.h"
 #include "format/ReadContext.h"
 #include "xcomponent/XComponent.h"
 

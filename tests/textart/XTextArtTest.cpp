@@ -1,4 +1,4 @@
-#include "format/XGenerator.h"
+#include "xcomponent/XGenerator.h"
 #include "paint/ColorPaintAgent.h"
 #include "stroke/BasicStrokeParam.h"
 #include "stroke/MyBasicStroke.h"

@@ -4,7 +4,7 @@
 // (also "svg") that collects its children into one page, with the standard
 // entries of the framework, the common attributes, paints, shapes and text.
 
-#include "fileIO/WarningCollector.h"
+#include "util/WarningCollector.h"
 #include "format/ReadContext.h"
 #include "xcomponent/XComponent.h"
 

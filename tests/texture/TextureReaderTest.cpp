@@ -1,9 +1,9 @@
 #include "TextureTestSupport.h"
 
-#include "fileIO/ErrorReporter.h"
+#include "util/ErrorReporter.h"
 #include "paint/ImagePaintAgent.h"
-#include "paint/ImagePaintAgentGenerator.h"
-#include "paint/PaintAgentFactory.h"
+#include "format/paints/ImagePaintAgentGeneratorReader.h"
+#include "format/paints/PaintAgentGeneratorReader.h"
 #include "util/DefinitionTable.h"
 #include "util/PrivateTempDir.h"
 #include "util/XTokenizer.h"
@@ -32,7 +32,7 @@ ReadResult readBlock(const QString &text)
 {
     ReadResult result;
     XTokenizer tokenizer(text + QStringLiteral(" AFTER"));
-    result.paint = PaintAgentFactory::getGenerator(QStringLiteral("Texture"))->read(tokenizer, result.definitions);
+    result.paint = PaintAgentGeneratorReader::getReader(QStringLiteral("Texture"))->read(tokenizer, result.definitions);
     result.rest = XTokenizer::nextTokenOrEnd(tokenizer, XTokenizer::tagDelimiters());
     return result;
 }
@@ -105,7 +105,7 @@ TEST(TextureReader, FallsBackToThePrivateFolderOnly)
 
     // The document folder comes first.
     savePng(documentDir, QStringLiteral("unpacked-texture.png"), quadrantTexture());
-    EXPECT_EQ(QFileInfo(ImagePaintAgentGenerator::locateFile(QStringLiteral("unpacked-texture.png"))).canonicalPath(),
+    EXPECT_EQ(QFileInfo(ImagePaintAgentGeneratorReader::locateFile(QStringLiteral("unpacked-texture.png"))).canonicalPath(),
               QFileInfo(documentDir.path()).canonicalFilePath());
 
     // Nothing outside the private folder is picked up through it: a file in
@@ -115,8 +115,8 @@ TEST(TextureReader, FallsBackToThePrivateFolderOnly)
     savePng(shared, QStringLiteral("planted.png"), quadrantTexture());
     const QString escaping = QStringLiteral("../") + QFileInfo(shared.path()).fileName() + QStringLiteral("/planted.png");
     const DocumentFolder noDocument{QString()};
-    EXPECT_TRUE(ImagePaintAgentGenerator::locateFile(escaping).isEmpty());
-    EXPECT_TRUE(ImagePaintAgentGenerator::locateFile(QStringLiteral("planted.png")).isEmpty());
+    EXPECT_TRUE(ImagePaintAgentGeneratorReader::locateFile(escaping).isEmpty());
+    EXPECT_TRUE(ImagePaintAgentGeneratorReader::locateFile(QStringLiteral("planted.png")).isEmpty());
 }
 
 TEST(TextureReader, MissingFileWarnsOnceAndDefinesNothing)

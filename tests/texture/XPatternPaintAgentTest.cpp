@@ -1,6 +1,7 @@
 #include "TextureTestSupport.h"
 #include "support/ImageCompare.h"
 
+#include "format/paints/PaintAgentGeneratorReader.h"
 #include "paint/ImagePaintParam.h"
 #include "paint/PaintAgentFactory.h"
 #include "paint/XPatternPaintAgent.h"
@@ -398,7 +399,8 @@ TEST(XPatternPaintAgent, OlderDialectBlockReadsItsContent)
                                         "<Object <type GeomShape <path m 0 0 l 4 0 l 4 4 z </path <fill_use c1 "
                                         "</Object </Paint AFTER"));
     DefinitionTable definitions;
-    const PaintAgentPtr paint = PaintAgentFactory::getGenerator(QStringLiteral("CustomPattern"))->read(tokenizer, definitions);
+    const PaintAgentPtr paint =
+        PaintAgentGeneratorReader::getReader(QStringLiteral("CustomPattern"))->read(tokenizer, definitions);
     ASSERT_TRUE(paint);
     EXPECT_EQ(paint->getId(), QStringLiteral("p1"));
     EXPECT_EQ(definitions.lookup<PaintAgent>(QStringLiteral("p1")), paint);
@@ -407,7 +409,7 @@ TEST(XPatternPaintAgent, OlderDialectBlockReadsItsContent)
     // A block without content defines nothing.
     XTokenizer empty(QStringLiteral("<id p2 <anchor-bound 0 0 4 4 </Paint AFTER"));
     DefinitionTable none;
-    EXPECT_FALSE(PaintAgentFactory::getGenerator(QStringLiteral("CustomPattern"))->read(empty, none));
+    EXPECT_FALSE(PaintAgentGeneratorReader::getReader(QStringLiteral("CustomPattern"))->read(empty, none));
     EXPECT_EQ(XTokenizer::nextTokenOrEnd(empty), QStringLiteral("AFTER"));
     EXPECT_TRUE(none.isEmpty());
 }

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "filter/OffsetParam.h"
-#include "format/XGenerator.h"
+#include "xcomponent/XGenerator.h"
 #include "xcomponent/XComponent.h"
 
 #include <QStringList>

@@ -1,7 +1,0 @@
-#include "fileIO/ErrorReporter.h"
-
-WarningCollector &ErrorReporter::shared()
-{
-    static WarningCollector instance;
-    return instance;
-}

@@ -1,0 +1,7 @@
+#include "util/ErrorReporter.h"
+
+WarningCollector &ErrorReporter::shared()
+{
+    static WarningCollector instance;
+    return instance;
+}
