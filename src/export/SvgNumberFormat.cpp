@@ -18,13 +18,18 @@ QString SvgNumberFormat::format(double value)
     if (std::abs(value) < 0.001)
         return text;
     const qsizetype point = text.indexOf(u'.');
-    if (point < 0)
-        return text; // NaN, Infinity
-    qsizetype exponent = text.indexOf(u'E', point);
-    if (exponent < 0)
-        exponent = text.size();
+    // NaN and Infinity have no point; exponent texts stay whole.
+    if (point < 0 || text.indexOf(u'E', point) >= 0)
+        return text;
     const int decimals = value < 10.0 ? SMALL_VALUE_DECIMALS : DECIMALS;
-    if (exponent - point - 1 > decimals)
-        text.remove(point + 1 + decimals, exponent - point - 1 - decimals);
+    if (text.size() - point - 1 > decimals)
+        text.truncate(point + 1 + decimals);
     return text;
+}
+
+double SvgNumberFormat::toDecimal(float value)
+{
+    if (!std::isfinite(value))
+        return double(value);
+    return NumberText::toString(value).toDouble();
 }

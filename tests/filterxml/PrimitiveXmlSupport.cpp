@@ -10,6 +10,7 @@ class NoElementOutput : public SvgElementOutput
 {
 public:
     void writeElement(const XComponentPtr &, WrittenMap &, XmlSerializer &) const override {}
+    void writeDefs(const XComponentPtr &, WrittenMap &, XmlSerializer &) const override {}
 };
 
 FilterDefinitionPtr filterHolding(const FilterParamPtr &primitive)
