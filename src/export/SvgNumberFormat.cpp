@@ -1,7 +1,9 @@
 #include "export/SvgNumberFormat.h"
 
+#include "util/DecimalDigits.h"
 #include "util/NumberText.h"
 
+#include <charconv>
 #include <cmath>
 
 namespace {
@@ -29,7 +31,20 @@ QString SvgNumberFormat::format(double value)
 
 double SvgNumberFormat::toDecimal(float value)
 {
-    if (!std::isfinite(value))
+    if (!std::isfinite(value) || value == 0.0f)
         return double(value);
-    return NumberText::toString(value).toDouble();
+    // The float's shortest digits (those of its number text), read as a
+    // double.
+    const DecimalDigits shortest = DecimalDigits::shortest(value);
+    char text[48];
+    int n = 0;
+    if (std::signbit(value))
+        text[n++] = '-';
+    for (int i = 0; i < shortest.count(); ++i)
+        text[n++] = shortest.digits()[i];
+    text[n++] = 'e';
+    char *end = std::to_chars(text + n, text + sizeof text, shortest.exponent() - shortest.count() + 1).ptr;
+    double decimal = double(value);
+    std::from_chars(text, end, decimal);
+    return decimal;
 }
