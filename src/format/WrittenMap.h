@@ -39,6 +39,9 @@ public:
     // DocumentArchiveIO and written under the name it gives them.
     static inline const QString REGISTER_COMPONENTS_KEY = QStringLiteral("_reserve.register.components");
     static inline const QString OLDER_DIALECT_KEY = QStringLiteral("_resereve.serialize.jqv.default");
+    // Set by the SVG writers once an element or a paint refers to an image
+    // file: the SVG document then needs its image loader.
+    static inline const QString HAS_IMAGE_SVG_OUT_KEY = QStringLiteral("_RESERVE_HAS_IMAGE_SVG_OUT");
 
     // Writes with the standard definition writers.
     WrittenMap();
@@ -125,6 +128,15 @@ public:
     void setOption(const QString &key, bool on = true);
     bool hasOption(const QString &key) const { return m_options.contains(key); }
 
+    // --- Texts --------------------------------------------------------------
+
+    // Ids that writers find again by a text of their own rather than by an
+    // object: in SVG the image element written for a file (key: the file's
+    // local path, ImageRegistry::localPath) and the clip path of a page size.
+    void putText(const QString &key, const QString &id) { m_texts.insert(key, id); }
+    // What key holds; a null text when nothing.
+    QString getText(const QString &key) const { return m_texts.value(key); }
+
     // --- Media files ----------------------------------------------------------
 
     // The local files the written elements show, each once, in the order
@@ -146,6 +158,7 @@ private:
     const DefinitionWriters *m_writers;
     QHash<QString, Object> m_ids;
     QSet<QString> m_options;
+    QHash<QString, QString> m_texts;
     QStringList m_mediaFiles;
     QHash<const XComponent *, QString> m_elementIds;
     QHash<const XComponent *, QString> m_reservedElementIds;

@@ -11,6 +11,7 @@ class NoElementOutput : public SvgElementOutput
 {
 public:
     void writeElement(const XComponentPtr &, WrittenMap &, XmlSerializer &) const override {}
+    void writeDefs(const XComponentPtr &, WrittenMap &, XmlSerializer &) const override {}
 };
 
 FilterDefinitionPtr filterHolding(const FilterParamPtr &primitive)

@@ -42,6 +42,7 @@ public:
         out.attribute(QStringLiteral("id"), element ? element->getId() : QStringLiteral("none"));
         out.endTag();
     }
+    void writeDefs(const XComponentPtr &, WrittenMap &, XmlSerializer &) const override {}
     mutable int calls = 0;
 };
 
@@ -115,7 +116,8 @@ TEST(SvgNumberFormatTest, CutsToThreeDecimalsBelowTenAndOneFromTen)
         {123.456, "123.4"},    {9.99999, "9.999"},    {12.345, "12.3"},      {5.12345, "5.123"},
         {-12.345, "-12.345"},  {-1234.56789, "-1234.567"}, {100.0, "100.0"}, {128.0 / 255.0, "0.501"},
         {127.0 / 255.0, "0.498"}, {0.001, "0.001"},   {1.0, "1.0"},          {9999999.99, "9999999.9"},
-        {12345678.9, "1.2E7"}, {-2.5e9, "-2.5E9"},
+        {12345678.9, "1.23456789E7"}, {-2.5e9, "-2.5E9"},  {1.0e7, "1.0E7"},
+        {-12345678.9, "-1.23456789E7"},
     };
     for (const Case &c : cases)
         EXPECT_EQ(SvgNumberFormat::format(c.value).toStdString(), c.text) << c.value;

@@ -155,6 +155,7 @@ public:
         out.attribute(QStringLiteral("id"), written.assignId(element));
         out.endTag();
     }
+    void writeDefs(const XComponentPtr &, WrittenMap &, XmlSerializer &) const override {}
 };
 
 QString writtenSvg(const QList<FilterDefinitionPtr> &filters)

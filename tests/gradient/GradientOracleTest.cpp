@@ -5,6 +5,7 @@
 #include "paint/LinearGradientPaintParam.h"
 #include "paint/PaintAgentFactory.h"
 #include "paint/RadialGradientPaintAgent.h"
+#include "support/ImageCompare.h"
 
 #include <QFile>
 #include <QProcess>
@@ -133,13 +134,8 @@ TEST(GradientOracle, MatchesRsvgConvert)
 
     ASSERT_TRUE(renderOurs().convertToFormat(QImage::Format_RGB32).save(oursPath));
 
-    QProcess diff;
-    diff.start(compare, {QStringLiteral("-metric"), QStringLiteral("AE"), QStringLiteral("-fuzz"),
-                         QStringLiteral("10%"), oursPath, theirsPath, QStringLiteral("null:")});
-    ASSERT_TRUE(diff.waitForFinished(30000));
-    const QString output = QString::fromLatin1(diff.readAllStandardError()).trimmed();
-    bool ok = false;
-    const double differing = output.section(QLatin1Char(' '), 0, 0).toDouble(&ok);
-    ASSERT_TRUE(ok) << output.toStdString();
-    EXPECT_LE(differing, 0.02 * kWidth * kHeight) << "differing pixels: " << output.toStdString();
+    const std::optional<double> differing =
+        testsupport::differingPixelsByCompare(oursPath, theirsPath, QStringLiteral("10%"));
+    ASSERT_TRUE(differing);
+    EXPECT_LE(*differing, 0.02 * kWidth * kHeight) << "differing pixels: " << *differing;
 }

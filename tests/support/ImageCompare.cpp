@@ -1,6 +1,8 @@
 #include "support/ImageCompare.h"
 
 #include <QDir>
+#include <QProcess>
+#include <QStandardPaths>
 
 #include <algorithm>
 #include <cstdlib>
@@ -34,6 +36,23 @@ bool imagesMatch(const QImage &a, const QImage &b, int channelTolerance, int max
 {
     const ImageDifference d = compareImages(a, b, channelTolerance);
     return d.sameSize && d.differingPixels <= maxDifferingPixels;
+}
+
+std::optional<double> differingPixelsByCompare(const QString &first, const QString &second, const QString &fuzz)
+{
+    const QString compare = QStandardPaths::findExecutable(QStringLiteral("compare"));
+    if (compare.isEmpty())
+        return std::nullopt;
+    QProcess diff;
+    diff.start(compare, {QStringLiteral("-metric"), QStringLiteral("AE"), QStringLiteral("-fuzz"), fuzz, first, second,
+                         QStringLiteral("null:")});
+    if (!diff.waitForFinished(30000))
+        return std::nullopt;
+    // The count goes to the error output (a second figure may follow).
+    const QString output = QString::fromLatin1(diff.readAllStandardError()).trimmed();
+    bool ok = false;
+    const double differing = output.section(QLatin1Char(' '), 0, 0).toDouble(&ok);
+    return ok ? std::optional<double>(differing) : std::nullopt;
 }
 
 QString fixturePath(const QString &relative)

@@ -3,6 +3,8 @@
 #include <QImage>
 #include <QString>
 
+#include <optional>
+
 namespace testsupport {
 
 // Outcome of comparing two images pixel by pixel.
@@ -19,6 +21,11 @@ ImageDifference compareImages(const QImage &a, const QImage &b, int channelToler
 // True when the images have the same size and at most maxDifferingPixels
 // pixels differ by more than channelTolerance.
 bool imagesMatch(const QImage &a, const QImage &b, int channelTolerance = 0, int maxDifferingPixels = 0);
+
+// The pixels ImageMagick's "compare -metric AE -fuzz <fuzz>" counts as
+// differing between two image files (fuzz such as "2%"); none when the
+// program is not installed or gives no count.
+std::optional<double> differingPixelsByCompare(const QString &first, const QString &second, const QString &fuzz);
 
 // Path of a file under the project's tests/fixtures folder.
 QString fixturePath(const QString &relative);
