@@ -121,7 +121,7 @@ void GifWriter::writePresentation(float scale, bool noAntialias, int defaultDela
                                   const PresentationModel &presentation)
 {
     const int loopCount = std::max(presentation.getSlideshowRepeatLimit(), 0);
-    const std::vector<FrameSpec> frames = frameSpecs(presentation, defaultDelay, loopCount);
+    const std::vector<FrameSpec> frames = frameSpecs(presentation, defaultDelay);
     if (frames.empty()) {
         fireProgress(100);
         return;
@@ -135,8 +135,8 @@ void GifWriter::writePresentation(float scale, bool noAntialias, int defaultDela
         writeInMemory(frames, scale, noAntialias, loopCount, file);
 }
 
-std::vector<GifWriter::FrameSpec> GifWriter::frameSpecs(const PresentationModel &presentation, int defaultDelay,
-                                                        int loopCount) const
+std::vector<GifWriter::FrameSpec> GifWriter::frameSpecs(const PresentationModel &presentation,
+                                                        int defaultDelay) const
 {
     std::vector<FrameSpec> frames;
     for (const SlideModelPtr &page : presentation.getPages()) {
@@ -150,11 +150,9 @@ std::vector<GifWriter::FrameSpec> GifWriter::frameSpecs(const PresentationModel 
     }
     // A transparent frame must not show the frame before it: that one is
     // cleared to the background once shown, as is a transparent frame
-    // itself. The first frame follows the last when the animation loops.
-    const bool loops = frames.size() > 1 && loopCount != 1;
+    // itself.
     for (std::size_t n = 0; n < frames.size(); ++n) {
-        const std::size_t next = n + 1 < frames.size() ? n + 1 : 0;
-        const bool nextTransparent = (next != 0 || loops) && frames[next].transparentBackground;
+        const bool nextTransparent = n + 1 < frames.size() && frames[n + 1].transparentBackground;
         if (frames[n].transparentBackground || nextTransparent)
             frames[n].disposal = GifFrame::DISPOSE_BACKGROUND;
     }

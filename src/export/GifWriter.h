@@ -116,7 +116,7 @@ private:
         int disposal;
     };
 
-    std::vector<FrameSpec> frameSpecs(const PresentationModel &presentation, int defaultDelay, int loopCount) const;
+    std::vector<FrameSpec> frameSpecs(const PresentationModel &presentation, int defaultDelay) const;
     void writeInMemory(const std::vector<FrameSpec> &frames, float scale, bool noAntialias, int loopCount,
                        const QString &file);
     void writeTwoPass(const std::vector<FrameSpec> &frames, float scale, bool noAntialias, int loopCount,

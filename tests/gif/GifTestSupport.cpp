@@ -235,10 +235,10 @@ QString identifyVerbose(const QString &path)
     return run(QStringLiteral("identify"), {QStringLiteral("-verbose"), path});
 }
 
-QByteArray magickPixels(const QString &path, const QString &map)
+QByteArray magickPixels(const QString &path, const QString &map, int frame)
 {
     QByteArray pixels;
-    run(QStringLiteral("convert"), {path + QStringLiteral("[0]"), QStringLiteral("-depth"), QStringLiteral("8"),
+    run(QStringLiteral("convert"), {path + QStringLiteral("[%1]").arg(frame), QStringLiteral("-depth"), QStringLiteral("8"),
                                     map + QStringLiteral(":-")},
         &pixels);
     return pixels;

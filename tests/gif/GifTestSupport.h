@@ -74,9 +74,9 @@ QByteArray readFile(const QString &path);
 QString identify(const QString &path, const QString &format);
 // identify -verbose.
 QString identifyVerbose(const QString &path);
-// The pixels ImageMagick decodes from the file's first frame, as "rgb" or
-// "rgba" bytes; empty when it did not run.
-QByteArray magickPixels(const QString &path, const QString &map = QStringLiteral("rgb"));
+// The pixels ImageMagick decodes from one frame of the file (the frame
+// alone, not as shown), as "rgb" or "rgba" bytes; empty when it did not run.
+QByteArray magickPixels(const QString &path, const QString &map = QStringLiteral("rgb"), int frame = 0);
 // convert -coalesce: every frame as shown, as an ARGB32 image.
 QList<QImage> coalescedFrames(const QString &path);
 
