@@ -1,5 +1,6 @@
 #include "export/GifEncoder.h"
 
+#include "export/GifBlock.h"
 #include "export/GifByteWriter.h"
 #include "export/GifFrame.h"
 #include "export/ImageGifFrame.h"
@@ -7,6 +8,8 @@
 
 #include <QImage>
 #include <QIODevice>
+#include <QtConcurrent/QtConcurrentMap>
+#include <QtConcurrent/QtConcurrentRun>
 
 #include <algorithm>
 
@@ -16,11 +19,6 @@ constexpr char SIGNATURE[] = "GIF89a";
 // Global colour table present, colour resolution 7, not sorted.
 constexpr int SCREEN_PACKED = 0xF0;
 constexpr int PIXEL_ASPECT_RATIO = 0;
-constexpr int EXTENSION_INTRODUCER = 0x21;
-constexpr int APPLICATION_LABEL = 0xFF;
-constexpr int COMMENT_LABEL = 0xFE;
-constexpr int BLOCK_END = 0x00;
-constexpr int TRAILER = 0x3B;
 constexpr int SUB_BLOCK_LIMIT = 255;
 // The repeat count is a 16-bit field.
 constexpr int MAX_REPEAT = 0xFFFF;
@@ -34,7 +32,12 @@ GifEncoder::GifEncoder(const QImage &image)
     addFrame(image);
 }
 
-GifEncoder::~GifEncoder() = default;
+GifEncoder::~GifEncoder()
+{
+    // The compressions still running read the frames.
+    for (EarlyData &early : m_earlyData)
+        early.data.waitForFinished();
+}
 
 void GifEncoder::addFrame(const QImage &image)
 {
@@ -46,7 +49,11 @@ void GifEncoder::addFrame(std::unique_ptr<GifFrame> frame)
     if (!frame)
         return;
     prepareFrame(*frame);
+    const GifFrame *added = frame.get();
     m_frames.push_back(std::move(frame));
+    const int depth = GifPalette::depthFor(m_palette.getColorCount());
+    m_earlyData.push_back({depth, added->isInterlaced(),
+                           QtConcurrent::run([added, depth] { return added->compressImageData(depth); })});
 }
 
 void GifEncoder::prepareFrame(GifFrame &frame)
@@ -96,10 +103,32 @@ void GifEncoder::encode(QIODevice &stream, const std::vector<int> &transparentIn
     GifByteWriter out(stream);
     const bool animated = m_frames.size() > 1;
     writeHeader(out, animated);
-    for (std::size_t i = 0; i < m_frames.size(); ++i)
-        m_frames[i]->write(out, transparentIndices[i], m_palette.getDepth(), animated);
+    const std::vector<QByteArray> data = imageData();
+    for (std::size_t i = 0; i < m_frames.size(); ++i) {
+        if (transparentIndices[i] >= 0 || animated)
+            m_frames[i]->writeControlExtension(out, transparentIndices[i]);
+        m_frames[i]->writeDescriptor(out);
+        out.writeBytes(reinterpret_cast<const std::uint8_t *>(data[i].constData()), std::size_t(data[i].size()));
+    }
     writeTrailer(out);
     out.flush();
+}
+
+std::vector<QByteArray> GifEncoder::imageData()
+{
+    const int depth = m_palette.getDepth();
+    std::vector<QByteArray> data(m_frames.size());
+    std::vector<std::size_t> again;
+    for (std::size_t i = 0; i < m_frames.size(); ++i) {
+        EarlyData &early = m_earlyData[i];
+        early.data.waitForFinished();
+        if (early.depth == depth && early.interlaced == m_frames[i]->isInterlaced())
+            data[i] = early.data.result();
+        else
+            again.push_back(i);
+    }
+    QtConcurrent::blockingMap(again, [&](std::size_t i) { data[i] = m_frames[i]->compressImageData(depth); });
+    return data;
 }
 
 void GifEncoder::writeHeader(GifByteWriter &out, bool animated)
@@ -132,29 +161,29 @@ void GifEncoder::writeHeader(GifByteWriter &out, bool animated)
 
 void GifEncoder::writeLoopingBlock(GifByteWriter &out) const
 {
-    out.writeByte(EXTENSION_INTRODUCER);
-    out.writeByte(APPLICATION_LABEL);
+    out.writeByte(GifBlock::EXTENSION_INTRODUCER);
+    out.writeByte(GifBlock::APPLICATION_LABEL);
     out.writeByte(0x0B);
     out.writeString(QStringLiteral("NETSCAPE2.0"));
     out.writeByte(0x03);
     out.writeByte(0x01);
     out.writeShort(m_loopCount < 2 ? 0 : std::min(m_loopCount - 1, MAX_REPEAT));
-    out.writeByte(BLOCK_END);
+    out.writeByte(GifBlock::TERMINATOR);
 }
 
 void GifEncoder::writeCommentBlock(GifByteWriter &out) const
 {
-    out.writeByte(EXTENSION_INTRODUCER);
-    out.writeByte(COMMENT_LABEL);
+    out.writeByte(GifBlock::EXTENSION_INTRODUCER);
+    out.writeByte(GifBlock::COMMENT_LABEL);
     for (qsizetype start = 0; start < m_comment.size(); start += SUB_BLOCK_LIMIT) {
         const QString block = m_comment.mid(start, SUB_BLOCK_LIMIT);
         out.writeByte(int(block.size()));
         out.writeString(block);
     }
-    out.writeByte(BLOCK_END);
+    out.writeByte(GifBlock::TERMINATOR);
 }
 
 void GifEncoder::writeTrailer(GifByteWriter &out)
 {
-    out.writeByte(TRAILER);
+    out.writeByte(GifBlock::TRAILER);
 }

@@ -2,7 +2,9 @@
 
 #include "export/GifPalette.h"
 
+#include <QByteArray>
 #include <QColor>
+#include <QFuture>
 #include <QString>
 
 #include <memory>
@@ -18,6 +20,11 @@ class QIODevice;
 // whole file at the end. The screen grows to the largest frame; the
 // background index is 0; the loop count (1 by default: play once) and a
 // comment go into the header.
+//
+// A frame's image data is compressed on the thread pool as soon as it is
+// added, for the colour depth the palette has then; encode() uses that when
+// the depth has stayed (as it does once the colours are all met) and
+// compresses again otherwise. The bytes are the same either way.
 class GifEncoder
 {
 public:
@@ -77,6 +84,16 @@ protected:
     static void writeTrailer(GifByteWriter &out);
 
 private:
+    // A frame's image data compressed ahead, and what it was compressed for.
+    struct EarlyData
+    {
+        int depth;
+        bool interlaced;
+        QFuture<QByteArray> data;
+    };
+
+    // Every frame's image data for the palette's depth.
+    std::vector<QByteArray> imageData();
     void writeLoopingBlock(GifByteWriter &out) const;
     void writeCommentBlock(GifByteWriter &out) const;
 
@@ -87,4 +104,5 @@ private:
     int m_loopCount = 1;
     QString m_comment;
     std::vector<std::unique_ptr<GifFrame>> m_frames;
+    std::vector<EarlyData> m_earlyData;
 };

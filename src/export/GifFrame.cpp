@@ -1,19 +1,18 @@
 #include "export/GifFrame.h"
 
+#include "export/GifBlock.h"
 #include "export/GifByteWriter.h"
 #include "export/LzwEncoder.h"
 #include "util/StellarcException.h"
+
+#include <QBuffer>
 
 #include <algorithm>
 
 namespace {
 
-constexpr int EXTENSION_INTRODUCER = 0x21;
-constexpr int CONTROL_LABEL = 0xF9;
 constexpr int CONTROL_BLOCK_SIZE = 4;
-constexpr int IMAGE_SEPARATOR = 0x2C;
 constexpr int INTERLACED = 0x40;
-constexpr int BLOCK_END = 0x00;
 
 } // namespace
 
@@ -44,25 +43,36 @@ void GifFrame::write(GifByteWriter &out, int transparentIndex, int depth, bool f
     if (transparentIndex >= 0 || force)
         writeControlExtension(out, transparentIndex);
     writeDescriptor(out);
+    const QByteArray data = compressImageData(depth);
+    out.writeBytes(reinterpret_cast<const std::uint8_t *>(data.constData()), std::size_t(data.size()));
+}
+
+QByteArray GifFrame::compressImageData(int depth) const
+{
+    QByteArray data;
+    QBuffer buffer(&data);
+    buffer.open(QIODevice::WriteOnly);
+    GifByteWriter out(buffer);
     LzwEncoder(m_width, m_height, m_indexPixels.data(), depth, m_interlaced).encode(out);
-    out.writeByte(BLOCK_END);
+    out.writeByte(GifBlock::TERMINATOR);
+    return data;
 }
 
 void GifFrame::writeControlExtension(GifByteWriter &out, int transparentIndex) const
 {
-    out.writeByte(EXTENSION_INTRODUCER);
-    out.writeByte(CONTROL_LABEL);
+    out.writeByte(GifBlock::EXTENSION_INTRODUCER);
+    out.writeByte(GifBlock::CONTROL_LABEL);
     out.writeByte(CONTROL_BLOCK_SIZE);
     out.writeByte((m_disposal << 2) | (transparentIndex >= 0 ? 1 : 0));
     out.writeShort(m_delay);
     // The low byte of -1 (0xFF) when there is none.
     out.writeByte(transparentIndex);
-    out.writeByte(BLOCK_END);
+    out.writeByte(GifBlock::TERMINATOR);
 }
 
 void GifFrame::writeDescriptor(GifByteWriter &out) const
 {
-    out.writeByte(IMAGE_SEPARATOR);
+    out.writeByte(GifBlock::IMAGE_SEPARATOR);
     out.writeShort(getX());
     out.writeShort(getY());
     out.writeShort(m_width);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QByteArray>
 #include <QString>
 
 #include <cstdint>
@@ -53,6 +54,13 @@ public:
     // compressed image data with the initial code size of `depth`.
     void write(GifByteWriter &out, int transparentIndex, int depth, bool force) const;
 
+    // The parts of write(). The control extension carries the delay, the
+    // disposal and the transparent index (0xFF and no flag for -1).
+    void writeControlExtension(GifByteWriter &out, int transparentIndex) const;
+    void writeDescriptor(GifByteWriter &out) const;
+    // The image data: initial code size, LZW sub-blocks, the empty block.
+    QByteArray compressImageData(int depth) const;
+
 protected:
     GifFrame() = default;
 
@@ -62,9 +70,6 @@ protected:
     std::vector<std::uint8_t> &indexPixels() { return m_indexPixels; }
 
 private:
-    void writeControlExtension(GifByteWriter &out, int transparentIndex) const;
-    void writeDescriptor(GifByteWriter &out) const;
-
     int m_width = -1;
     int m_height = -1;
     std::vector<std::uint8_t> m_indexPixels;

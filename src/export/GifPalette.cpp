@@ -44,6 +44,11 @@ void GifPalette::mapPixels(const std::uint32_t *argb, std::uint8_t *indices, std
     int lastIndex = -1;
     for (std::size_t i = 0; i < count; ++i) {
         const std::uint32_t pixel = argb[i];
+        // lastOpaque is opaque: an equal pixel is too.
+        if (pixel == lastOpaque && lastIndex >= 0) {
+            indices[i] = std::uint8_t(lastIndex);
+            continue;
+        }
         if ((pixel & ALPHA_TOP_BIT) == 0) {
             if (m_transparentIndex == -1) {
                 // The transparent colour needs an entry of its own.
@@ -54,9 +59,6 @@ void GifPalette::mapPixels(const std::uint32_t *argb, std::uint8_t *indices, std
                 indices[i] = std::uint8_t(m_transparentIndex);
                 continue;
             }
-        } else if (lastIndex >= 0 && pixel == lastOpaque) {
-            indices[i] = std::uint8_t(lastIndex);
-            continue;
         }
         int index = m_map->get(pixel & COLOR_BITS);
         if (index < 0)

@@ -3,6 +3,11 @@
 #include "export/GifEncoder.h"
 #include "export/GifFrame.h"
 
+#include <QByteArray>
+#include <QFuture>
+
+#include <deque>
+
 class QImage;
 class QIODevice;
 
@@ -13,6 +18,12 @@ class QIODevice;
 // raises, as does a frame with a colour the scan did not meet (the table is
 // written by then). The file counts as animated when more than one frame is
 // announced.
+//
+// A frame's pixels are mapped in writeFrame; its compression runs on the
+// thread pool while the caller goes on (a few frames at a time), and the
+// frames reach the stream in order, from the caller's thread, in later
+// writeFrame calls and in finish. A write failure is raised from one of
+// those calls.
 class GifStreamEncoder : public GifEncoder
 {
 public:
@@ -32,15 +43,29 @@ public:
     int getAnnouncedFrameCount() const { return m_frameCount; }
     int getWrittenFrameCount() const { return m_written; }
 
+    ~GifStreamEncoder() override;
+
 private:
     enum class Stage { Scanning, Frames, Finished };
 
+    // A frame on its way to the stream.
+    struct PendingFrame
+    {
+        QFuture<QByteArray> bytes;
+        qint64 pixels;
+    };
+
     // Raises unless the encoder is at `stage`.
     void requireStage(Stage stage, const char *call) const;
+    // Writes the frames at the front that are done; with `all`, waits for
+    // every frame.
+    void writeReadyFrames(bool all);
 
     QIODevice *m_stream;
     int m_frameCount;
     bool m_animated;
     Stage m_stage = Stage::Scanning;
     int m_written = 0;
+    std::deque<PendingFrame> m_pending;
+    qint64 m_pendingPixels = 0;
 };

@@ -3,23 +3,24 @@
 #include "export/GifPalette.h"
 #include "util/StellarcException.h"
 
-#include <cstring>
-
 ImageGifFrame::ImageGifFrame(const QImage &image)
 {
-    if (image.isNull())
+    if (!image.isNull())
+        m_argb = image.convertToFormat(QImage::Format_ARGB32);
+    // 32-bit rows are never padded, so the pixels are one run.
+    if (m_argb.isNull() || m_argb.bytesPerLine() != qsizetype(m_argb.width()) * 4)
         throw StellarcException(QStringLiteral("can't grab pixels from image (%1)").arg(kindName()));
-    setSize(image.width(), image.height());
-    const QImage argb = image.convertToFormat(QImage::Format_ARGB32);
-    if (argb.isNull())
-        throw StellarcException(QStringLiteral("can't grab pixels from image (%1)").arg(kindName()));
-    const auto width = std::size_t(argb.width());
-    m_argb.resize(width * std::size_t(argb.height()));
-    for (int y = 0; y < argb.height(); ++y)
-        std::memcpy(m_argb.data() + std::size_t(y) * width, argb.constScanLine(y), width * sizeof(std::uint32_t));
+    setSize(m_argb.width(), m_argb.height());
+}
+
+std::span<const std::uint32_t> ImageGifFrame::getArgbPixels() const
+{
+    return {reinterpret_cast<const std::uint32_t *>(m_argb.constBits()),
+            std::size_t(m_argb.width()) * std::size_t(m_argb.height())};
 }
 
 void ImageGifFrame::trackColors(GifPalette &palette)
 {
-    palette.mapPixels(m_argb.data(), indexPixels().data(), m_argb.size());
+    const std::span<const std::uint32_t> pixels = getArgbPixels();
+    palette.mapPixels(pixels.data(), indexPixels().data(), pixels.size());
 }

@@ -4,12 +4,14 @@
 
 #include <QImage>
 
+#include <cstddef>
 #include <cstdint>
-#include <vector>
+#include <span>
 
 // A frame made from an image: the image's pixels grabbed as 32-bit ARGB
-// values (not premultiplied) and a zeroed index array of the same size,
-// filled in when the palette maps the pixels.
+// values (not premultiplied; an ARGB32 image is shared, not copied) and a
+// zeroed index array of the same size, filled in when the palette maps the
+// pixels.
 class ImageGifFrame : public GifFrame
 {
 public:
@@ -17,11 +19,12 @@ public:
     // without pixels.
     explicit ImageGifFrame(const QImage &image);
 
-    const std::vector<std::uint32_t> &getArgbPixels() const { return m_argb; }
+    // Row by row, width x height values.
+    std::span<const std::uint32_t> getArgbPixels() const;
 
     QString kindName() const override { return QStringLiteral("ImageGifFrame"); }
     void trackColors(GifPalette &palette) override;
 
 private:
-    std::vector<std::uint32_t> m_argb;
+    QImage m_argb;
 };

@@ -21,7 +21,6 @@ LzwEncoder::LzwEncoder(int width, int height, const std::uint8_t *pixels, int de
     : m_width(std::max(width, 0)), m_height(std::max(height, 0)), m_pixels(pixels), m_interlaced(interlaced),
       m_initialCodeSize(std::max(depth, 2))
 {
-    m_remaining = std::size_t(m_width) * std::size_t(m_height);
 }
 
 void LzwEncoder::encode(GifByteWriter &out)
@@ -30,27 +29,19 @@ void LzwEncoder::encode(GifByteWriter &out)
     compress(out);
 }
 
-int LzwEncoder::nextPixel()
+std::vector<int> LzwEncoder::rowOrder() const
 {
-    if (m_remaining == 0)
-        return -1;
-    --m_remaining;
-    const int pixel = m_pixels[std::size_t(m_row) * std::size_t(m_width) + std::size_t(m_column)];
-    if (++m_column == m_width) {
-        m_column = 0;
-        if (!m_interlaced) {
-            ++m_row;
-        } else {
-            m_row += PASS_STEP[m_pass];
-            // A pass ends when its next row would reach the height; passes
-            // that start below the last row have no rows at all.
-            while (m_row >= m_height && m_pass < 3) {
-                ++m_pass;
-                m_row = PASS_START[m_pass];
-            }
-        }
+    std::vector<int> rows;
+    rows.reserve(std::size_t(m_height));
+    if (!m_interlaced) {
+        for (int row = 0; row < m_height; ++row)
+            rows.push_back(row);
+        return rows;
     }
-    return pixel;
+    for (int pass = 0; pass < 4; ++pass)
+        for (int row = PASS_START[pass]; row < m_height; row += PASS_STEP[pass])
+            rows.push_back(row);
+    return rows;
 }
 
 void LzwEncoder::compress(GifByteWriter &out)
@@ -66,47 +57,58 @@ void LzwEncoder::compress(GifByteWriter &out)
     m_accumulator = 0;
     m_bitCount = 0;
 
-    int prefix = nextPixel();
     clearHash();
-    output(m_clearCode, out);
-    if (prefix < 0) {
+    if (m_width == 0 || m_height == 0) {
         // No pixels: the clear code and the end code alone.
+        output(m_clearCode, out);
         output(m_endCode, out);
         return;
     }
 
-    for (int pixel = nextPixel(); pixel >= 0; pixel = nextPixel()) {
-        const std::int32_t key = (std::int32_t(pixel) << MAX_BITS) + prefix;
-        int slot = (pixel << HASH_SHIFT) ^ prefix;
-        if (m_keys[std::size_t(slot)] == key) {
-            prefix = m_codes[std::size_t(slot)];
-            continue;
-        }
-        if (m_keys[std::size_t(slot)] >= 0) {
-            const int displacement = slot == 0 ? 1 : HASH_SIZE - slot;
-            bool found = false;
-            do {
-                slot -= displacement;
-                if (slot < 0)
-                    slot += HASH_SIZE;
-                if (m_keys[std::size_t(slot)] == key) {
-                    found = true;
-                    break;
-                }
-            } while (m_keys[std::size_t(slot)] >= 0);
-            if (found) {
-                prefix = m_codes[std::size_t(slot)];
+    std::int32_t *const keys = m_keys.data();
+    std::uint16_t *const codes = m_codes.data();
+    const std::vector<int> rows = rowOrder();
+    // The prefix is the first pixel.
+    int prefix = m_pixels[std::size_t(rows.front()) * std::size_t(m_width)];
+    output(m_clearCode, out);
+    bool first = true;
+    for (const int row : rows) {
+        const std::uint8_t *line = m_pixels + std::size_t(row) * std::size_t(m_width);
+        for (int column = first ? 1 : 0; column < m_width; ++column) {
+            const int pixel = line[column];
+            const std::int32_t key = (std::int32_t(pixel) << MAX_BITS) + prefix;
+            int slot = (pixel << HASH_SHIFT) ^ prefix;
+            if (keys[slot] == key) {
+                prefix = codes[slot];
                 continue;
             }
+            if (keys[slot] >= 0) {
+                const int displacement = slot == 0 ? 1 : HASH_SIZE - slot;
+                bool found = false;
+                do {
+                    slot -= displacement;
+                    if (slot < 0)
+                        slot += HASH_SIZE;
+                    if (keys[slot] == key) {
+                        found = true;
+                        break;
+                    }
+                } while (keys[slot] >= 0);
+                if (found) {
+                    prefix = codes[slot];
+                    continue;
+                }
+            }
+            output(prefix, out);
+            prefix = pixel;
+            if (m_freeCode < MAX_CODE_COUNT) {
+                codes[slot] = std::uint16_t(m_freeCode++);
+                keys[slot] = key;
+            } else {
+                clearBlock(out);
+            }
         }
-        output(prefix, out);
-        prefix = pixel;
-        if (m_freeCode < MAX_CODE_COUNT) {
-            m_codes[std::size_t(slot)] = std::uint16_t(m_freeCode++);
-            m_keys[std::size_t(slot)] = key;
-        } else {
-            clearBlock(out);
-        }
+        first = false;
     }
     output(prefix, out);
     output(m_endCode, out);

@@ -3,6 +3,7 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <vector>
 
 class GifByteWriter;
 
@@ -30,8 +31,10 @@ private:
     static constexpr int HASH_SHIFT = 4;
     static constexpr int BLOCK_LIMIT = 254;
 
-    // The next pixel's index (0 ... 255), -1 once every pixel was read.
-    int nextPixel();
+    // The rows in the order they are compressed: top to bottom, or the four
+    // passes of an interlaced frame (rows 0, 8, 16 ...; 4, 12 ...; 2, 6 ...;
+    // 1, 3 ...).
+    std::vector<int> rowOrder() const;
     void compress(GifByteWriter &out);
     void output(int code, GifByteWriter &out);
     void clearBlock(GifByteWriter &out);
@@ -61,10 +64,4 @@ private:
     int m_endCode = 0;
     int m_freeCode = 0;
     bool m_clearFlag = false;
-
-    // The pixel cursor.
-    int m_column = 0;
-    int m_row = 0;
-    int m_pass = 0;
-    std::size_t m_remaining = 0;
 };

@@ -210,21 +210,6 @@ QString testFilePath(const QString &name)
     return testFolder().filePath(name);
 }
 
-void writeFile(const QString &path, const QByteArray &bytes)
-{
-    QFile file(path);
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly)) << path.toStdString();
-    ASSERT_EQ(file.write(bytes), bytes.size());
-}
-
-QByteArray readFile(const QString &path)
-{
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return {};
-    return file.readAll();
-}
-
 QString identify(const QString &path, const QString &format)
 {
     return run(QStringLiteral("identify"), {QStringLiteral("-format"), format, path});

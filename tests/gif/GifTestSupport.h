@@ -1,5 +1,7 @@
 #pragma once
 
+#include "FileBytes.h"
+
 #include <QByteArray>
 #include <QImage>
 #include <QList>
@@ -66,8 +68,6 @@ QByteArray encodeToBytes(GifEncoder &encoder, const std::vector<int> &transparen
 // A file in a folder of the test's own, removed at the end of the test
 // program.
 QString testFilePath(const QString &name);
-void writeFile(const QString &path, const QByteArray &bytes);
-QByteArray readFile(const QString &path);
 
 // ImageMagick's identify with the format, over every frame; empty when it
 // did not run.

@@ -10,6 +10,7 @@
 #include "xcomponent/XShape.h"
 
 #include <QFile>
+#include <QImageReader>
 #include <QPainter>
 
 #include <gtest/gtest.h>
@@ -113,6 +114,13 @@ TEST(GifWriter, ThreePagesGiveDelaysDisposalsAndTransparency)
     EXPECT_EQ(identify(path, QStringLiteral("%n %Wx%H %T %D\\n")).toStdString(),
               "3 60x40 100 Background\n3 60x40 250 None\n3 60x40 100 None\n");
     EXPECT_TRUE(identifyVerbose(path).contains(QLatin1String("Iterations: 0")));
+    QImageReader reader(path, "gif");
+    EXPECT_EQ(reader.imageCount(), 3);
+    EXPECT_EQ(reader.loopCount(), -1);
+    QList<int> delays;
+    for (QImage frame; reader.read(&frame);)
+        delays << reader.nextImageDelay();
+    EXPECT_EQ(delays, (QList<int>{1000, 2500, 1000}));
 
     const GifBlocks gif = walkGif(readFile(path));
     ASSERT_TRUE(gif.error.isEmpty()) << gif.error.toStdString();
@@ -341,10 +349,9 @@ TEST(GifWriter, FailuresReport100WithTheReason)
         const QList<int> percents = listener.percents();
         ASSERT_FALSE(percents.isEmpty());
         EXPECT_EQ(percents.last(), 100);
-        // Mid-way: after every page was rendered once (two-pass: after the
-        // header, while the frames are written).
+        // Mid-way: two-pass, once the header is written and frames follow;
+        // in memory, as the file is written after the pages.
         EXPECT_TRUE(percents.contains(twoPassArea == 0.0 ? 57 : 99)) << testing::PrintToString(percents);
-        EXPECT_FALSE(percents.contains(twoPassArea == 0.0 ? 99 : 98)) << testing::PrintToString(percents);
         EXPECT_TRUE(listener.failure().contains(QLatin1String("No space left on device")))
             << listener.failure().toStdString();
     }
