@@ -41,7 +41,7 @@ ours_ms() {
     rm -f "$tmp/ours.json"
     # The benchmark program may fail as it exits; the results are written by then.
     STELLARC_GIF_FRAMES="$tmp/frames" "$bench" --benchmark_filter='^gif/frames(/real_time)?$' \
-        --benchmark_min_time=0.5 --benchmark_out="$tmp/ours.json" --benchmark_out_format=json >/dev/null 2>&1 ||
+        --benchmark_min_time=2 --benchmark_out="$tmp/ours.json" --benchmark_out_format=json >/dev/null 2>&1 ||
         [[ -s "$tmp/ours.json" ]]
     python3 "$here/../benchmark_ms.py" "$tmp/ours.json" 1
 }

@@ -52,8 +52,10 @@ void GifEncoder::addFrame(std::unique_ptr<GifFrame> frame)
     const GifFrame *added = frame.get();
     m_frames.push_back(std::move(frame));
     const int depth = GifPalette::depthFor(m_palette.getColorCount());
-    m_earlyData.push_back({depth, added->isInterlaced(),
-                           QtConcurrent::run([added, depth] { return added->compressImageData(depth); })});
+    const bool interlaced = added->isInterlaced();
+    m_earlyData.push_back({depth, interlaced, QtConcurrent::run([added, depth, interlaced] {
+                               return added->compressImageData(depth, interlaced);
+                           })});
 }
 
 void GifEncoder::prepareFrame(GifFrame &frame)
@@ -127,7 +129,9 @@ std::vector<QByteArray> GifEncoder::imageData()
         else
             again.push_back(i);
     }
-    QtConcurrent::blockingMap(again, [&](std::size_t i) { data[i] = m_frames[i]->compressImageData(depth); });
+    QtConcurrent::blockingMap(again, [&](std::size_t i) {
+        data[i] = m_frames[i]->compressImageData(depth, m_frames[i]->isInterlaced());
+    });
     return data;
 }
 

@@ -43,17 +43,17 @@ void GifFrame::write(GifByteWriter &out, int transparentIndex, int depth, bool f
     if (transparentIndex >= 0 || force)
         writeControlExtension(out, transparentIndex);
     writeDescriptor(out);
-    const QByteArray data = compressImageData(depth);
+    const QByteArray data = compressImageData(depth, m_interlaced);
     out.writeBytes(reinterpret_cast<const std::uint8_t *>(data.constData()), std::size_t(data.size()));
 }
 
-QByteArray GifFrame::compressImageData(int depth) const
+QByteArray GifFrame::compressImageData(int depth, bool interlaced) const
 {
     QByteArray data;
     QBuffer buffer(&data);
     buffer.open(QIODevice::WriteOnly);
     GifByteWriter out(buffer);
-    LzwEncoder(m_width, m_height, m_indexPixels.data(), depth, m_interlaced).encode(out);
+    LzwEncoder(m_width, m_height, m_indexPixels.data(), depth, interlaced).encode(out);
     out.writeByte(GifBlock::TERMINATOR);
     return data;
 }

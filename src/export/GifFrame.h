@@ -58,8 +58,10 @@ public:
     // disposal and the transparent index (0xFF and no flag for -1).
     void writeControlExtension(GifByteWriter &out, int transparentIndex) const;
     void writeDescriptor(GifByteWriter &out) const;
-    // The image data: initial code size, LZW sub-blocks, the empty block.
-    QByteArray compressImageData(int depth) const;
+    // The image data: initial code size, LZW sub-blocks, the empty block;
+    // rows interlaced or not as told (the frame's flag in write()). Reads
+    // only the index pixels, which never change once the frame is made.
+    QByteArray compressImageData(int depth, bool interlaced) const;
 
 protected:
     GifFrame() = default;
