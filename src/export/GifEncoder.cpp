@@ -3,6 +3,7 @@
 #include "export/GifBlock.h"
 #include "export/GifByteWriter.h"
 #include "export/GifFrame.h"
+#include "export/GifThreadPool.h"
 #include "export/ImageGifFrame.h"
 #include "util/StellarcException.h"
 
@@ -53,9 +54,10 @@ void GifEncoder::addFrame(std::unique_ptr<GifFrame> frame)
     m_frames.push_back(std::move(frame));
     const int depth = GifPalette::depthFor(m_palette.getColorCount());
     const bool interlaced = added->isInterlaced();
-    m_earlyData.push_back({depth, interlaced, QtConcurrent::run([added, depth, interlaced] {
-                               return added->compressImageData(depth, interlaced);
-                           })});
+    QFuture<QByteArray> data = QtConcurrent::run(GifThreadPool::instance(), [added, depth, interlaced] {
+        return added->compressImageData(depth, interlaced);
+    });
+    m_earlyData.push_back({depth, interlaced, std::move(data)});
 }
 
 void GifEncoder::prepareFrame(GifFrame &frame)
@@ -129,7 +131,7 @@ std::vector<QByteArray> GifEncoder::imageData()
         else
             again.push_back(i);
     }
-    QtConcurrent::blockingMap(again, [&](std::size_t i) {
+    QtConcurrent::blockingMap(GifThreadPool::instance(), again, [&](std::size_t i) {
         data[i] = m_frames[i]->compressImageData(depth, m_frames[i]->isInterlaced());
     });
     return data;

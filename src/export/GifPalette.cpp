@@ -4,6 +4,7 @@
 #include "util/StellarcException.h"
 
 #include <algorithm>
+#include <cstring>
 
 namespace {
 
@@ -44,9 +45,14 @@ void GifPalette::mapPixels(const std::uint32_t *argb, std::uint8_t *indices, std
     int lastIndex = -1;
     for (std::size_t i = 0; i < count; ++i) {
         const std::uint32_t pixel = argb[i];
-        // lastOpaque is opaque: an equal pixel is too.
+        // lastOpaque is opaque: an equal pixel is too, and so is the run
+        // that follows it.
         if (pixel == lastOpaque && lastIndex >= 0) {
-            indices[i] = std::uint8_t(lastIndex);
+            std::size_t end = i + 1;
+            while (end < count && argb[end] == pixel)
+                ++end;
+            std::memset(indices + i, lastIndex, end - i);
+            i = end - 1;
             continue;
         }
         if ((pixel & ALPHA_TOP_BIT) == 0) {

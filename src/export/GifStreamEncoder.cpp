@@ -1,13 +1,14 @@
 #include "export/GifStreamEncoder.h"
 
 #include "export/GifByteWriter.h"
+#include "export/GifThreadPool.h"
 #include "export/ImageGifFrame.h"
 #include "util/StellarcException.h"
 
 #include <QBuffer>
 #include <QImage>
 #include <QIODevice>
-#include <QThread>
+#include <QThreadPool>
 #include <QtConcurrent/QtConcurrentRun>
 
 #include <memory>
@@ -20,7 +21,7 @@ constexpr qint64 PENDING_PIXELS = qint64(16) * 1024 * 1024;
 
 int pendingFrameLimit()
 {
-    return std::max(2, QThread::idealThreadCount());
+    return std::max(2, GifThreadPool::instance()->maxThreadCount());
 }
 
 } // namespace
@@ -82,7 +83,7 @@ void GifStreamEncoder::writeFrame(const QImage &image, int transparentIndex, int
     }
     const int depth = palette().getDepth();
     const bool force = m_animated;
-    m_pending.push_back({QtConcurrent::run([frame = std::shared_ptr<const GifFrame>(std::move(frame)),
+    m_pending.push_back({QtConcurrent::run(GifThreadPool::instance(), [frame = std::shared_ptr<const GifFrame>(std::move(frame)),
                                             transparentIndex, depth, force] {
                              QByteArray bytes;
                              QBuffer buffer(&bytes);

@@ -28,6 +28,15 @@ bool hasTransparentBackground(const SlideModel &page)
     return !color.isValid() || color.alpha() <= GifWriter::TRANSPARENT_ALPHA;
 }
 
+// True when paintPage fills the page with opaque colour: every alpha but
+// the almost opaque ones, whose colour is painted over what lies under it.
+bool hasOpaqueFill(const SlideModel &page)
+{
+    const QColor &color = page.getBackgroundColor();
+    const int alpha = color.isValid() ? color.alpha() : 0;
+    return alpha <= GifWriter::OPAQUE_ALPHA || alpha == 255;
+}
+
 // floor(length x scale + 0.5), saturating, at least 1.
 int frameSide(int length, float scale)
 {
@@ -274,14 +283,17 @@ QImage GifWriter::renderPage(SlideModel &page, float sy, float sx, bool noAntial
     QImage image;
     GuiThreadCall::run([&] {
         // Painted premultiplied, which is quicker; the image starts opaque
-        // black as an indexed image does, so every pixel stays opaque and
-        // reads the same as straight ARGB.
+        // black as an indexed image does (unless the page's fill covers it
+        // opaquely), so every pixel stays opaque and reads the same as
+        // straight ARGB.
         image = QImage(width, height, QImage::Format_ARGB32_Premultiplied);
         if (image.isNull())
             return;
-        image.fill(Qt::black);
+        const bool scaled = std::fabs(sx - 1.0f) > SCALE_TOLERANCE || std::fabs(sy - 1.0f) > SCALE_TOLERANCE;
+        if (scaled || image.size() != page.getDimension() || !hasOpaqueFill(page))
+            image.fill(Qt::black);
         QPainter graphics(&image);
-        if (std::fabs(sx - 1.0f) > SCALE_TOLERANCE || std::fabs(sy - 1.0f) > SCALE_TOLERANCE)
+        if (scaled)
             graphics.scale(sx, sy);
         graphics.setRenderHint(QPainter::SmoothPixmapTransform, true);
         paintPage(graphics, page, noAntialias);

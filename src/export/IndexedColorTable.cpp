@@ -40,8 +40,8 @@ IndexedColorTable::IndexedColorTable() : m_lookup(new std::uint8_t[std::size_t(1
     // channel never lies halfway between two levels); the nearest grey is
     // the grey level nearest to the channels' mean, the lower one halfway.
     // The cube comes first in the table, so it wins a tie with a grey.
-    std::array<int, 256> &level = m_levelIndex;
-    std::array<int, 256> &levelDistance = m_levelDistance;
+    std::array<int, 256> level{};
+    std::array<int, 256> levelDistance{};
     for (int v = 0; v < 256; ++v) {
         level[std::size_t(v)] = (v + CUBE_STEP / 2) / CUBE_STEP;
         levelDistance[std::size_t(v)] = square(v - level[std::size_t(v)] * CUBE_STEP);
@@ -73,19 +73,12 @@ void IndexedColorTable::mapImage(QImage &image) const
     if (!premultiplied && image.format() != QImage::Format_ARGB32)
         image.convertTo(QImage::Format_ARGB32);
     const int width = image.width();
-    // Neighbouring pixels are often equal: the last one's entry is kept.
-    QRgb last = 0;
-    QRgb lastMapped = m_colors[std::size_t(nearestIndex(0))];
     for (int y = 0; y < image.height(); ++y) {
         auto *line = reinterpret_cast<QRgb *>(image.scanLine(y));
         for (int x = 0; x < width; ++x) {
             const QRgb pixel = line[x];
-            if (pixel != last) {
-                last = pixel;
-                const QRgb straight = premultiplied && qAlpha(pixel) != 255 ? qUnpremultiply(pixel) : pixel;
-                lastMapped = m_colors[std::size_t(nearestIndex(straight))];
-            }
-            line[x] = lastMapped;
+            const QRgb straight = premultiplied && qAlpha(pixel) != 255 ? qUnpremultiply(pixel) : pixel;
+            line[x] = m_colors[m_lookup[straight & 0xFFFFFFu]];
         }
     }
     if (premultiplied)

@@ -10,9 +10,8 @@
 // The 256 colours of an 8-bit indexed page image: the 6 x 6 x 6 cube of the
 // channel levels 0, 51, 102, 153, 204, 255 (red slowest, blue fastest),
 // then 40 greys 18, 24, ... 252. Every 24-bit colour maps to its nearest
-// entry (squared RGB distance, the first entry on a tie) through lookup
-// tables built once: three of 256 entries for the cube and, for the colours
-// near the grey axis, one of 2^24 entries; so the colours of the table map to
+// entry (squared RGB distance, the first entry on a tie) through a lookup
+// table of 2^24 bytes built once, so the colours of the table map to
 // themselves. No dithering. Shared by every thread, read-only once built.
 class IndexedColorTable
 {
@@ -24,19 +23,7 @@ public:
 
     QRgb color(int index) const { return m_colors[std::size_t(index)]; }
     // The index of the entry nearest to the RGB of `rgb` (alpha ignored).
-    int nearestIndex(QRgb rgb) const
-    {
-        // The nearest cube colour is the nearest level of each channel; a
-        // grey can only be nearer when the channels lie close together (its
-        // distance is at least their spread around their mean), and only
-        // such colours need the full table.
-        const int r = qRed(rgb), g = qGreen(rgb), b = qBlue(rgb);
-        const int cubeDistance = m_levelDistance[r] + m_levelDistance[g] + m_levelDistance[b];
-        const int sum = r + g + b;
-        if (3 * (r * r + g * g + b * b) - sum * sum >= 3 * cubeDistance)
-            return m_levelIndex[r] * 36 + m_levelIndex[g] * 6 + m_levelIndex[b];
-        return m_lookup[rgb & 0xFFFFFFu];
-    }
+    int nearestIndex(QRgb rgb) const { return m_lookup[rgb & 0xFFFFFFu]; }
 
     // Replaces every pixel by its nearest entry, opaque. Takes ARGB32 and
     // ARGB32_Premultiplied images (translucent pixels compared by their
@@ -48,9 +35,5 @@ private:
     IndexedColorTable();
 
     std::array<QRgb, COLOR_COUNT> m_colors{};
-    // Per channel value: the nearest of the six cube levels and the squared
-    // distance to it.
-    std::array<int, 256> m_levelIndex{};
-    std::array<int, 256> m_levelDistance{};
     std::unique_ptr<std::uint8_t[]> m_lookup;
 };

@@ -459,6 +459,16 @@ TEST(GifWriter, BackgroundByTheAlphaOfThePageColour)
         EXPECT_EQ(image.format(), QImage::Format_ARGB32);
         EXPECT_EQ(image.pixel(4, 4), c.expected);
     }
+    // An almost opaque colour lies over black, as on an indexed image:
+    // white at 250 gives 250, whose nearest entry is the grey 252.
+    for (const float scale : {1.0f, 1.5f}) {
+        QColor white = Qt::white;
+        white.setAlpha(250);
+        const auto page = makePage(QSize(8, 8), white);
+        EXPECT_EQ(writer.renderPage(*page, scale, scale, false).pixel(4, 4), qRgb(252, 252, 252)) << scale;
+        page->setBackgroundColor(Qt::white);
+        EXPECT_EQ(writer.renderPage(*page, scale, scale, false).pixel(4, 4), qRgb(255, 255, 255)) << scale;
+    }
 }
 
 TEST(GifWriter, NoAntialiasingFlagAndBorder)
