@@ -49,14 +49,7 @@ trap 'rm -rf "$tmp"' EXIT
 ours_ms() {
     "$bench" --benchmark_filter="^filters/$1(/real_time)?\$" --benchmark_format=json \
         --benchmark_out="$tmp/ours.json" --benchmark_out_format=json >/dev/null
-    python3 - "$tmp/ours.json" <<'PY'
-import json, sys
-scale = {"ns": 1e-6, "us": 1e-3, "ms": 1.0, "s": 1e3}
-runs = [b for b in json.load(open(sys.argv[1]))["benchmarks"] if b.get("run_type", "iteration") == "iteration"]
-if not runs:
-    sys.exit("no such benchmark case")
-print("%.3f" % (runs[0]["real_time"] * scale[runs[0]["time_unit"]]))
-PY
+    python3 "$here/../benchmark_ms.py" "$tmp/ours.json"
 }
 
 # Mean wall time of rsvg-convert on the twin in milliseconds. The PNG goes to

@@ -66,8 +66,16 @@ void BasicProgressDialog::progressChanged(const ProgressMessage &message, int pe
 
 void BasicProgressDialog::apply(const ProgressMessage &message, int percent)
 {
-    if (m_closed)
+    if (m_closed) {
+        // A worker may fail after the report that closed the dialog (one
+        // that reports 99 before it writes its file): the failure still
+        // counts.
+        if (message.isFailure() && !m_failed) {
+            m_failed = true;
+            m_failureReason = message.content();
+        }
         return;
+    }
     m_bar->setValue(percent);
     if (message.isFailure()) {
         m_failed = true;
@@ -138,6 +146,11 @@ int BasicProgressDialog::barValue() const
 QString BasicProgressDialog::barText() const
 {
     return m_bar->text();
+}
+
+bool BasicProgressDialog::hasFailed() const
+{
+    return m_failed;
 }
 
 bool BasicProgressDialog::isBarTextVisible() const

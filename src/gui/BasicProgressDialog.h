@@ -46,8 +46,10 @@ public:
 
     // True once a closing report has arrived (applied or not yet).
     bool isCloseRequested() const { return m_closeRequested.load(); }
-    // The reason of the failure that closed the dialog; empty otherwise.
+    // The reason of the failure that closed the dialog, or that came after
+    // the closing report; empty otherwise.
     QString failureReason() const { return m_failureReason; }
+    bool hasFailed() const;
 
     // What the bar shows, for the dialog's users and tests.
     int barValue() const;

@@ -2,6 +2,7 @@
 
 #include "fileIO/MyProgressable.h"
 
+#include <QCoreApplication>
 #include <QPointer>
 #include <QThread>
 
@@ -68,6 +69,13 @@ int MyProgressMessageDialog::start()
     }
     const int answer = exec();
     joinThread();
+    // What the task reported after the closing report (a failure in its
+    // last step) is waiting for the dialog: deliver it, so that it counts.
+    QCoreApplication::sendPostedEvents(this, QEvent::MetaCall);
+    if (hasFailed()) {
+        setResult(QDialog::Rejected);
+        return QDialog::Rejected;
+    }
     return answer;
 }
 

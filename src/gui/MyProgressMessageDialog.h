@@ -29,7 +29,9 @@ public:
     ~MyProgressMessageDialog() override;
 
     // Starts the task on a new thread and shows the dialog modally; returns
-    // exec()'s answer once the dialog has closed and the thread has ended.
+    // exec()'s answer once the dialog has closed and the thread has ended,
+    // Rejected also when the task failed after its closing report (see
+    // failureReason()).
     // A failure while starting closes the dialog and drops the task.
     int start();
 

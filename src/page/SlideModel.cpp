@@ -233,6 +233,16 @@ void SlideModel::paintPage(QPainter &graphics)
 
     graphics.fillRect(QRectF(0, 0, width, height), m_backgroundColor);
     graphics.setRenderHint(QPainter::Antialiasing, m_antialiased);
+    paintContents(graphics);
+
+    graphics.setPen(keptPen);
+    graphics.setBrush(keptBrush);
+}
+
+void SlideModel::paintContents(QPainter &graphics)
+{
+    const int width = m_dimension.width();
+    const int height = m_dimension.height();
     if (m_background)
         m_background->paint(graphics, width, height, m_backgroundPosition);
 
@@ -253,9 +263,6 @@ void SlideModel::paintPage(QPainter &graphics)
         // exactly f units inside the page edge.
         m_borderPaint->draw(graphics, border, 1.0, stroke, StrokeControl::Pure);
     }
-
-    graphics.setPen(keptPen);
-    graphics.setBrush(keptBrush);
 }
 
 void SlideModel::repaintElement(const XComponentPtr &element)

@@ -96,6 +96,10 @@ public:
     // Paints the page in page units, origin at its top left: colour,
     // background, the visible elements in list order, the border.
     void paintPage(QPainter &graphics);
+    // What stands on the page colour: the background, the visible elements
+    // in list order and the border (exactly, never normalised), painted with
+    // the painter's hints as they are.
+    void paintContents(QPainter &graphics);
     // Repaints the element's area on the attached canvas; refreshes the
     // thumbnail.
     void repaintElement(const XComponentPtr &element);

@@ -54,21 +54,6 @@ QByteArray writePng(const QString &path, const QColor &color, int size)
     return readFile(path);
 }
 
-QByteArray readFile(const QString &path)
-{
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return {};
-    return file.readAll();
-}
-
-void writeFile(const QString &path, const QByteArray &bytes)
-{
-    QFile file(path);
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly)) << path.toStdString();
-    file.write(bytes);
-}
-
 QList<ZipEntry> zipEntries(const QString &archive)
 {
     QList<ZipEntry> entries;

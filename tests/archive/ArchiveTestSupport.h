@@ -1,5 +1,6 @@
 #pragma once
 
+#include "FileBytes.h"
 #include "ZipTestFiles.h"
 
 #include "fileIO/StatusMessageSink.h"
@@ -58,8 +59,6 @@ PresentationModelPtr presentationWithRectangle(const QSize &firstPage = QSize(64
 void addImage(PresentationModel &presentation, const QString &file);
 // Writes a small PNG of the colour; answers its bytes.
 QByteArray writePng(const QString &path, const QColor &color, int size = 6);
-QByteArray readFile(const QString &path);
-void writeFile(const QString &path, const QByteArray &bytes);
 
 struct ZipEntry
 {

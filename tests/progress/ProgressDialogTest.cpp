@@ -242,3 +242,22 @@ TEST(ProgressDialogTest, MessageDialogReportsAThrowingTaskAsFailure)
     MyProgressMessageDialog silent(nullptr, std::function<void()>([] {}));
     EXPECT_EQ(silent.start(), QDialog::Accepted);
 }
+
+TEST(ProgressDialogTest, MessageDialogCountsAFailureAfterTheClosingReport)
+{
+    // The task reports 99 (the dialog closes) and then fails in its last
+    // step, as a writer that writes its file after 99 may.
+    struct LateFailure : MyProgressable
+    {
+        void run() override
+        {
+            progressListener()->progressChanged(ProgressMessage::none(), 99);
+            std::this_thread::sleep_for(std::chrono::milliseconds(30));
+            progressListener()->progressChanged(ProgressMessage::failure(QStringLiteral("disk full")), 100);
+        }
+    };
+    MyProgressMessageDialog dialog(nullptr, std::make_shared<LateFailure>());
+    EXPECT_EQ(dialog.start(), QDialog::Rejected);
+    EXPECT_EQ(dialog.failureReason(), QStringLiteral("disk full"));
+    EXPECT_FALSE(dialog.isVisible());
+}
