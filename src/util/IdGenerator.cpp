@@ -204,17 +204,30 @@ void IdGenerator::restartForTesting(qint64 seed, const QString &homePath)
 
 // --- Identifiers in use and renaming -------------------------------------------
 
-void IdGenerator::collectElementIds(const XComponentList &exclusions, const XComponentPtr &element,
-                                    QSet<QString> &ids)
+namespace {
+
+// The elements whose own identifiers are left out, looked up without a scan.
+using Exclusions = QSet<const XComponent *>;
+
+Exclusions exclusionsOf(const XComponentList &elements)
+{
+    Exclusions set;
+    set.reserve(elements.size());
+    for (const XComponentPtr &element : elements)
+        set.insert(element.get());
+    return set;
+}
+
+void collectIds(const Exclusions &exclusions, const XComponentPtr &element, QSet<QString> &ids)
 {
     if (!element)
         return;
     if (isGroup(*element)) {
         for (const XComponentPtr &child : element->getChildren())
-            collectElementIds(exclusions, child, ids);
+            collectIds(exclusions, child, ids);
     }
     // The exclusion covers the element's own identifiers, not its members'.
-    if (exclusions.contains(element))
+    if (exclusions.contains(element.get()))
         return;
     ids.insert(element->getId());
     if (const PaintAgentPtr fill = element->getFillPaint())
@@ -225,25 +238,39 @@ void IdGenerator::collectElementIds(const XComponentList &exclusions, const XCom
         ids.insert(filter->getId());
 }
 
-void IdGenerator::collectBackgroundIds(const XComponentList &exclusions, const PresentationModel &deck,
-                                       QSet<QString> &ids)
+void collectBackgrounds(const Exclusions &exclusions, const PresentationModel &deck, QSet<QString> &ids)
 {
     for (const PageBackgroundPtr &background : distinctBackgrounds(deck)) {
         ids.insert(background->getId());
-        collectElementIds(exclusions, background->getElement(), ids);
+        collectIds(exclusions, background->getElement(), ids);
     }
+}
+
+} // namespace
+
+void IdGenerator::collectElementIds(const XComponentList &exclusions, const XComponentPtr &element,
+                                    QSet<QString> &ids)
+{
+    collectIds(exclusionsOf(exclusions), element, ids);
+}
+
+void IdGenerator::collectBackgroundIds(const XComponentList &exclusions, const PresentationModel &deck,
+                                       QSet<QString> &ids)
+{
+    collectBackgrounds(exclusionsOf(exclusions), deck, ids);
 }
 
 void IdGenerator::collectDeckIds(const XComponentList &exclusions, const PresentationModel &deck,
                                  QSet<QString> &ids)
 {
-    collectBackgroundIds(exclusions, deck, ids);
+    const Exclusions excluded = exclusionsOf(exclusions);
+    collectBackgrounds(excluded, deck, ids);
     for (const SlideModelPtr &page : deck.getPages()) {
         if (!page)
             continue;
         ids.insert(page->getId());
-        for (const XComponentPtr &element : page->getElements())
-            collectElementIds(exclusions, element, ids);
+        for (const XComponentPtr &element : std::as_const(*page).getElements())
+            collectIds(excluded, element, ids);
     }
 }
 
@@ -292,7 +319,7 @@ void IdGenerator::makePageUnique(const PresentationModel *deck, SlideModel &page
     if (ids.contains(page.getId()))
         page.setId(newId());
     ids.insert(page.getId());
-    const XComponentList elements = page.getElements();
+    const XComponentList elements = std::as_const(page).getElements();
     for (const XComponentPtr &element : elements)
         makeIdsUnique(element, ids);
 }
@@ -310,7 +337,7 @@ void IdGenerator::makePresentationUnique(const PresentationModel *target, Presen
         if (ids.contains(page->getId()))
             page->setId(newId());
         ids.insert(page->getId());
-        const XComponentList elements = page->getElements();
+        const XComponentList elements = std::as_const(*page).getElements();
         for (const XComponentPtr &element : elements)
             makeIdsUnique(element, ids);
     }
