@@ -17,6 +17,7 @@
 #include <benchmark/benchmark.h>
 
 #include <malloc.h>
+#include <unistd.h>
 
 #include <map>
 
@@ -73,20 +74,39 @@ PresentationModelPtr readDocument(benchmark::State &state, const QString &file)
     return result.presentation;
 }
 
+// The resident memory of the process in bytes, after the allocator gave back
+// what it holds free.
+double residentBytes()
+{
+    malloc_trim(0);
+    QFile statm(QStringLiteral("/proc/self/statm"));
+    if (!statm.open(QIODevice::ReadOnly))
+        return 0;
+    const QList<QByteArray> fields = statm.readAll().split(' ');
+    return fields.size() > 1 ? fields.at(1).toDouble() * double(getpagesize()) : 0;
+}
+
 // Held to: read_rects/100000 at most 12 times read_rects/10000, and at most
-// 1 KB per element of heap kept by the document.
+// 1 KB per element of memory kept by the document (heap and resident).
 void readRects(benchmark::State &state)
 {
     ensureBenchApplication();
     const int count = int(state.range(0));
     const QString file = InputFiles::rectangles(count);
     double bytesPerElement = 0.0;
+    double residentPerElement = 0.0;
     for (auto _ : state) {
+        state.PauseTiming();
+        const double residentBefore = residentBytes();
+        state.ResumeTiming();
         const size_t before = mallinfo2().uordblks;
         PresentationModelPtr presentation = readDocument(state, file);
         if (!presentation)
             return;
         const size_t after = mallinfo2().uordblks;
+        state.PauseTiming();
+        residentPerElement = (residentBytes() - residentBefore) / count;
+        state.ResumeTiming();
         if (presentation->getPages().first()->getElements().size() != count) {
             state.SkipWithError("the page lacks elements");
             return;
@@ -97,6 +117,7 @@ void readRects(benchmark::State &state)
         state.ResumeTiming();
     }
     state.counters["bytes_per_element"] = bytesPerElement;
+    state.counters["resident_per_element"] = residentPerElement;
 }
 
 // Held to: at most 0.5 times rsvg-convert -w 2000 -h 2000 on the same file
