@@ -650,8 +650,17 @@ void CanvasPanel::rebuildLayers()
     if (m_treeModel)
         m_treeModel->deleteLater();
     m_treeModel = model;
+    // Counted first and each layer's node refreshed once: a page of many
+    // objects would otherwise refresh a node for every object.
+    std::map<int, int> counts;
     for (const XComponentPtr &object : pageObjects())
-        countIn(object);
+        ++counts[object->getDepth()];
+    for (const auto &[number, count] : counts) {
+        ensureLayer(number);
+        Layer *layer = getLayer(number);
+        layer->setCount(layer->getCount() + count);
+        refreshNode(layer);
+    }
     m_soloLayer = NO_SOLO_LAYER;
     m_activeLayer = 0;
     refreshRoot();

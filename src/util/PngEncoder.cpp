@@ -12,7 +12,8 @@
 
 namespace {
 
-constexpr int COMPRESSION_LEVEL = 6;
+// Half the work of zlib's default level for files about a tenth larger.
+constexpr int COMPRESSION_LEVEL = 3;
 
 void appendBigEndian(QByteArray &out, quint32 value)
 {
@@ -118,9 +119,9 @@ QByteArray PngEncoder::encode(const QImage &image)
         QtConcurrent::blockingMap(bands, [&](Band &band) { compressBand(pixels, pixelBytes, band); });
 
     QByteArray stream;
-    // The zlib header: deflate with a 32K window, default compression.
+    // The zlib header: deflate with a 32K window, a fast level.
     stream.append(char(0x78));
-    stream.append(char(0x9c));
+    stream.append(char(0x5e));
     uLong adler = 1;
     for (const Band &band : std::as_const(bands)) {
         if (!band.ok)
