@@ -1,6 +1,5 @@
 #include "page/SlideModel.h"
 
-#include "page/LayerComparator.h"
 #include "page/PageBackground.h"
 #include "page/PageCanvas.h"
 #include "page/PaintConcurrency.h"
@@ -248,9 +247,11 @@ void SlideModel::paintPageWith(QPainter &graphics, std::mutex *alone)
     for (const XComponentPtr &element : elements) {
         if (!element || !element->isVisible())
             continue;
+        // Also the bounds of such an element are asked for under the lock:
+        // a group or a text may compute them as they are asked for.
+        const auto lock = exclusive(PaintConcurrency::paintsAlone(*element));
         if (shown && !PaintCulling::reaches(*element, *shown))
             continue;
-        const auto lock = exclusive(PaintConcurrency::paintsAlone(*element));
         element->prepareForPaint(graphics);
         XComponent::paintElement(*element, graphics, false);
     }
