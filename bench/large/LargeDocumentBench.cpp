@@ -184,7 +184,7 @@ const bool registered = [] {
         ->Iterations(3);
     benchmark::RegisterBenchmark("mixed/read_paint_png", mixedReadPaintPng)->Unit(benchmark::kMillisecond)
         ->Iterations(3);
-    benchmark::RegisterBenchmark("write_rects/zdq", writeRects, false)->Arg(10000)->Arg(100000)
+    benchmark::RegisterBenchmark("write_rects/zdq", writeRects, false)->Arg(10000)->Arg(30000)->Arg(100000)
         ->Unit(benchmark::kMillisecond)->Iterations(3);
     benchmark::RegisterBenchmark("write_rects/archive", writeRects, true)->Arg(10000)->Arg(100000)
         ->Unit(benchmark::kMillisecond)->Iterations(3);
