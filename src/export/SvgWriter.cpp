@@ -1,9 +1,11 @@
 #include "export/SvgWriter.h"
 
+#include "export/BandedPagePainter.h"
+
 #include "page/SlideModel.h"
 #include "util/MathUtil.h"
+#include "util/PngEncoder.h"
 
-#include <QImageWriter>
 #include <QPainter>
 #include <QSaveFile>
 
@@ -35,33 +37,37 @@ int scaledLength(int length, float scale)
 
 QImage SvgWriter::renderPageImage(SlideModel &page, float sx, float sy, int type, bool transparent)
 {
+    const QImage::Format format = formatOf(type);
+    const bool hasAlpha = QImage::toPixelFormat(format).alphaUsage() == QPixelFormat::UsesAlpha;
+    const QImage image = renderPagePixels(page, sx, sy, transparent && hasAlpha);
+    return image.isNull() ? image : image.convertToFormat(format);
+}
+
+QImage SvgWriter::renderPagePixels(SlideModel &page, float sx, float sy, bool transparent)
+{
     const QSize dimension = page.getDimension();
-    const int width = scaledLength(dimension.width(), sx);
-    const int height = scaledLength(dimension.height(), sy);
-    QImage image(width, height, formatOf(type));
+    QImage image(scaledLength(dimension.width(), sx), scaledLength(dimension.height(), sy),
+                 QImage::Format_ARGB32_Premultiplied);
     if (image.isNull())
         return image;
-    image.fill(transparent && image.hasAlphaChannel() ? Qt::transparent : Qt::white);
-    QPainter graphics(&image);
+    image.fill(transparent ? Qt::transparent : Qt::white);
+    QTransform pageToImage;
     if (std::fabs(sx - 1.0f) > SCALE_TOLERANCE || std::fabs(sy - 1.0f) > SCALE_TOLERANCE)
-        graphics.scale(sx, sy);
-    graphics.setRenderHint(QPainter::Antialiasing, true);
-    graphics.setRenderHint(QPainter::SmoothPixmapTransform, true);
-    page.paintPage(graphics);
-    graphics.end();
+        pageToImage.scale(sx, sy);
+    BandedPagePainter::paint(page, image, pageToImage);
     return image;
 }
 
 bool SvgWriter::writePagePng(SlideModel &page, const QString &path, float sx, float sy)
 {
-    const QImage image = renderPageImage(page, sx, sy, TYPE_INT_ARGB, true);
+    // The encoder takes the premultiplied pixels apart in its one pass.
+    const QImage image = renderPagePixels(page, sx, sy, true);
     if (image.isNull())
         return false;
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly))
         return false;
-    QImageWriter writer(&file, "png");
-    if (!writer.write(image)) {
+    if (!PngEncoder::write(&file, image)) {
         file.cancelWriting();
         return false;
     }

@@ -24,6 +24,10 @@ public:
     // it on the thread that paints the page. A type other than the three
     // above is taken as TYPE_INT_ARGB.
     static QImage renderPageImage(SlideModel &page, float sx, float sy, int type, bool transparent);
+    // The same in the format the painter composes in
+    // (Format_ARGB32_Premultiplied), for callers that convert once
+    // themselves or need no other format.
+    static QImage renderPagePixels(SlideModel &page, float sx, float sy, bool transparent);
 
     // The page as a PNG file (ARGB, transparent). The file is replaced only
     // when the whole image was written; false on failure.

@@ -151,7 +151,7 @@ QByteArray thumbnailPng(const PresentationModel &presentation)
     const QSize size = page->getDimension();
     const float scale = std::min(float(THUMBNAIL_WIDTH) / float(size.width() + 1),
                                  float(THUMBNAIL_HEIGHT) / float(size.height() + 1));
-    const QImage image = SvgWriter::renderPageImage(*page, scale, scale, SvgWriter::TYPE_INT_ARGB, true);
+    const QImage image = SvgWriter::renderPagePixels(*page, scale, scale, true);
     QBuffer buffer;
     buffer.open(QIODevice::WriteOnly);
     if (!image.save(&buffer, "PNG"))

@@ -9,8 +9,10 @@ DelayedFilterAssignment::DelayedFilterAssignment(const QString &filterId) : m_fi
 
 void DelayedFilterAssignment::addTarget(const XComponentPtr &element)
 {
-    if (element && !m_targets.contains(element))
-        m_targets.append(element);
+    if (!element || m_targetSet.contains(element.get()))
+        return;
+    m_targetSet.insert(element.get());
+    m_targets.append(element);
 }
 
 void DelayedFilterAssignment::resolve(ReadContext &context)

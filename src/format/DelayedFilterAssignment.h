@@ -3,6 +3,7 @@
 #include "format/Delayable.h"
 #include "xcomponent/XComponentPtr.h"
 
+#include <QSet>
 #include <QString>
 
 // A filter reference met before the filter was defined: the filter's id and
@@ -26,5 +27,7 @@ public:
 private:
     QString m_filterId;
     XComponentList m_targets;
+    // The same elements, to find one without a scan.
+    QSet<const XComponent *> m_targetSet;
     bool m_done = false;
 };

@@ -6,23 +6,31 @@
 int PlaceholderReplacer::replacePlaceholders(XComponentList &list)
 {
     int count = 0;
-    qsizetype i = 0;
-    while (i < list.size()) {
-        const XComponentPtr element = list.at(i);
-        auto placeholder = std::dynamic_pointer_cast<DelayedObject>(element);
-        if (!placeholder) {
-            if (element)
-                count += replaceInMembers(*element);
-            ++i;
-            continue;
+    // One pass that keeps what stays at the front: removing placeholders one
+    // by one would move the rest of a long list each time.
+    qsizetype kept = 0;
+    for (qsizetype i = 0; i < list.size(); ++i) {
+        XComponentPtr element = list.at(i);
+        // A replacement is looked at again: a group copy is entered.
+        while (auto placeholder = std::dynamic_pointer_cast<DelayedObject>(element)) {
+            ++count;
+            const XComponentPtr resolved = placeholder->getResolvedObject();
+            if (!resolved || std::dynamic_pointer_cast<DelayedObject>(resolved)) {
+                element.reset();
+                break;
+            }
+            element = resolved;
         }
-        ++count;
-        const XComponentPtr resolved = placeholder->getResolvedObject();
-        if (resolved && !std::dynamic_pointer_cast<DelayedObject>(resolved))
-            list[i] = resolved; // looked at again: a group copy is entered
-        else
-            list.removeAt(i);
+        if (!element && list.at(i))
+            continue;
+        if (element)
+            count += replaceInMembers(*element);
+        if (kept != i || element != list.at(i))
+            list[kept] = element;
+        ++kept;
     }
+    if (kept < list.size())
+        list.resize(kept);
     return count;
 }
 

@@ -46,6 +46,14 @@ WrittenMap::WrittenMap() : WrittenMap(DefinitionWriters::standard()) {}
 
 WrittenMap::WrittenMap(const DefinitionWriters &writers) : m_writers(&writers) {}
 
+void WrittenMap::reserve(qsizetype elements)
+{
+    m_ids.reserve(2 * elements);
+    m_elementIds.reserve(elements);
+    m_paintsByHash.reserve(elements);
+    m_paints.reserve(size_t(elements));
+}
+
 void WrittenMap::put(const QString &id, const Object &object)
 {
     m_ids.insert(id, object);

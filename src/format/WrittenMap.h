@@ -51,6 +51,9 @@ public:
     WrittenMap &operator=(const WrittenMap &) = delete;
 
     const DefinitionWriters &definitionWriters() const { return *m_writers; }
+    // Makes room for about `elements` elements with a paint each, so that a
+    // large document does not grow the tables step by step.
+    void reserve(qsizetype elements);
 
     // --- Ids ----------------------------------------------------------------
 

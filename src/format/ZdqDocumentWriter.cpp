@@ -77,6 +77,10 @@ void ZdqDocumentWriter::writePresentation(const PresentationModel &presentation)
     out.setIndentation(2);
     WrittenMap written;
     written.setOption(WrittenMap::REGISTER_COMPONENTS_KEY, m_registerComponents);
+    qsizetype elements = 0;
+    for (const SlideModelPtr &page : presentation.getPages())
+        elements += page ? std::as_const(*page).getElements().size() : 0;
+    written.reserve(elements);
     PageDefinitionIds ids(written);
 
     out.startDocument();

@@ -8,7 +8,7 @@
 #include "gui/LayerNode.h"
 #include "gui/Ruler.h"
 #include "gui/ThumbnailDisplayer.h"
-#include "page/LayerComparator.h"
+#include "page/PaintCulling.h"
 #include "stroke/BasicStrokeParam.h"
 #include "stroke/GenericStroke.h"
 #include "util/FontResolver.h"
@@ -21,6 +21,7 @@
 #include <QMouseEvent>
 #include <QPaintEvent>
 #include <QPainter>
+#include <QSet>
 #include <QStandardItemModel>
 
 #include <algorithm>
@@ -204,7 +205,7 @@ QSize CanvasPanel::getPageSize() const
 
 void CanvasPanel::sortObjects()
 {
-    LayerComparator::sortElements(m_page->getElements());
+    m_page->getElementOrder().sort();
 }
 
 void CanvasPanel::dispose()
@@ -212,6 +213,7 @@ void CanvasPanel::dispose()
     unlinkLayers();
     m_layers.clear();
     m_paintList.clear();
+    m_paintListStale = false;
     m_treeRoot = nullptr;
     if (m_treeModel) {
         m_treeModel->deleteLater();
@@ -395,68 +397,64 @@ void CanvasPanel::countOut(const XComponentPtr &object)
 
 bool CanvasPanel::addObject(const XComponentPtr &object, bool keepLayer)
 {
-    XComponentList &objects = getObjectList();
+    LayerOrderedElements &objects = m_page->getElementOrder();
     if (!object || objects.contains(object))
         return false;
-    objects.append(object);
     if (!keepLayer)
         object->setDepth(layerForNewObject());
+    objects.add(object);
     countIn(object);
-    sortObjects();
     changed();
     return true;
 }
 
 bool CanvasPanel::addObjectAt(const XComponentPtr &object, int index)
 {
-    XComponentList &objects = getObjectList();
+    LayerOrderedElements &objects = m_page->getElementOrder();
     if (!object || objects.contains(object))
         return false;
-    objects.insert(std::clamp<qsizetype>(index, 0, objects.size()), object);
+    objects.insert(index, object);
     countIn(object);
-    sortObjects();
     changed();
     return true;
 }
 
+XComponentList CanvasPanel::newObjectsOf(const XComponentList &objects) const
+{
+    XComponentList fresh;
+    QSet<const XComponent *> taken;
+    for (const XComponentPtr &object : objects) {
+        if (!object || m_page->containsElement(object) || taken.contains(object.get()))
+            continue;
+        taken.insert(object.get());
+        fresh.append(object);
+    }
+    return fresh;
+}
+
 bool CanvasPanel::addObjects(const XComponentList &addedObjects, bool keepLayer)
 {
-    // A copy: the argument may be the page's list itself.
-    const XComponentList added = addedObjects;
-    XComponentList &objects = getObjectList();
-    bool any = false;
+    const XComponentList added = newObjectsOf(addedObjects);
+    if (added.isEmpty())
+        return false;
     for (const XComponentPtr &object : added) {
-        if (!object || objects.contains(object))
-            continue;
-        objects.append(object);
         if (!keepLayer)
             object->setDepth(layerForNewObject());
         countIn(object);
-        any = true;
     }
-    if (!any)
-        return false;
-    sortObjects();
+    m_page->getElementOrder().add(added);
     changed();
     return true;
 }
 
 bool CanvasPanel::insertObjects(int index, const XComponentList &insertedObjects)
 {
-    const XComponentList inserted = insertedObjects;
-    XComponentList &objects = getObjectList();
-    qsizetype at = std::clamp<qsizetype>(index, 0, objects.size());
-    bool any = false;
-    for (const XComponentPtr &object : inserted) {
-        if (!object || objects.contains(object))
-            continue;
-        objects.insert(at++, object);
-        countIn(object);
-        any = true;
-    }
-    if (!any)
+    const XComponentList inserted = newObjectsOf(insertedObjects);
+    if (inserted.isEmpty())
         return false;
-    sortObjects();
+    for (const XComponentPtr &object : inserted)
+        countIn(object);
+    m_page->getElementOrder().insert(index, inserted);
     changed();
     return true;
 }
@@ -465,11 +463,9 @@ int CanvasPanel::removeObject(const XComponentPtr &removedObject)
 {
     // Held here: the argument may refer into the list it is removed from.
     const XComponentPtr object = removedObject;
-    XComponentList &objects = getObjectList();
-    const qsizetype index = object ? objects.indexOf(object) : -1;
+    const qsizetype index = object ? m_page->getElementOrder().remove(object) : -1;
     if (index < 0)
         return -2;
-    objects.removeAt(index);
     fireStateChanged(true);
     rebuildPaintList();
     countOut(object);
@@ -479,20 +475,14 @@ int CanvasPanel::removeObject(const XComponentPtr &removedObject)
 
 bool CanvasPanel::removeObjects(const XComponentList &removedObjects)
 {
+    // A copy: the argument may be the page's list itself.
     const XComponentList candidates = removedObjects;
-    XComponentList &objects = getObjectList();
-    XComponentList removed;
-    for (const XComponentPtr &object : candidates) {
-        if (!object)
-            continue;
-        for (qsizetype n = objects.removeAll(object); n > 0; --n)
-            removed.append(object);
-    }
+    const XComponentList removed = m_page->getElementOrder().removeAll(candidates);
     if (removed.isEmpty())
         return false;
     fireStateChanged(true);
     rebuildPaintList();
-    for (const XComponentPtr &object : std::as_const(removed))
+    for (const XComponentPtr &object : removed)
         countOut(object);
     update();
     return true;
@@ -508,14 +498,14 @@ bool CanvasPanel::replaceObject(const XComponentPtr &replaced, const XComponentP
 {
     const XComponentPtr oldObject = replaced;
     const XComponentPtr replacement = replacing;
-    XComponentList &objects = getObjectList();
-    const qsizetype index = oldObject ? objects.indexOf(oldObject) : -1;
+    LayerOrderedElements &objects = m_page->getElementOrder();
+    const qsizetype index = objects.indexOf(oldObject);
     if (index < 0 || !replacement)
         return false;
     if (replacement != oldObject) {
         if (objects.contains(replacement))
             return false;
-        objects[index] = replacement;
+        objects.replaceAt(index, replacement);
         if (replacement->getDepth() != oldObject->getDepth()) {
             countOut(oldObject);
             countIn(replacement);
@@ -535,21 +525,21 @@ bool CanvasPanel::replaceObjects(const XComponentList &replaced, const XComponen
         return false;
     const XComponentList oldObjects = replaced;
     const XComponentList newObjects = replacing;
-    XComponentList &objects = getObjectList();
+    LayerOrderedElements &objects = m_page->getElementOrder();
     for (qsizetype i = 0; i < oldObjects.size(); ++i) {
         const XComponentPtr &oldObject = oldObjects.at(i);
         const XComponentPtr &newObject = newObjects.at(i);
-        const qsizetype index = oldObject ? objects.indexOf(oldObject) : -1;
+        const qsizetype index = objects.indexOf(oldObject);
         if (index < 0 || newObject == oldObject)
             continue;
         if (!newObject) {
-            objects.removeAt(index);
+            objects.remove(oldObject);
             countOut(oldObject);
             continue;
         }
         if (objects.contains(newObject))
             continue;
-        objects[index] = newObject;
+        objects.replaceAt(index, newObject);
         if (newObject->getDepth() != oldObject->getDepth()) {
             countOut(oldObject);
             countIn(newObject);
@@ -565,24 +555,29 @@ bool CanvasPanel::replaceObjects(const XComponentList &replaced, const XComponen
 
 bool CanvasPanel::containsObject(const XComponentPtr &object) const
 {
-    return m_page->getElements().contains(object);
+    return m_page->containsElement(object);
 }
 
 int CanvasPanel::indexOfObject(const XComponentPtr &object) const
 {
-    return int(m_page->getElements().indexOf(object));
+    return int(m_page->getElementOrder().indexOf(object));
+}
+
+const XComponentList &CanvasPanel::pageObjects() const
+{
+    return std::as_const(*m_page).getElements();
 }
 
 void CanvasPanel::applyGraphicsHook(QPainter &graphics)
 {
-    const XComponentList objects = m_page->getElements();
+    const XComponentList objects = pageObjects();
     for (const XComponentPtr &object : objects)
         object->prepareForPaint(graphics);
 }
 
 void CanvasPanel::refreshElements()
 {
-    const qsizetype count = m_page->getElements().size();
+    const qsizetype count = pageObjects().size();
     if (count == 1)
         setToolTip(oneObjectTooltip());
     else if (count == 4)
@@ -598,8 +593,16 @@ void CanvasPanel::refreshElements()
 
 void CanvasPanel::rebuildPaintList()
 {
+    // Made again when next asked for: a batch of changes rebuilds it once.
+    m_paintListStale = true;
+}
+
+const XComponentList &CanvasPanel::getPaintList() const
+{
+    if (!m_paintListStale)
+        return m_paintList;
     m_paintList.clear();
-    for (const XComponentPtr &object : std::as_const(m_page->getElements())) {
+    for (const XComponentPtr &object : pageObjects()) {
         const int number = object->getDepth();
         if (m_soloLayer != NO_SOLO_LAYER && m_soloLayer != number)
             continue;
@@ -609,6 +612,8 @@ void CanvasPanel::rebuildPaintList()
         if (number == m_soloLayer || layer->second.isVisible())
             m_paintList.append(object);
     }
+    m_paintListStale = false;
+    return m_paintList;
 }
 
 // --- Layers --------------------------------------------------------------------------------
@@ -645,8 +650,17 @@ void CanvasPanel::rebuildLayers()
     if (m_treeModel)
         m_treeModel->deleteLater();
     m_treeModel = model;
-    for (const XComponentPtr &object : std::as_const(m_page->getElements()))
-        countIn(object);
+    // Counted first and each layer's node refreshed once: a page of many
+    // objects would otherwise refresh a node for every object.
+    std::map<int, int> counts;
+    for (const XComponentPtr &object : pageObjects())
+        ++counts[object->getDepth()];
+    for (const auto &[number, count] : counts) {
+        ensureLayer(number);
+        Layer *layer = getLayer(number);
+        layer->setCount(layer->getCount() + count);
+        refreshNode(layer);
+    }
     m_soloLayer = NO_SOLO_LAYER;
     m_activeLayer = 0;
     refreshRoot();
@@ -963,18 +977,13 @@ void CanvasPanel::paintGuides(QPainter &graphics)
 
 void CanvasPanel::paintObjects(QPainter &graphics)
 {
-    const XComponentList painted = m_paintList;
+    const XComponentList painted = getPaintList();
     for (const XComponentPtr &object : painted) {
         if (!object->isVisible())
             continue;
-        if (m_onScreen && m_paintClip) {
-            // What the object may paint: its outline, stroke and filter
-            // margin, so that a partial repaint never drops a wide stroke.
-            const double width = object->getLineStyle() ? object->getLineStyle()->getLineWidth() : 1.0;
-            const int margin = MathUtil::toInt(std::ceil(width));
-            if (!QRectF(object->getRepaintBounds().adjusted(-margin, -margin, margin, margin)).intersects(*m_paintClip))
-                continue;
-        }
+        // A partial repaint leaves out what cannot reach the repainted area.
+        if (m_onScreen && m_paintClip && !PaintCulling::reaches(*object, *m_paintClip))
+            continue;
         object->paint(graphics);
         if (!m_onScreen)
             continue;

@@ -95,7 +95,7 @@ public:
     void setObjectList(const XComponentList &objects);
     QSize getPageSize() const;
     // The objects painted, in paint order.
-    const XComponentList &getPaintList() const { return m_paintList; }
+    const XComponentList &getPaintList() const;
     // Stable sort of the page's list by layer.
     void sortObjects();
     // Releases the layer table and the tree, makes the rulers forget the
@@ -328,6 +328,10 @@ private:
     void refreshRoot();
     // The change tail.
     void changed();
+    // The page's list, for reading.
+    const XComponentList &pageObjects() const;
+    // The objects that are not null and not on the page yet, each once.
+    XComponentList newObjectsOf(const XComponentList &objects) const;
     // The layer an added object takes unless it keeps its own.
     int layerForNewObject() const;
     // Counts the object into its layer (made when missing).
@@ -348,7 +352,9 @@ private:
 
     SlideModelPtr m_page;
     std::map<int, Layer> m_layers;
-    XComponentList m_paintList;
+    // Made on demand from the page's list and the layers.
+    mutable XComponentList m_paintList;
+    mutable bool m_paintListStale = true;
     CanvasNode *m_treeRoot = nullptr;
     QStandardItemModel *m_treeModel = nullptr;
     float m_zoom = 1.0f;

@@ -96,17 +96,30 @@ void makeBackgroundUnique(PageBackground &background, QSet<QString> &ids)
 
 } // namespace
 
-void IdRenamer::collectElementIds(const XComponentList &exclusions, const XComponentPtr &element,
-                                  QSet<QString> &ids)
+namespace {
+
+// The elements whose own identifiers are left out, looked up without a scan.
+using Exclusions = QSet<const XComponent *>;
+
+Exclusions exclusionsOf(const XComponentList &elements)
+{
+    Exclusions set;
+    set.reserve(elements.size());
+    for (const XComponentPtr &element : elements)
+        set.insert(element.get());
+    return set;
+}
+
+void collectIds(const Exclusions &exclusions, const XComponentPtr &element, QSet<QString> &ids)
 {
     if (!element)
         return;
     if (isGroup(*element)) {
         for (const XComponentPtr &child : element->getChildren())
-            collectElementIds(exclusions, child, ids);
+            collectIds(exclusions, child, ids);
     }
     // The exclusion covers the element's own identifiers, not its members'.
-    if (exclusions.contains(element))
+    if (exclusions.contains(element.get()))
         return;
     ids.insert(element->getId());
     if (const PaintAgentPtr fill = element->getFillPaint())
@@ -117,25 +130,39 @@ void IdRenamer::collectElementIds(const XComponentList &exclusions, const XCompo
         ids.insert(filter->getId());
 }
 
-void IdRenamer::collectBackgroundIds(const XComponentList &exclusions, const PresentationModel &deck,
-                                     QSet<QString> &ids)
+void collectBackgrounds(const Exclusions &exclusions, const PresentationModel &deck, QSet<QString> &ids)
 {
     for (const PageBackgroundPtr &background : distinctBackgrounds(deck)) {
         ids.insert(background->getId());
-        collectElementIds(exclusions, background->getElement(), ids);
+        collectIds(exclusions, background->getElement(), ids);
     }
+}
+
+} // namespace
+
+void IdRenamer::collectElementIds(const XComponentList &exclusions, const XComponentPtr &element,
+                                  QSet<QString> &ids)
+{
+    collectIds(exclusionsOf(exclusions), element, ids);
+}
+
+void IdRenamer::collectBackgroundIds(const XComponentList &exclusions, const PresentationModel &deck,
+                                     QSet<QString> &ids)
+{
+    collectBackgrounds(exclusionsOf(exclusions), deck, ids);
 }
 
 void IdRenamer::collectDeckIds(const XComponentList &exclusions, const PresentationModel &deck,
                                QSet<QString> &ids)
 {
-    collectBackgroundIds(exclusions, deck, ids);
+    const Exclusions excluded = exclusionsOf(exclusions);
+    collectBackgrounds(excluded, deck, ids);
     for (const SlideModelPtr &page : deck.getPages()) {
         if (!page)
             continue;
         ids.insert(page->getId());
-        for (const XComponentPtr &element : page->getElements())
-            collectElementIds(exclusions, element, ids);
+        for (const XComponentPtr &element : std::as_const(*page).getElements())
+            collectIds(excluded, element, ids);
     }
 }
 
@@ -184,7 +211,7 @@ void IdRenamer::makePageUnique(const PresentationModel *deck, SlideModel &page)
     if (ids.contains(page.getId()))
         page.setId(IdGenerator::newId());
     ids.insert(page.getId());
-    const XComponentList elements = page.getElements();
+    const XComponentList elements = std::as_const(page).getElements();
     for (const XComponentPtr &element : elements)
         makeIdsUnique(element, ids);
 }
@@ -202,7 +229,7 @@ void IdRenamer::makePresentationUnique(const PresentationModel *target, Presenta
         if (ids.contains(page->getId()))
             page->setId(IdGenerator::newId());
         ids.insert(page->getId());
-        const XComponentList elements = page->getElements();
+        const XComponentList elements = std::as_const(*page).getElements();
         for (const XComponentPtr &element : elements)
             makeIdsUnique(element, ids);
     }

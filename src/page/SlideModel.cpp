@@ -1,8 +1,9 @@
 #include "page/SlideModel.h"
 
-#include "page/LayerComparator.h"
 #include "page/PageBackground.h"
 #include "page/PageCanvas.h"
+#include "page/PaintConcurrency.h"
+#include "page/PaintCulling.h"
 #include "page/StateChangeNotifier.h"
 #include "stroke/BasicStrokeParam.h"
 #include "util/IdGenerator.h"
@@ -14,6 +15,7 @@
 #include <QPainterPath>
 
 #include <algorithm>
+#include <mutex>
 
 namespace {
 
@@ -79,7 +81,7 @@ SlideModelPtr SlideModel::createDefault()
 SlideModelPtr SlideModel::clone() const
 {
     auto copy = std::make_shared<SlideModel>(m_dimension);
-    copy->m_elements = m_elements;
+    copy->m_elements.assign(m_elements.list());
     copy->m_background = m_background;
     copy->m_backgroundColor = m_backgroundColor;
     copy->m_antialiased = m_antialiased;
@@ -120,8 +122,7 @@ bool SlideModel::addElement(const XComponentPtr &element, bool keepLayer)
         return m_canvas->addElement(element, keepLayer);
     if (m_elements.contains(element))
         return false;
-    m_elements.append(element);
-    sortElements();
+    m_elements.add(element);
     return true;
 }
 
@@ -130,8 +131,7 @@ bool SlideModel::addElements(const XComponentList &elements, bool keepLayer)
     const XComponentList added = withoutNulls(elements);
     if (m_canvas)
         return m_canvas->addElements(added, keepLayer);
-    m_elements.append(added);
-    sortElements();
+    m_elements.add(added);
     return !added.isEmpty();
 }
 
@@ -141,22 +141,17 @@ bool SlideModel::insertElement(const XComponentPtr &element, int index)
         return false;
     if (m_canvas)
         return m_canvas->insertElement(element, index);
-    m_elements.insert(std::clamp<qsizetype>(index, 0, m_elements.size()), element);
-    sortElements();
+    m_elements.insert(index, element);
     return true;
 }
 
 bool SlideModel::insertElements(int index, const XComponentList &elements)
 {
     const XComponentList inserted = withoutNulls(elements);
-    qsizetype at = std::clamp<qsizetype>(index, 0, m_elements.size());
-    for (const XComponentPtr &element : inserted)
-        m_elements.insert(at++, element);
+    m_elements.insert(index, inserted);
     PageCanvas *canvas = m_canvas;
-    if (!canvas) {
-        sortElements();
+    if (!canvas)
         return true;
-    }
     for (const XComponentPtr &element : inserted)
         canvas->countIntoLayer(element->getDepth());
     canvas->sortElements();
@@ -167,10 +162,9 @@ bool SlideModel::insertElements(int index, const XComponentList &elements)
 
 int SlideModel::removeElement(const XComponentPtr &element)
 {
-    const qsizetype index = element ? m_elements.indexOf(element) : -1;
+    const qsizetype index = element ? m_elements.remove(element) : -1;
     if (index < 0)
         return -2;
-    m_elements.removeAt(index);
     if (PageCanvas *canvas = m_canvas) {
         notifyCanvas(*canvas);
         canvas->repaintAll();
@@ -181,13 +175,7 @@ int SlideModel::removeElement(const XComponentPtr &element)
 
 bool SlideModel::removeElements(const XComponentList &elements)
 {
-    XComponentList removed;
-    for (const XComponentPtr &element : elements) {
-        if (!element)
-            continue;
-        for (qsizetype n = m_elements.removeAll(element); n > 0; --n)
-            removed.append(element);
-    }
+    const XComponentList removed = m_elements.removeAll(elements);
     if (removed.isEmpty())
         return false;
     if (PageCanvas *canvas = m_canvas) {
@@ -206,34 +194,42 @@ bool SlideModel::replaceElements(const XComponentList &oldElements, const XCompo
     if (oldElements.size() != newElements.size())
         return false;
     for (qsizetype i = 0; i < oldElements.size(); ++i) {
-        const qsizetype index = oldElements.at(i) ? m_elements.indexOf(oldElements.at(i)) : -1;
+        const qsizetype index = m_elements.indexOf(oldElements.at(i));
         if (index < 0)
             continue;
-        m_elements.removeAt(index);
         if (newElements.at(i))
-            m_elements.insert(index, newElements.at(i));
+            m_elements.replaceAt(index, newElements.at(i));
+        else
+            m_elements.remove(oldElements.at(i));
     }
-    sortElements();
+    m_elements.sort();
     return true;
 }
 
 void SlideModel::sortElements()
 {
-    LayerComparator::sortElements(m_elements);
+    m_elements.sort();
 }
 
 // --- Painting and refresh -------------------------------------------------------
 
 void SlideModel::paintPage(QPainter &graphics)
 {
+    paintPageWith(graphics, nullptr);
+}
+
+void SlideModel::paintPagePart(QPainter &graphics, std::mutex &alone)
+{
+    paintPageWith(graphics, &alone);
+}
+
+void SlideModel::paintPageWith(QPainter &graphics, std::mutex *alone)
+{
     const QPen keptPen = graphics.pen();
     const QBrush keptBrush = graphics.brush();
-    const int width = m_dimension.width();
-    const int height = m_dimension.height();
-
-    graphics.fillRect(QRectF(0, 0, width, height), m_backgroundColor);
+    graphics.fillRect(QRectF(0, 0, m_dimension.width(), m_dimension.height()), m_backgroundColor);
     graphics.setRenderHint(QPainter::Antialiasing, m_antialiased);
-    paintContents(graphics);
+    paintContentsWith(graphics, alone);
 
     graphics.setPen(keptPen);
     graphics.setBrush(keptBrush);
@@ -241,20 +237,39 @@ void SlideModel::paintPage(QPainter &graphics)
 
 void SlideModel::paintContents(QPainter &graphics)
 {
+    paintContentsWith(graphics, nullptr);
+}
+
+void SlideModel::paintContentsWith(QPainter &graphics, std::mutex *alone)
+{
+    // Holds `alone` (when given) around what must not be painted by two
+    // painters at the same time.
+    const auto exclusive = [alone](bool needed) {
+        return alone && needed ? std::unique_lock<std::mutex>(*alone) : std::unique_lock<std::mutex>();
+    };
     const int width = m_dimension.width();
     const int height = m_dimension.height();
-    if (m_background)
+    if (m_background) {
+        const auto lock = exclusive(true);
         m_background->paint(graphics, width, height, m_backgroundPosition);
+    }
 
-    const XComponentList elements = m_elements;
+    const XComponentList elements = m_elements.list();
+    const std::optional<QRectF> shown = PaintCulling::visibleArea(graphics, QRectF(0, 0, width, height));
     for (const XComponentPtr &element : elements) {
         if (!element || !element->isVisible())
+            continue;
+        // Also the bounds of such an element are asked for under the lock:
+        // a group or a text may compute them as they are asked for.
+        const auto lock = exclusive(PaintConcurrency::paintsAlone(*element));
+        if (shown && !PaintCulling::reaches(*element, *shown))
             continue;
         element->prepareForPaint(graphics);
         XComponent::paintElement(*element, graphics, false);
     }
 
     if (m_borderPaint) {
+        const auto lock = exclusive(true);
         const GenericStroke &stroke = m_borderStyle ? *m_borderStyle : plainBorderStroke();
         const double f = stroke.getLineWidth();
         QPainterPath border;

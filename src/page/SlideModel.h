@@ -1,6 +1,7 @@
 #pragma once
 
 #include "page/GuideLineSet.h"
+#include "page/LayerOrderedElements.h"
 #include "page/PageBackgroundPainter.h"
 #include "page/TransitionCatalog.h"
 #include "paint/PaintAgent.h"
@@ -16,6 +17,7 @@
 
 #include <functional>
 #include <memory>
+#include <mutex>
 
 class PageCanvas;
 class QPainter;
@@ -86,10 +88,17 @@ public:
     bool replaceElements(const XComponentList &oldElements, const XComponentList &newElements);
     // Stable sort of the page's list by layer.
     void sortElements();
-    // The list itself, never a copy: the canvas works on it.
-    XComponentList &getElements() { return m_elements; }
-    const XComponentList &getElements() const { return m_elements; }
-    void setElements(const XComponentList &elements) { m_elements = elements; }
+    // The list itself, never a copy. Taking it for changing makes the page
+    // look at its membership index and order again at their next use; the
+    // canvas works on the list through getElementOrder instead.
+    XComponentList &getElements() { return m_elements.editableList(); }
+    const XComponentList &getElements() const { return m_elements.list(); }
+    void setElements(const XComponentList &elements) { m_elements.assign(elements); }
+    // Whether the element is on the page, without a scan.
+    bool containsElement(const XComponentPtr &element) const { return m_elements.contains(element); }
+    // The list with its layer order and membership index, for the canvas
+    // that keeps the list of an attached page.
+    LayerOrderedElements &getElementOrder() { return m_elements; }
 
     // --- Painting and refresh --------------------------------------------------
 
@@ -100,6 +109,10 @@ public:
     // in list order and the border (exactly, never normalised), painted with
     // the painter's hints as they are.
     void paintContents(QPainter &graphics);
+    // The same for one of several painters that paint parts of the page at
+    // once (after PaintConcurrency::prepare on its elements): what only one
+    // of them may paint at a time is painted while holding `alone`.
+    void paintPagePart(QPainter &graphics, std::mutex &alone);
     // Repaints the element's area on the attached canvas; refreshes the
     // thumbnail.
     void repaintElement(const XComponentPtr &element);
@@ -203,6 +216,8 @@ public:
     bool removeObjects(const XComponentList &objects) override;
 
 private:
+    void paintPageWith(QPainter &graphics, std::mutex *alone);
+    void paintContentsWith(QPainter &graphics, std::mutex *alone);
     // Stores the background and takes its colour when it has one.
     void takeBackground(const PageBackgroundPainterPtr &background);
     void refreshThumbnail();
@@ -211,7 +226,7 @@ private:
     // The area in view coordinates of the attached canvas.
     QRect toView(const QRectF &area) const;
 
-    XComponentList m_elements;
+    LayerOrderedElements m_elements;
     PageBackgroundPainterPtr m_background;
     QColor m_backgroundColor = Qt::white;
     QSize m_dimension = defaultDimension();

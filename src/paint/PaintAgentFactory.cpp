@@ -86,7 +86,8 @@ QImage PaintAgentFactory::createPreviewImage(const PaintParam &param, int width,
 
 QImage PaintAgentFactory::createPreviewImage(const PaintAgentPtr &paint, int width, int height)
 {
-    QImage image(width, height, QImage::Format_ARGB32);
+    // Painted premultiplied, as the painter composes, then converted once.
+    QImage image(width, height, QImage::Format_ARGB32_Premultiplied);
     if (image.isNull())
         return image;
     image.fill(Qt::transparent);
@@ -101,5 +102,6 @@ QImage PaintAgentFactory::createPreviewImage(const PaintAgentPtr &paint, int wid
         painter.drawLine(0, 0, width, height);
         painter.drawLine(width, 0, 0, height);
     }
-    return image;
+    painter.end();
+    return image.convertToFormat(QImage::Format_ARGB32);
 }

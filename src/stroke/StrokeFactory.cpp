@@ -74,18 +74,19 @@ QImage StrokeFactory::createPreviewImage(const StrokeParam &param, int width, in
 
 QImage StrokeFactory::createPreviewImage(const GenericStrokePtr &stroke, int width, int height)
 {
-    QImage image(width, height, QImage::Format_ARGB32);
+    // Painted premultiplied, as the painter composes, then converted once.
+    QImage image(width, height, QImage::Format_ARGB32_Premultiplied);
     if (image.isNull())
         return image;
     image.fill(Qt::transparent);
-    if (!stroke)
-        return image;
-    QPainter painter(&image);
-    painter.setRenderHint(QPainter::Antialiasing, true);
-    const int y = height / 2;
-    QPainterPath line;
-    line.moveTo(1, y);
-    line.lineTo(width - 1, y);
-    stroke->draw(painter, line, QBrush(Qt::black), StrokeControl::Normalize);
-    return image;
+    if (stroke) {
+        QPainter painter(&image);
+        painter.setRenderHint(QPainter::Antialiasing, true);
+        const int y = height / 2;
+        QPainterPath line;
+        line.moveTo(1, y);
+        line.lineTo(width - 1, y);
+        stroke->draw(painter, line, QBrush(Qt::black), StrokeControl::Normalize);
+    }
+    return image.convertToFormat(QImage::Format_ARGB32);
 }

@@ -123,7 +123,8 @@ QImage ArrowheadFactory::createPreviewImage(const QList<ArrowStyle> &styles, int
 {
     if (styles.isEmpty() || width <= 0 || height <= 0)
         return QImage();
-    QImage image(width, height, QImage::Format_ARGB32);
+    // Painted premultiplied, as the painter composes, then converted once.
+    QImage image(width, height, QImage::Format_ARGB32_Premultiplied);
     if (image.isNull())
         return image;
     image.fill(Qt::transparent);
@@ -143,5 +144,5 @@ QImage ArrowheadFactory::createPreviewImage(const QList<ArrowStyle> &styles, int
         placed.paintOn(graphics, paint, paint, &stroke, StrokeControl::Normalize);
     }
     graphics.end();
-    return image;
+    return image.convertToFormat(QImage::Format_ARGB32);
 }

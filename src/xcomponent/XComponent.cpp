@@ -271,7 +271,8 @@ void XComponent::updateFilterResult()
 {
     if (!filter)
         return;
-    filterImage.reset();
+    FilterCache &cache = filterCache();
+    cache.image.reset();
     if (filter->isEmpty())
         return;
     // The canvas paints on the GUI thread; exports and previews evaluate on
@@ -281,14 +282,14 @@ void XComponent::updateFilterResult()
     const FilterRendering rendering = filter->renderFilteredObject(
         *this, onGuiThread ? FilterContext::canvasDeadlineMs : FilterContext::exportDeadlineMs);
     if (rendering.isRendered()) {
-        filterImage.set(std::make_shared<const QImage>(rendering.image),
+        cache.image.set(std::make_shared<const QImage>(rendering.image),
                         static_cast<qint64>(rendering.image.sizeInBytes()));
-        filterImageOffset = QPointF(rendering.origin) - getPaintedFilterRegion().topLeft();
-        filterFailure = FilterRendering::Status::Rendered;
+        cache.imageOffset = QPointF(rendering.origin) - getPaintedFilterRegion().topLeft();
+        cache.failure = FilterRendering::Status::Rendered;
         return;
     }
-    filterFailure = rendering.status;
-    filterFailureInputs = std::make_unique<FilterInputs>(currentFilterInputs());
+    cache.failure = rendering.status;
+    cache.failureInputs = std::make_unique<FilterInputs>(currentFilterInputs());
     if (rendering.status == FilterRendering::Status::Refused)
         qWarning("The filter of element %s is not rendered: %s; the element is painted without it.",
                  qUtf8Printable(id), qUtf8Printable(rendering.problem));
@@ -305,28 +306,35 @@ XComponent::FilterInputs XComponent::currentFilterInputs()
             getLocalBounds2D(), getPaintedFilterRegion().size(), linear};
 }
 
+XComponent::FilterCache &XComponent::filterCache()
+{
+    if (!filterState)
+        filterState = std::make_unique<FilterCache>();
+    return *filterState;
+}
+
 bool XComponent::filterFailureHolds()
 {
-    if (filterFailure == FilterRendering::Status::Rendered)
+    if (!filterState || filterState->failure == FilterRendering::Status::Rendered)
         return false;
-    if (filterFailureInputs && *filterFailureInputs == currentFilterInputs())
+    if (filterState->failureInputs && *filterState->failureInputs == currentFilterInputs())
         return true;
-    filterFailure = FilterRendering::Status::Rendered;
-    filterFailureInputs.reset();
+    filterState->failure = FilterRendering::Status::Rendered;
+    filterState->failureInputs.reset();
     return false;
 }
 
 QRectF XComponent::getFilterImageBounds()
 {
-    const std::shared_ptr<const QImage> rendering = filterImage.peek();
+    const std::shared_ptr<const QImage> rendering = getFilterResult();
     if (!rendering || rendering->isNull())
         return {};
-    return QRectF(getPaintedFilterRegion().topLeft() + filterImageOffset, QSizeF(rendering->size()));
+    return QRectF(getPaintedFilterRegion().topLeft() + filterState->imageOffset, QSizeF(rendering->size()));
 }
 
 QImage XComponent::getFilterImage() const
 {
-    const std::shared_ptr<const QImage> rendering = filterImage.peek();
+    const std::shared_ptr<const QImage> rendering = getFilterResult();
     return rendering ? *rendering : QImage();
 }
 
@@ -598,10 +606,7 @@ void XComponent::dispose()
 
 void XComponent::clearFilterResult()
 {
-    filterImage.reset();
-    filterImageOffset = QPointF();
-    filterFailure = FilterRendering::Status::Rendered;
-    filterFailureInputs.reset();
+    filterState.reset();
 }
 
 void XComponent::updateNodes()
@@ -780,7 +785,7 @@ void XComponent::removeFilterPrimitive(const FilterParamPtr &primitive)
         next->getPrimitives().removeOne(primitive);
         filter = next;
         if (next->isEmpty()) {
-            filterImage.reset();
+            filterState.reset();
             filter.reset();
             hasFilter = false;
         }
@@ -874,18 +879,19 @@ void XComponent::paintWithFilter(XComponent &element, QPainter &graphics)
         if (element.isPatternDirty())
             element.refreshPattern();
         // Held here while it is drawn: the budget may drop it meanwhile.
-        std::shared_ptr<const QImage> rendering = element.filterImage.get();
+        std::shared_ptr<const QImage> rendering =
+            element.filterState ? element.filterState->image.get() : nullptr;
         if (!rendering && !element.filterFailureHolds()) {
             element.updateFilterResult();
-            rendering = element.filterImage.get();
+            rendering = element.filterState ? element.filterState->image.get() : nullptr;
         }
         if (rendering) {
             if (rendering->width() < SMOOTH_RENDERING_LIMIT
                 && rendering->height() < SMOOTH_RENDERING_LIMIT)
                 graphics.setRenderHint(QPainter::SmoothPixmapTransform, true);
-            const QPointF at = element.getPaintedFilterRegion().topLeft() + element.filterImageOffset;
+            const QPointF at = element.getPaintedFilterRegion().topLeft() + element.filterState->imageOffset;
             graphics.drawImage(QPointF(nearWhole(at.x()), nearWhole(at.y())), *rendering);
-        } else if (element.filterFailure == FilterRendering::Status::Refused) {
+        } else if (element.filterState && element.filterState->failure == FilterRendering::Status::Refused) {
             element.paintContent(graphics, false);
         }
     } catch (const std::exception &e) {

@@ -69,7 +69,7 @@ public:
     virtual void setLocked(bool locked);
     // The kind's name: "GeomShape", "Group", "Image", "Text", "TextArt".
     virtual QString getTypeName() const = 0;
-    // Recomputes the cached filter rendering (see filterImage).
+    // Recomputes the cached filter rendering (see getFilterResult).
     virtual void updateFilterResult();
     virtual int getStrokeControl() const;
     virtual bool isPatternDirty();
@@ -185,11 +185,14 @@ public:
     // it is null until the next paint renders it again.
     QImage getFilterImage() const;
     // The same as a handle, null when none (identity of the cached result).
-    std::shared_ptr<const QImage> getFilterResult() const { return filterImage.peek(); }
+    std::shared_ptr<const QImage> getFilterResult() const
+    {
+        return filterState ? filterState->image.peek() : nullptr;
+    }
     // Where the cached rendering is drawn: this offset from the top left of
     // getPaintedFilterRegion() (kept with the rendering, so that a move of
     // the element moves the rendering exactly).
-    QPointF getFilterImageOffset() const { return filterImageOffset; }
+    QPointF getFilterImageOffset() const { return filterState ? filterState->imageOffset : QPointF(); }
     // The page rectangle the cached rendering covers when drawn; empty
     // without one.
     QRectF getFilterImageBounds();
@@ -307,8 +310,6 @@ protected:
 
     // Fields, in storage order.
     QString id;
-    // Set and cleared through updateFilterResult and clearFilterResult.
-    SoftCleanupReference<const QImage> filterImage;
     QColor backgroundFill;
     int depth = 0;
     float opacity = 1.0f;
@@ -372,10 +373,17 @@ private:
     // The evaluation failed for the current inputs: it is not tried again.
     bool filterFailureHolds();
 
-    QPointF filterImageOffset;
-    // The outcome of the last evaluation that gave no image (Rendered when
-    // none failed), and what it was computed from.
-    FilterRendering::Status filterFailure = FilterRendering::Status::Rendered;
-    // Held only while an evaluation failed, to keep elements small.
-    std::unique_ptr<FilterInputs> filterFailureInputs;
+    // The cached rendering through the filter, where it is drawn, and the
+    // outcome of the last evaluation that gave no image (Rendered when none
+    // failed) with what it was computed from. Set and cleared through
+    // updateFilterResult and clearFilterResult; made on the first
+    // evaluation, so that elements without a filter stay small.
+    struct FilterCache {
+        SoftCleanupReference<const QImage> image;
+        QPointF imageOffset;
+        FilterRendering::Status failure = FilterRendering::Status::Rendered;
+        std::unique_ptr<FilterInputs> failureInputs;
+    };
+    FilterCache &filterCache();
+    std::unique_ptr<FilterCache> filterState;
 };

@@ -122,7 +122,12 @@ void XShape::setArrowStyles(const QList<ArrowStyle> &styles)
 
 GeneralPathD XShape::getTransformedShape()
 {
-    return transformedShape;
+    return pageOutline();
+}
+
+GeneralPathD XShape::pageOutline() const
+{
+    return transformedShape ? *transformedShape : GeneralPathD::transformedFrom(shape, QTransform());
 }
 
 void XShape::setApplyTransformAll(bool value)
@@ -134,7 +139,7 @@ void XShape::setApplyTransformAll(bool value)
 GeneralPathD XShape::updateShape()
 {
     refreshCaches();
-    return transformedShape;
+    return pageOutline();
 }
 
 QRect XShape::getHitBounds()
@@ -149,7 +154,7 @@ void XShape::dispose()
     XComponent::dispose();
     shape = GeneralPath();
     shapeOrigin = ShapeOrigin();
-    transformedShape = GeneralPathD();
+    transformedShape.reset();
     outlineBounds.reset();
     hitBounds.reset();
 }
@@ -157,7 +162,7 @@ void XShape::dispose()
 void XShape::updateNodes()
 {
     QList<QPointF> points;
-    const QList<int> kinds = GraphicUtilities::collectPathPoints(&points, transformedShape);
+    const QList<int> kinds = GraphicUtilities::collectPathPoints(&points, pageOutline());
     setNodes(points, kinds);
 }
 
@@ -170,13 +175,18 @@ void XShape::invalidateRendering()
 void XShape::setWindingRule(int rule)
 {
     shape.setWindingRule(rule);
-    transformedShape.setWindingRule(rule);
+    if (transformedShape)
+        transformedShape->setWindingRule(rule);
 }
 
 void XShape::refreshCaches()
 {
     outlineBounds.reset();
-    transformedShape = TransformUtil::createTransformedShape(transform, shape);
+    if (transform.isIdentity())
+        transformedShape.reset();
+    else
+        transformedShape =
+            std::make_unique<GeneralPathD>(TransformUtil::createTransformedShape(transform, shape));
     placeArrowheads();
     hitBounds.reset();
 }
@@ -198,7 +208,7 @@ QPainterPath XShape::paintedOutline(QPainter &graphics) const
         graphics.setTransform(transform, true);
         return shape.toPainterPath();
     }
-    return transformedShape.toPainterPath();
+    return transformedShape ? transformedShape->toPainterPath() : shape.toPainterPath();
 }
 
 void XShape::paintBackground(QPainter &graphics)
@@ -245,7 +255,7 @@ void XShape::placeArrowheads()
         if (applyTransformAll)
             arrow.placeOn(shape);
         else
-            arrow.placeOn(transformedShape);
+            arrow.placeOn(pageOutline());
     }
 }
 

@@ -6,6 +6,7 @@
 #include <QRect>
 #include <QRectF>
 
+#include <memory>
 #include <optional>
 
 // The element of every geometric shape: rectangles, ellipses, arcs, lines,
@@ -82,8 +83,13 @@ private:
     // outline is not measured again.
     void placeArrowheads();
     void paintArrowheads(QPainter &graphics, StrokeControl control);
+    // The page outline: the own outline itself under an identity transform.
+    GeneralPathD pageOutline() const;
 
-    GeneralPathD transformedShape;
+    // Null while the transform is the identity (the page outline is then
+    // the own outline): most elements of a read carry none, and keeping a
+    // second copy of their outline would double what they hold.
+    std::unique_ptr<GeneralPathD> transformedShape;
     GeneralPath shape;
     ShapeOrigin shapeOrigin;
     std::optional<QRectF> outlineBounds;
