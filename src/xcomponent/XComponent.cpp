@@ -324,6 +324,15 @@ QRectF XComponent::getFilterImageBounds()
     return QRectF(getPaintedFilterRegion().topLeft() + filterImageOffset, QSizeF(rendering->size()));
 }
 
+void XComponent::takeOverRendering(const XComponent &source)
+{
+    const std::shared_ptr<const QImage> rendering = source.filterImage.peek();
+    if (!rendering || &source == this)
+        return;
+    filterImage.set(rendering, static_cast<qint64>(rendering->sizeInBytes()));
+    filterImageOffset = source.filterImageOffset;
+}
+
 QImage XComponent::getFilterImage() const
 {
     const std::shared_ptr<const QImage> rendering = filterImage.peek();
