@@ -2,6 +2,8 @@
 
 #include "action/ActionMove.h"
 #include "action/DrawingConstraints.h"
+#include "filter/FilterDefinition.h"
+#include "filter/GaussianBlurParam.h"
 #include "xcomponent/XCompound.h"
 
 #include <QCoreApplication>
@@ -213,4 +215,25 @@ TEST_F(MoveToolTest, FreehandTraceLeavesCopiesAtThePointersOffsets)
     ASSERT_EQ(group->getChildren().size(), 3);
     EXPECT_EQ(group->getChildren().at(1)->getTransform(), QTransform::fromTranslate(120, 110));
     EXPECT_EQ(group->getChildren().at(2)->getTransform(), QTransform::fromTranslate(140, 130));
+}
+
+TEST_F(MoveToolTest, TheRepeatGroupsFirstCopyKeepsTheTargetsFilteredRendering)
+{
+    auto shape = addRect(100, 100, 40, 40);
+    auto blur = std::make_shared<FilterDefinition>();
+    blur->setPrimitives({std::make_shared<GaussianBlurParam>(2.0)});
+    shape->setFilter(blur);
+    canvas.grab();
+    const auto rendering = shape->getFilterResult();
+    ASSERT_TRUE(rendering);
+    enableTracer();
+    hover({120, 120});
+    press({120, 120});
+    auto group = std::dynamic_pointer_cast<XCompound>(page->getElements().value(0));
+    ASSERT_TRUE(group);
+    ASSERT_EQ(group->getChildren().size(), 1);
+    const XComponentPtr first = group->getChildren().first();
+    EXPECT_EQ(first->getFilterResult(), rendering);
+    EXPECT_EQ(first->getFilterImageBounds(), shape->getFilterImageBounds());
+    release({120, 120});
 }
