@@ -1,6 +1,10 @@
 #include "action/ActionRegistry.h"
 
+#include "action/ActionCopy.h"
 #include "action/ActionDrawRect.h"
+#include "action/ActionFlipHorizontal.h"
+#include "action/ActionFlipVertical.h"
+#include "action/ActionMove.h"
 #include "action/DrawAction.h"
 #include "action/DrawingConstraints.h"
 #include "gui/ApplicationOwner.h"
@@ -39,6 +43,11 @@ void ActionRegistry::registerTools()
     // "PickPaint", "StretchTool", "PanCanvas"; each added with
     // add(std::make_shared<Tool>(), key) as the tool is written.
     add(std::make_shared<ActionDrawRect>(), ActionDrawRect::key());
+    // The transform tools.
+    add(std::make_shared<ActionMove>(), ActionMove::key());
+    add(std::make_shared<ActionCopy>(), ActionCopy::key());
+    add(std::make_shared<ActionFlipHorizontal>(), ActionFlipHorizontal::key());
+    add(std::make_shared<ActionFlipVertical>(), ActionFlipVertical::key());
 }
 
 void ActionRegistry::add(const std::shared_ptr<DrawAction> &tool, const QString &key)

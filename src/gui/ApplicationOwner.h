@@ -44,7 +44,7 @@ public:
     // The shared dialogs: the file chooser, the colour chooser and the line
     // style dialog.
     SharedDialogStore *sharedDialogs();
-    // The tools' own rotation and skew cursors.
+    // The tools' own rotation, skew and flip cursors.
     ToolCursors *toolCursors();
 
 private:

@@ -332,6 +332,15 @@ QRectF XComponent::getFilterImageBounds()
     return QRectF(getPaintedFilterRegion().topLeft() + filterState->imageOffset, QSizeF(rendering->size()));
 }
 
+void XComponent::takeOverRendering(const XComponent &source)
+{
+    const std::shared_ptr<const QImage> rendering = source.filterImage.peek();
+    if (!rendering || &source == this)
+        return;
+    filterImage.set(rendering, static_cast<qint64>(rendering->sizeInBytes()));
+    filterImageOffset = source.filterImageOffset;
+}
+
 QImage XComponent::getFilterImage() const
 {
     const std::shared_ptr<const QImage> rendering = getFilterResult();
