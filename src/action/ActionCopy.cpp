@@ -4,7 +4,7 @@
 #include "action/configurer/CopyActionEditorPanel.h"
 #include "action/configurer/ToolEditorRegistry.h"
 #include "config/UIResources.h"
-#include "format/XGenerator.h"
+#include "xcomponent/XGenerator.h"
 #include "gui/CMouseEvent.h"
 #include "gui/CanvasPanel.h"
 #include "paint/PaintAgentFactory.h"

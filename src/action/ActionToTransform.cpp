@@ -4,7 +4,7 @@
 #include "action/DrawingConstraints.h"
 #include "action/OrderPopupMenu.h"
 #include "action/ToolCursors.h"
-#include "format/XGenerator.h"
+#include "xcomponent/XGenerator.h"
 #include "gui/CMouseEvent.h"
 #include "gui/CanvasPanel.h"
 #include "xcomponent/XComponent.h"

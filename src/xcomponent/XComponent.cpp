@@ -334,11 +334,14 @@ QRectF XComponent::getFilterImageBounds()
 
 void XComponent::takeOverRendering(const XComponent &source)
 {
-    const std::shared_ptr<const QImage> rendering = source.filterImage.peek();
-    if (!rendering || &source == this)
+    if (&source == this || !source.filterState)
         return;
-    filterImage.set(rendering, static_cast<qint64>(rendering->sizeInBytes()));
-    filterImageOffset = source.filterImageOffset;
+    const std::shared_ptr<const QImage> rendering = source.filterState->image.peek();
+    if (!rendering)
+        return;
+    FilterCache &cache = filterCache();
+    cache.image.set(rendering, static_cast<qint64>(rendering->sizeInBytes()));
+    cache.imageOffset = source.filterState->imageOffset;
 }
 
 QImage XComponent::getFilterImage() const
