@@ -38,6 +38,7 @@ public:
     static constexpr int SPIRAL_SPIKE = 4;
     static constexpr int INNER_CURVED_SPIKE = 5;
     static constexpr int SPIRAL = 6;
+    static constexpr int STYLE_COUNT = 7;
 
     struct Params {
         int sides = 5;
