@@ -2,11 +2,8 @@
 
 #include <QApplication>
 
-#include <memory>
-
 void ensureBenchApplication()
 {
-    static std::unique_ptr<QApplication> application;
     if (QCoreApplication::instance())
         return;
     if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
@@ -14,5 +11,8 @@ void ensureBenchApplication()
     static int argc = 1;
     static char name[] = "stellarc_bench";
     static char *argv[] = {name, nullptr};
-    application = std::make_unique<QApplication>(argc, argv);
+    // Never destroyed: the benchmark main gives no place to do it before
+    // the exit handlers, and destroyed by them, after Qt's own statics are
+    // gone, the application crashed the run at its end.
+    new QApplication(argc, argv);
 }
