@@ -2,6 +2,7 @@
 
 #include "action/DrawingConstraints.h"
 #include "action/RegularPolygonTool.h"
+#include "gui/CanvasOverlay.h"
 #include "util/RegularShapeBuilder.h"
 
 #include <QLineF>
@@ -108,6 +109,8 @@ TEST_F(RegularPolygonTest, TheTracerGrowsAndTurnsTheCopies)
     dragTo({345, 300});
     EXPECT_EQ(messageLine.text(), message);
     dragTo({360, 300});
+    // The start handle and the trail's one preview.
+    EXPECT_EQ(canvas.getOverlay().transientItemCount(), 2);
     release({360, 300});
 
     ASSERT_TRUE(onlyShape());
