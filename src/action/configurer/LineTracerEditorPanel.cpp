@@ -49,16 +49,14 @@ LineTracerEditorPanel::LineTracerEditorPanel(QWidget *parent)
     layout->addWidget(m_axisToggle);
     layout->addWidget(new VerticalSeparator(this));
     layout->addWidget(m_tracerToggle);
-    const auto addTracerControl = [&](const QString &text, QDoubleSpinBox *spinner) {
-        auto *label = new QLabel(text, this);
-        layout->addWidget(label);
-        layout->addWidget(spinner);
-        m_tracerControls << label << spinner;
-    };
-    addTracerControl(QStringLiteral(" trace angular spacing:"), m_spacing);
-    addTracerControl(QStringLiteral("begin angle:"), m_beginAngle);
-    addTracerControl(QStringLiteral("inner R:"), m_innerRadius);
-    addTracerControl(QStringLiteral("outer R:"), m_outerRadius);
+    m_tracerControls << OptionSpinners::addLabelled(layout, QStringLiteral(" trace angular spacing:"), m_spacing)
+                     << m_spacing;
+    m_tracerControls << OptionSpinners::addLabelled(layout, QStringLiteral("begin angle:"), m_beginAngle)
+                     << m_beginAngle;
+    m_tracerControls << OptionSpinners::addLabelled(layout, QStringLiteral("inner R:"), m_innerRadius)
+                     << m_innerRadius;
+    m_tracerControls << OptionSpinners::addLabelled(layout, QStringLiteral("outer R:"), m_outerRadius)
+                     << m_outerRadius;
     layout->addStretch();
     for (QWidget *control : std::as_const(m_tracerControls))
         control->setEnabled(false);

@@ -1,6 +1,8 @@
 #include "action/configurer/OptionSpinners.h"
 
+#include <QBoxLayout>
 #include <QDoubleSpinBox>
+#include <QLabel>
 #include <QSpinBox>
 
 QSpinBox *OptionSpinners::whole(QWidget *parent, int value, int minimum, int maximum, QSize size, int step)
@@ -25,4 +27,12 @@ QDoubleSpinBox *OptionSpinners::real(QWidget *parent, double value, double minim
     spinner->setValue(value);
     spinner->setFixedSize(size);
     return spinner;
+}
+
+QLabel *OptionSpinners::addLabelled(QBoxLayout *layout, const QString &text, QWidget *spinner)
+{
+    auto *label = new QLabel(text, spinner->parentWidget());
+    layout->addWidget(label);
+    layout->addWidget(spinner);
+    return label;
 }

@@ -45,15 +45,12 @@ SpikeTracerEditorPanel::SpikeTracerEditorPanel(QWidget *parent)
     auto *layout = new QHBoxLayout(this);
     layout->setContentsMargins(4, 2, 4, 2);
     layout->setSpacing(2);
-    const auto addSpinner = [&](const QString &text, QSpinBox *spinner) {
-        auto *label = new QLabel(text, this);
-        layout->addWidget(label);
-        layout->addWidget(spinner);
-        m_controls << label << spinner;
-    };
-    addSpinner(QStringLiteral("Recursive trace radius increment:"), m_radiusIncrement);
-    addSpinner(QStringLiteral("angle increment:"), m_angleIncrement);
-    addSpinner(QStringLiteral("min radius:"), m_minRadius);
+    m_controls << OptionSpinners::addLabelled(layout, QStringLiteral("Recursive trace radius increment:"),
+                                              m_radiusIncrement)
+               << m_radiusIncrement;
+    m_controls << OptionSpinners::addLabelled(layout, QStringLiteral("angle increment:"), m_angleIncrement)
+               << m_angleIncrement;
+    m_controls << OptionSpinners::addLabelled(layout, QStringLiteral("min radius:"), m_minRadius) << m_minRadius;
     layout->addWidget(new QLabel(QStringLiteral(" "), this));
     for (QWidget *control : std::as_const(m_controls))
         control->setEnabled(false);
