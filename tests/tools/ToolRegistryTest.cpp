@@ -196,8 +196,11 @@ TEST_F(ToolRegistryTest, ALaterPanelForAKeyReplacesTheEarlier)
 
 TEST_F(ToolRegistryTest, ReplacingAToolKeepsTheTableClosedOverKeys)
 {
+    DrawAction *line = ActionRegistry::getTool(QStringLiteral("LineTool"));
     ActionRegistry::registerTool(nullptr, QStringLiteral("LineTool"));
-    EXPECT_EQ(ActionRegistry::getTool(QStringLiteral("LineTool")), nullptr);
+    ActionRegistry::registerTool(nullptr, QStringLiteral("NoSuchTool"));
+    EXPECT_EQ(ActionRegistry::getTool(QStringLiteral("LineTool")), line);
+    EXPECT_EQ(ActionRegistry::getTool(QStringLiteral("NoSuchTool")), nullptr);
     RecordingTool *replacement = addTool(QStringLiteral("RectangleTool"));
     EXPECT_EQ(ActionRegistry::toolCount(), builtInTools + 1);
     EXPECT_EQ(ActionRegistry::activateTool(QStringLiteral("RectangleTool"), &canvas, &undoManager), replacement);
