@@ -139,8 +139,9 @@ private:
 
     bool isHorizontal() const { return m_orientation == Qt::Horizontal; }
     QLineF cursorMarkLine() const;
-    // A line across the ruler at `along` from `from` to `to`, or along it.
-    QLineF lineAcross(double along, double from, double to) const;
+    // A line across the ruler at `at` from `from` to `to`, or one along it
+    // at `across`.
+    QLineF lineAcross(double at, double from, double to) const;
     QLineF lineAlong(double across, double from, double to) const;
     // The ground, the ticks, the labels and the guide marks.
     void paintRuler(QPainter &painter);
