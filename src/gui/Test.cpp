@@ -928,6 +928,11 @@ void Test::setMessageUnit(int index)
 {
     UnitFormatter::getInstance().setUnit(unitOfComboIndex(index));
     m_unitCombo->setToolTip(unitHint(index));
+    refreshWorkingRulers();
+}
+
+void Test::refreshWorkingRulers()
+{
     CanvasInternalFrame *frame = m_workingCanvasFrame.data();
     if (frame && !frame->isClosed()) {
         if (HorizontalRuler *ruler = frame->getHorizontalRuler())
@@ -939,8 +944,20 @@ void Test::setMessageUnit(int index)
 
 void Test::showMessageUnitPopup(const QPoint &position)
 {
-    if (!m_messageUnitPopup)
+    if (!m_messageUnitPopup) {
         m_messageUnitPopup = new MessageUnitPopup(m_briefMessageLabel);
+        // The popup has set the unit: the combo shows it and the rulers
+        // take it.
+        connect(m_messageUnitPopup, &MessageUnitPopup::unitChosen, this, [this](int unit) {
+            for (int index = 0; index < m_unitCombo->count(); ++index) {
+                if (unitOfComboIndex(index) == unit) {
+                    m_unitCombo->setCurrentIndex(index);
+                    m_unitCombo->setToolTip(unitHint(index));
+                }
+            }
+            refreshWorkingRulers();
+        });
+    }
     m_messageUnitPopup->popup(m_briefMessageLabel->mapToGlobal(QPoint(position.x(), -60)));
 }
 
