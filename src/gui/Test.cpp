@@ -1,5 +1,6 @@
 #include "gui/Test.h"
 
+#include "action/configurer/ObjectConfigurerRegistry.h"
 #include "action/configurer/ToolEditorRegistry.h"
 #include "config/UIResources.h"
 #include "gui/BasicProgressDialog.h"
@@ -17,7 +18,6 @@
 #include "gui/LibraryPickerPanel.h"
 #include "gui/MessageBarSink.h"
 #include "gui/MessageUnitPopup.h"
-#include "gui/ObjectEditTabbedPane.h"
 #include "gui/PaletteScrollArea.h"
 #include "gui/Prompter.h"
 #include "gui/RecentFileHistory.h"
@@ -528,7 +528,7 @@ void Test::exportComponents()
     ToolEditorRegistry::setToolOptionBar(m_indicatorPanel);
     m_messageSink = std::make_shared<MessageBarSink>();
     StatusMessageSink::install(m_messageSink);
-    m_optionCorner->layout()->addWidget(ObjectEditTabbedPane::getInstance());
+    ObjectConfigurerRegistry::setConfigurerWindow(getOptionCorner());
 }
 
 // --- Document windows -------------------------------------------------------------
