@@ -2,10 +2,10 @@
 
 #include "export/BandedPagePainter.h"
 #include "export/SvgWriter.h"
-#include "fileIO/WarningCollector.h"
 #include "format/ElementRegistry.h"
 #include "format/ReadContext.h"
 #include "page/SlideModel.h"
+#include "util/WarningCollector.h"
 
 #include <QPainter>
 
