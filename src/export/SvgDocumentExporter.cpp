@@ -168,6 +168,12 @@ void SvgDocumentExporter::finish()
     m_writer = nullptr;
 }
 
+QString SvgDocumentExporter::clipKey(int width, int height)
+{
+    return QStringLiteral("_IP_CLIPXY_W") + floatText(qint64(width) + 1) + QStringLiteral("_H")
+           + floatText(qint64(height) + 1);
+}
+
 void SvgDocumentExporter::reservePageIds(const PresentationModel &presentation)
 {
     for (const SlideModelPtr &page : presentation.getPages()) {
@@ -214,9 +220,8 @@ void SvgDocumentExporter::writePage(SlideModel &page, bool first)
 
     out.startTag(QStringLiteral("defs"));
     // Pages of one size share one clip path.
-    const QString clipKey =
-        QStringLiteral("_IP_CLIPXY_W") + floatText(fullWidth) + QStringLiteral("_H") + floatText(fullHeight);
-    QString clipId = written.getText(clipKey);
+    const QString key = clipKey(width, height);
+    QString clipId = written.getText(key);
     if (clipId.isEmpty()) {
         clipId = written.takeId();
         out.startTag(QStringLiteral("clipPath"));
@@ -227,7 +232,7 @@ void SvgDocumentExporter::writePage(SlideModel &page, bool first)
         out.attribute(QStringLiteral("fill"), QStringLiteral("white"));
         out.endTag();
         out.endTag();
-        written.putText(clipKey, clipId);
+        written.putText(key, clipId);
     }
     if (theme && !m_themeIds.contains(theme))
         writeBackgroundTheme(*theme);
@@ -442,7 +447,8 @@ bool SvgDocumentExporter::writeTooltip(const XComponentPtr &element)
     const QRect text = TextEngine::stringBounds(font, description).toAlignedRect();
     const int tw = text.width();
     const int th = text.height();
-    const QRect bounds = element->getBounds2D().toAlignedRect();
+    // Over the element's outline on the page.
+    const QRect bounds = element->getTransformedShape().getTightBounds().toAlignedRect();
     const int tx = bounds.x() + (bounds.width() - tw) / 2;
     const int ty = bounds.height() > th + 6 ? bounds.y() - 6 : bounds.y() - th - 6;
 

@@ -49,6 +49,11 @@ public:
     SvgDocumentExporter(const SvgDocumentExporter &) = delete;
     SvgDocumentExporter &operator=(const SvgDocumentExporter &) = delete;
 
+    // The key under which the written map keeps the clip path of pages of
+    // that size: "_IP_CLIPXY_W" + (width + 1) + "_H" + (height + 1), both
+    // with one decimal ("_IP_CLIPXY_W817.0_H1057.0" for 816 x 1056).
+    static QString clipKey(int width, int height);
+
     // The presentation run writes.
     void setPresentation(const PresentationModelPtr &presentation) { m_presentation = presentation; }
     // writeDocument of the presentation set; nothing without one.
