@@ -99,7 +99,7 @@ void SvgDocumentExporter::run()
 
 void SvgDocumentExporter::writeDocument(const PresentationModel &presentation)
 {
-    if (!m_writerMode && (!m_stream || !m_stream->isWritable()))
+    if (m_writerMode ? !m_writer : (!m_stream || !m_stream->isWritable()))
         throw DocumentWriteException(deviceError(m_stream));
     m_written = std::make_unique<WrittenMap>();
     m_serializer = m_writerMode ? std::make_unique<XmlSerializer>(m_writer) : std::make_unique<XmlSerializer>(m_stream);

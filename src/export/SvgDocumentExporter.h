@@ -35,8 +35,8 @@ public:
     // written.
     static inline const QString TOOLTIP_STYLE_KEY = QStringLiteral("_reserve_prsn_tooltip_serialized");
     // The style sheet of the tooltips.
-    static inline const QString TOOLTIP_STYLE =
-        QStringLiteral(" rect.tooltip{fill:wheat;stroke:gray;fill-opacity:0.75;}  text.tooltip{fill:blue;stroke:none;} ");
+    static inline const QString TOOLTIP_STYLE = QStringLiteral(
+        " rect.tooltip{fill:wheat;stroke:gray;fill-opacity:0.75;}  text.tooltip{fill:blue;stroke:none;} ");
     // What the root does on a key press: Escape closes the viewer's window.
     static inline const QString ESCAPE_KEY_SCRIPT =
         QStringLiteral("if(evt.getKeyCode()==27) browserEval('window.close()');");

@@ -79,7 +79,8 @@ void SvgImageWriter::writeContent(const XComponentPtr &element, WrittenMap &writ
     if (image->getStrokePaint()) {
         out.startTag(QStringLiteral("path"));
         out.attribute(QStringLiteral("fill"), QStringLiteral("none"));
-        out.attribute(QStringLiteral("d"), SvgAttributeWriter::toPathData(image->getStrokeControl(), image->getShape()));
+        out.attribute(QStringLiteral("d"),
+                      SvgAttributeWriter::toPathData(image->getStrokeControl(), image->getShape()));
         out.endTag();
     }
 }

@@ -60,7 +60,8 @@ TEST(XmlSerializerTest, CommentsCdataAndRawTextsGoIntoTheSameOutput)
     for (const QString &document : writtenBothWays(write)) {
         EXPECT_TRUE(document.startsWith(QStringLiteral("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<!--")))
             << document.toStdString();
-        EXPECT_TRUE(document.contains(QStringLiteral("<root a=\"1\"><script><![CDATA[if (a < b && c) go();]]></script>")))
+        EXPECT_TRUE(document.contains(
+            QStringLiteral("<root a=\"1\"><script><![CDATA[if (a < b && c) go();]]></script>")))
             << document.toStdString();
         // "--" cannot stand in a comment, nor a "-" at its end.
         EXPECT_TRUE(document.contains(QStringLiteral("<!--made - - by- -me- -->"))) << document.toStdString();

@@ -349,8 +349,8 @@ TEST(SvgDocumentExporterTest, TooltipStandsAboveItsElementAndItsStyleSheetOnce)
     auto third = rectangle(10, 10, 10, 10);
     third->setTooltip(QStringLiteral("Third"));
     const QSize size(400, 400);
-    const QString text = exported(
-        *presentationOf({pageOf(size, {low, tall}), pageOf(size, {second}), pageOf(size, {third, rectangle(0, 0, 5, 5)})}));
+    const QString text = exported(*presentationOf(
+        {pageOf(size, {low, tall}), pageOf(size, {second}), pageOf(size, {third, rectangle(0, 0, 5, 5)})}));
 
     EXPECT_EQ(text.count(SvgDocumentExporter::TOOLTIP_STYLE), 1) << text.toStdString();
     EXPECT_EQ(elementsNamed(text, QStringLiteral("style")).size(), 1);

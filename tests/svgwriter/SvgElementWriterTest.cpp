@@ -65,7 +65,8 @@ TEST(SvgElementWriterTest, ShapesAreWrittenAsTheBasicShapeOfTheirGeometry)
              shape->setStrokeControl(XComponent::STROKE_PRECISE);
              return shape;
          },
-         QStringLiteral("rect"), {{QStringLiteral("x"), QStringLiteral("10.0")}, {QStringLiteral("y"), QStringLiteral("10.0")}}},
+         QStringLiteral("rect"),
+         {{QStringLiteral("x"), QStringLiteral("10.0")}, {QStringLiteral("y"), QStringLiteral("10.0")}}},
         {"round rectangle",
          [] {
              auto shape = rectangle(0, 0, 1, 1);
@@ -73,7 +74,8 @@ TEST(SvgElementWriterTest, ShapesAreWrittenAsTheBasicShapeOfTheirGeometry)
                              ShapeOrigin::roundRectangle(10, 10, 60, 40, 10, 5));
              return shape;
          },
-         QStringLiteral("rect"), {{QStringLiteral("rx"), QStringLiteral("10.0")}, {QStringLiteral("ry"), QStringLiteral("5.0")}}},
+         QStringLiteral("rect"),
+         {{QStringLiteral("rx"), QStringLiteral("10.0")}, {QStringLiteral("ry"), QStringLiteral("5.0")}}},
         {"ellipse", [] { return ellipse(50, 40, 20, 10); }, QStringLiteral("ellipse"),
          {{QStringLiteral("cx"), QStringLiteral("50.5")}, {QStringLiteral("rx"), QStringLiteral("20.0")}}},
         {"line", [] { return line(0, 5, 30, 5); }, QStringLiteral("line"),
@@ -93,7 +95,8 @@ TEST(SvgElementWriterTest, ShapesAreWrittenAsTheBasicShapeOfTheirGeometry)
              shape->translate(5, 0);
              return shape;
          },
-         QStringLiteral("path"), {{QStringLiteral("d"), QStringLiteral("M 15.5 10.5 L 55.5 10.5 L 55.5 30.5 L 15.5 30.5 L 15.5 10.5 Z ")}}},
+         QStringLiteral("path"),
+         {{QStringLiteral("d"), QStringLiteral("M 15.5 10.5 L 55.5 10.5 L 55.5 30.5 L 15.5 30.5 L 15.5 10.5 Z ")}}},
         // Path data is moved onto pixel centres only where a stroke is drawn.
         {"unoutlined even-odd path",
          [] {
@@ -207,7 +210,8 @@ TEST(SvgElementWriterTest, ClipFollowsTheTransformWhereTheGroupHasNone)
     const QString text = writtenElements({moved, image});
     const QList<XmlElement> paths = elementsNamed(text, QStringLiteral("path"));
     ASSERT_GE(paths.size(), 2) << text.toStdString();
-    EXPECT_EQ(paths[0][QStringLiteral("d")], QStringLiteral("M 100.0 0.0 L 105.0 0.0 L 105.0 5.0 L 100.0 5.0 L 100.0 0.0 Z "));
+    EXPECT_EQ(paths[0][QStringLiteral("d")],
+              QStringLiteral("M 100.0 0.0 L 105.0 0.0 L 105.0 5.0 L 100.0 5.0 L 100.0 0.0 Z "));
     EXPECT_EQ(paths[1][QStringLiteral("d")], QStringLiteral("M 0.0 0.0 L 5.0 0.0 L 5.0 5.0 L 0.0 5.0 L 0.0 0.0 Z "));
     const QList<XmlElement> images = elementsOfType(text, QStringLiteral("ximage"));
     ASSERT_EQ(images.size(), 1);
