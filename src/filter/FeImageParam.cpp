@@ -3,6 +3,7 @@
 #include "format/DelayedObject.h"
 #include "format/DocumentBaseResolver.h"
 #include "format/ReadContext.h"
+#include "paint/XPatternPaintAgent.h"
 #include "xcomponent/XComponent.h"
 
 #include <QSet>
@@ -65,6 +66,10 @@ bool FeImageParam::isReachedFrom(const XComponentPtr &start) const
         }
         for (const XComponentPtr &child : current->getChildren())
             pending.append(child);
+        for (const PaintAgentPtr &paint : {current->getFillPaint(), current->getStrokePaint()}) {
+            if (const auto *pattern = dynamic_cast<const XPatternPaintAgent *>(paint.get()))
+                pending.append(pattern->getContent());
+        }
     }
     return false;
 }
