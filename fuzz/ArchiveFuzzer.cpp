@@ -7,12 +7,6 @@
 #include "fileIO/DocumentFileReader.h"
 #include "fileIO/ErrorReporter.h"
 
-extern "C" int LLVMFuzzerInitialize(int *argc, char ***argv)
-{
-    fuzzsupport::startApplication(argc, argv);
-    return 0;
-}
-
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {
     const QString file = fuzzsupport::writeInputFile(QStringLiteral("input.zdqa"), data, size);

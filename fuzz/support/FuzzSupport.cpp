@@ -65,3 +65,9 @@ void paintFirstPage(const PresentationModelPtr &presentation)
 }
 
 } // namespace fuzzsupport
+
+extern "C" int LLVMFuzzerInitialize(int *argc, char ***argv)
+{
+    fuzzsupport::startApplication(argc, argv);
+    return 0;
+}

@@ -13,9 +13,9 @@
 // file, and painting what was read.
 namespace fuzzsupport {
 
-// Once, from LLVMFuzzerInitialize: a QGuiApplication on the offscreen
-// platform, Qt's messages dropped (a warning per input would dominate the
-// run) and the private folder made.
+// Once, from LLVMFuzzerInitialize (defined here for every target): a
+// QGuiApplication on the offscreen platform, Qt's messages dropped (a
+// warning per input would dominate the run) and the private folder made.
 void startApplication(int *argc, char ***argv);
 
 // A copy of the input as bytes.

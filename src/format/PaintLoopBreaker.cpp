@@ -70,25 +70,23 @@ private:
 
     int elementNode(const XComponentPtr &element)
     {
-        const auto found = m_ids.constFind(element.get());
-        if (found != m_ids.constEnd())
-            return *found;
         Node node;
         node.element = element;
-        return add(element.get(), std::move(node));
+        return nodeFor(element.get(), std::move(node));
     }
     int patternNode(const PaintAgentPtr &pattern)
     {
-        const auto found = m_ids.constFind(pattern.get());
-        if (found != m_ids.constEnd())
-            return *found;
         Node node;
         node.pattern = pattern;
-        return add(pattern.get(), std::move(node));
+        return nodeFor(pattern.get(), std::move(node));
     }
-    int add(const void *key, Node node)
+    // The node of key; made is added when there is none.
+    int nodeFor(const void *key, Node made)
     {
-        m_nodes.append(std::move(node));
+        const auto found = m_ids.constFind(key);
+        if (found != m_ids.constEnd())
+            return *found;
+        m_nodes.append(std::move(made));
         m_ids.insert(key, int(m_nodes.size() - 1));
         return int(m_nodes.size() - 1);
     }
