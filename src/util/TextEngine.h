@@ -5,6 +5,7 @@
 #include "util/TextFont.h"
 #include "util/TextMetrics.h"
 
+#include <QList>
 #include <QPointF>
 #include <QRectF>
 #include <QString>
@@ -41,4 +42,10 @@ public:
     // Reference pixels per document unit for the font; 0 when it has no
     // usable size.
     static qreal referenceScale(const TextFont &font);
+
+private:
+    // Moves every glyph by the change of advance of the glyphs before it
+    // (laidOut: the advances the layout placed them with, per segment);
+    // answers the change of the line's width.
+    static qreal moveFollowingGlyphs(QList<GlyphRun::Segment> &segments, const QList<QList<qreal>> &laidOut);
 };
