@@ -175,6 +175,13 @@ public:
     // The three lists are as long as each other (longer ones are cut to the
     // shortest).
     void setLines(const QList<qreal> &ys, const QList<qreal> &xs, const QStringList &lines);
+    // The lines the run is drawn on: those it was split into, else 1.
+    qsizetype lineCount() const { return hasLines() ? m_lines.size() : 1; }
+    // The logical rectangle of one of them at its draw position.
+    QRectF lineBounds(qsizetype line) const { return lineBoxes().at(line); }
+    // Moves one of them sideways by dx (the run's x goes with its first);
+    // the glyphs are not laid out again.
+    void moveLine(qsizetype line, qreal dx);
 
     // The x at which continuation lines start.
     qreal getIndentX() const { return m_indentX; }
@@ -194,7 +201,6 @@ public:
 
 protected:
     bool hasLines() const { return !m_lines.isEmpty(); }
-    qsizetype lineCount() const { return hasLines() ? m_lines.size() : 1; }
     const QString &lineText(qsizetype line) const { return hasLines() ? m_lines.at(line) : m_text; }
     QPointF drawPosition(qsizetype line) const;
     const GlyphRun &glyphRun(qsizetype line) const;

@@ -5,8 +5,10 @@
 #include <QFont>
 #include <QGlyphRun>
 #include <QRawFont>
+#include <QTextBoundaryFinder>
 #include <QTextLayout>
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -46,6 +48,101 @@ void layOut(QTextLayout &layout)
     layout.endLayout();
 }
 
+// The longest piece that prefixAdvances shapes at once: the characters of a
+// piece whose glyphs do not map one to one are measured by a walk from its
+// start each.
+constexpr int PrefixPiece = 64;
+
+// The end of the piece of prefixAdvances that starts at `start`: the last
+// place at most PrefixPiece on where a line may break, else the last
+// grapheme boundary there, else the end of the grapheme at `start`.
+int pieceEnd(QTextBoundaryFinder &lineBreaks, QTextBoundaryFinder &graphemes, int start, int length)
+{
+    const int reach = start + PrefixPiece;
+    if (reach >= length)
+        return length;
+    for (QTextBoundaryFinder *finder : {&lineBreaks, &graphemes}) {
+        finder->setPosition(reach);
+        const int end = int(finder->isAtBoundary() ? reach : finder->toPreviousBoundary());
+        if (end > start)
+            return end;
+    }
+    graphemes.setPosition(start);
+    const int end = int(graphemes.toNextBoundary());
+    return end > start ? end : length;
+}
+
+bool isRightToLeft(QChar c)
+{
+    switch (c.direction()) {
+    case QChar::DirR:
+    case QChar::DirAL:
+    case QChar::DirRLE:
+    case QChar::DirRLO:
+    case QChar::DirRLI:
+        return true;
+    default:
+        return false;
+    }
+}
+
+// Whether each character of the piece makes one glyph of its own in reading
+// order: no surrogates, marks or right-to-left characters.
+bool mapsOneToOne(QStringView piece)
+{
+    return std::none_of(piece.begin(), piece.end(),
+                        [](QChar c) { return c.isSurrogate() || c.isMark() || isRightToLeft(c); });
+}
+
+// The natural width of a text laid out on one line, in reference pixels.
+qreal referenceWidth(const QString &text, const QFont &font)
+{
+    QTextLayout layout(text, font);
+    layOut(layout);
+    return layout.lineCount() > 0 ? layout.lineAt(0).naturalTextWidth() : 0.0;
+}
+
+// Fills prefix[start + 1 .. end] with the advances of the beginnings of the
+// piece [start, end), added to base (in reference pixels); answers the
+// piece's advance.
+qreal measurePiece(const QString &text, int start, int end, const QFont &font, QTextBoundaryFinder &graphemes,
+                   qreal base, QList<qreal> &prefix)
+{
+    const QString piece = singleLine(text.mid(start, end - start));
+    QTextLayout layout(piece, font);
+    layOut(layout);
+    if (layout.lineCount() == 0)
+        return 0.0;
+    const QTextLine line = layout.lineAt(0);
+    const qreal width = line.naturalTextWidth();
+    prefix[end] = base + width;
+    if (mapsOneToOne(piece)) {
+        const QList<QGlyphRun> runs = line.glyphRuns();
+        if (runs.size() == 1 && runs.first().glyphIndexes().size() == piece.size()) {
+            const QList<QPointF> positions = runs.first().positions();
+            for (int i = 1; i < int(piece.size()); ++i)
+                prefix[start + i] = base + positions.at(i).x() - positions.first().x();
+            return width;
+        }
+    }
+    // Ligatures, fallback fonts, clusters: each grapheme boundary measured.
+    // Right-to-left text is measured by the width of each beginning, as the
+    // cursor of a mixed line moves in visual order.
+    const bool rightToLeft = std::any_of(piece.begin(), piece.end(), isRightToLeft);
+    graphemes.setPosition(start);
+    qreal at = base;
+    for (int i = start + 1; i < end; ++i) {
+        if (graphemes.position() < i)
+            graphemes.toNextBoundary();
+        if (graphemes.position() == i) {
+            const int length = i - start;
+            at = base + (rightToLeft ? referenceWidth(piece.left(length), font) : line.cursorToX(length));
+        }
+        prefix[i] = at;
+    }
+    return width;
+}
+
 } // namespace
 
 qreal TextEngine::referenceScale(const TextFont &font)
@@ -78,6 +175,27 @@ QRectF TextEngine::stringBounds(const TextFont &font, const QString &text)
 {
     const TextMetrics metrics = lineMetrics(font);
     return QRectF(0.0, -metrics.ascent, advance(font, text), metrics.height());
+}
+
+QList<qreal> TextEngine::prefixAdvances(const TextFont &font, const QString &text)
+{
+    const int length = int(text.size());
+    QList<qreal> prefix(length + 1, 0.0);
+    if (!usable(font) || length == 0)
+        return prefix;
+    const QFont &reference = TextMeasuringSurface::current().referenceFont(font);
+    QTextBoundaryFinder lineBreaks(QTextBoundaryFinder::Line, text);
+    QTextBoundaryFinder graphemes(QTextBoundaryFinder::Grapheme, text);
+    qreal base = 0.0;
+    for (int start = 0; start < length;) {
+        const int end = pieceEnd(lineBreaks, graphemes, start, length);
+        base += measurePiece(text, start, end, reference, graphemes, base, prefix);
+        start = end;
+    }
+    const qreal s = qreal(font.size()) / TextMeasuringSurface::ReferencePixelSize;
+    for (qreal &advance : prefix)
+        advance *= s;
+    return prefix;
 }
 
 GlyphRun TextEngine::layoutLine(const TextFont &font, const QString &text)
