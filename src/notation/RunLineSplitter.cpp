@@ -31,12 +31,16 @@ LineBreaker &RunLineSplitter::breaker()
     return *m_breaker;
 }
 
-int RunLineSplitter::paragraphEnd() const
+int RunLineSplitter::paragraphEnd()
 {
-    int end = m_position;
-    while (end < int(m_text.size()) && !isLineBreak(m_text.at(end)))
-        ++end;
-    return end;
+    // The position only moves on, so the end found last holds until the
+    // position passes it.
+    if (m_paragraphEnd < m_position) {
+        m_paragraphEnd = m_position;
+        while (m_paragraphEnd < int(m_text.size()) && !isLineBreak(m_text.at(m_paragraphEnd)))
+            ++m_paragraphEnd;
+    }
+    return m_paragraphEnd;
 }
 
 QString RunLineSplitter::firstLine(qreal avail)

@@ -36,7 +36,7 @@ public:
 private:
     // The end of the paragraph at the position: the next line break or the
     // end of the text.
-    int paragraphEnd() const;
+    int paragraphEnd();
     // The line from the position up to end, which lies at most at the
     // paragraph's end; there the line break is passed.
     QString take(int end, int paragraphEnd);
@@ -48,6 +48,7 @@ private:
     int m_position = 0;
     bool m_more = true;
     bool m_startsWithBreak = false;
+    int m_paragraphEnd = -1;
     // The line break that the last line ended at, -1 for none.
     int m_passedBreak = -1;
     std::optional<LineBreaker> m_breaker;

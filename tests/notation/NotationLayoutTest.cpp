@@ -294,6 +294,74 @@ TEST(NotationLayout, LinesOfOneLayoutAreCappedAndTheRestJoinsTheLastLine)
     }
 }
 
+namespace {
+
+// Aligns as the text element does: runs without an alignment take the
+// element's, then the lines align within the width of the text's bounds.
+int alignAsTheElement(const TextRunList &runs, int alignment)
+{
+    NotationLayoutContext context(Serif16);
+    for (const TextRunPtr &run : runs) {
+        if (!run->isAlignSet())
+            run->setAlign(alignment);
+    }
+    const int width = NotationLayout::textBounds(false, Serif16, runs, context).width();
+    NotationLayout::alignLines(float(width), runs);
+    return width;
+}
+
+} // namespace
+
+TEST(NotationLayout, AlignsEachLineWithinTheTextWidth)
+{
+    const qreal abcd = TextEngine::advance(Serif16, u"abcd"_s);
+    TextRunList runs = laidOut(u"abcd\nab"_s);
+    int width = alignAsTheElement(runs, 1);
+    EXPECT_EQ(width, int(abcd));
+    const TextRun &lines = *runs.at(1);
+    EXPECT_NEAR(lines.getLineXs().at(1), (width - AbWidth) / 2.0, 1e-4);
+    EXPECT_NEAR(lines.getLineXs().at(0), (width - abcd) / 2.0, 1e-6) << "the first line is centred too";
+    EXPECT_NEAR(lines.getX(), lines.getLineXs().at(0), 1e-9);
+
+    runs = laidOut(u"abcd\nab"_s);
+    width = alignAsTheElement(runs, 2);
+    EXPECT_NEAR(runs.at(1)->getLineXs().at(1), width - AbWidth, 1e-4);
+
+    // A line moves as a whole, the first line of a run that breaks with the
+    // runs before it.
+    runs = laidOut(u"{$bold$Title} of\nthe second line"_s);
+    width = alignAsTheElement(runs, 1);
+    const TextRun &title = *runs.at(1);
+    const TextRun &rest = *runs.at(2);
+    ASSERT_EQ(title.getText(), u"Title"_s);
+    EXPECT_NEAR(rest.getLineXs().at(0), title.getRight(true), 1e-9);
+    const qreal firstLine = rest.lineBounds(0).right() - title.bounds2D().left();
+    EXPECT_NEAR(title.getX(), (width - firstLine) / 2.0, 1e-6);
+    EXPECT_NEAR(rest.getLineXs().at(1), (width - rest.lineBounds(1).width()) / 2.0, 1e-6);
+
+    // Left, and runs without an alignment, stay; so does everything for a
+    // width under 1. A line takes the alignment of its first run that has
+    // one; inner lines of a run that breaks take the run's.
+    runs = laidOut(u"abcd\nab\nabc"_s);
+    NotationLayout::alignLines(100.0f, runs);
+    EXPECT_EQ(placedLines(runs), placedLines(laidOut(u"abcd\nab\nabc"_s)));
+    runs.at(1)->setAlign(2);
+    NotationLayout::alignLines(0.5f, runs);
+    EXPECT_EQ(placedLines(runs), placedLines(laidOut(u"abcd\nab\nabc"_s)));
+    NotationLayout::alignLines(100.0f, runs);
+    EXPECT_NEAR(runs.at(1)->getLineXs().at(0), 100.0 - abcd, 1e-4);
+    EXPECT_NEAR(runs.at(1)->getLineXs().at(1), 100.0 - AbWidth, 1e-4);
+    EXPECT_NEAR(runs.at(1)->getLineXs().at(2), 100.0 - TextEngine::advance(Serif16, u"abc"_s), 1e-4);
+
+    runs = laidOut(u"ab\n{$bold$cd}"_s);
+    runs.at(2)->setAlign(1);
+    const qreal secondLine = runs.at(2)->bounds2D().right();
+    NotationLayout::alignLines(100.0f, runs);
+    EXPECT_EQ(runs.at(1)->getLineXs().at(0), 0.0) << "the first line has no alignment";
+    EXPECT_NEAR(runs.at(1)->getLineXs().at(1), (100.0 - secondLine) / 2.0, 1e-6);
+    EXPECT_NEAR(runs.at(2)->getX(), runs.at(1)->getLineXs().at(1), 1e-9) << "the line moves as a whole";
+}
+
 TEST(NotationLayout, TextBoundsTruncateTheUnionTowardZero)
 {
     const TextRunList runs = laidOut(u"{$x=-14.26$ab}\ncd"_s);
