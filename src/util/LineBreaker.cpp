@@ -122,13 +122,13 @@ int LineBreaker::firstOffset(qreal width, int limit)
 
 void LineBreaker::prepareWordWise()
 {
-    if (m_graphemes)
+    if (m_prepared)
         return;
+    m_prepared = true;
     m_prefix = TextEngine::prefixAdvances(m_font, m_text);
     QTextBoundaryFinder opportunities(QTextBoundaryFinder::Line, m_text);
     for (qsizetype at = opportunities.toNextBoundary(); at > 0; at = opportunities.toNextBoundary())
         m_opportunities.push_back(int(at));
-    m_graphemes = std::make_unique<QTextBoundaryFinder>(QTextBoundaryFinder::Grapheme, m_text);
 }
 
 qreal LineBreaker::lineWidth(int end) const
@@ -141,6 +141,9 @@ qreal LineBreaker::lineWidth(int end) const
 
 int LineBreaker::nextGrapheme(int position)
 {
+    // Asked for only where a word is too long for its line.
+    if (!m_graphemes)
+        m_graphemes = std::make_unique<QTextBoundaryFinder>(QTextBoundaryFinder::Grapheme, m_text);
     m_graphemes->setPosition(position);
     const qsizetype next = m_graphemes->toNextBoundary();
     return next > position ? int(next) : int(m_text.size());

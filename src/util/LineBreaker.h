@@ -67,6 +67,7 @@ private:
 
     // WordWise: the advance of every beginning of the text and the places
     // where a line may break (0 excluded, the end included).
+    bool m_prepared = false;
     QList<qreal> m_prefix;
     std::vector<int> m_opportunities;
     std::unique_ptr<QTextBoundaryFinder> m_graphemes;

@@ -10,6 +10,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
 namespace {
 
@@ -48,29 +49,58 @@ void layOut(QTextLayout &layout)
     layout.endLayout();
 }
 
-// The longest piece that prefixAdvances shapes at once: the characters of a
-// piece whose glyphs do not map one to one are measured by a walk from its
-// start each.
-constexpr int PrefixPiece = 64;
+// prefixAdvances shapes pieces of up to LongPiece characters at once where
+// every character makes a glyph of its own, and pieces of up to ShortPiece
+// otherwise, whose characters are measured by a walk from the piece's start
+// each.
+constexpr int LongPiece = 4096;
+constexpr int ShortPiece = 64;
 
-// The end of the piece of prefixAdvances that starts at `start`: the last
-// place at most PrefixPiece on where a line may break, else the last
-// grapheme boundary there, else the end of the grapheme at `start`.
-int pieceEnd(QTextBoundaryFinder &lineBreaks, QTextBoundaryFinder &graphemes, int start, int length)
+// The places where prefixAdvances cuts the text into pieces: where a line
+// may break and, asked for only where those are too far apart, between
+// graphemes.
+class PieceBoundaries
 {
-    const int reach = start + PrefixPiece;
-    if (reach >= length)
-        return length;
-    for (QTextBoundaryFinder *finder : {&lineBreaks, &graphemes}) {
-        finder->setPosition(reach);
-        const int end = int(finder->isAtBoundary() ? reach : finder->toPreviousBoundary());
-        if (end > start)
-            return end;
+public:
+    explicit PieceBoundaries(const QString &text)
+        : m_text(text)
+        , m_lineBreaks(QTextBoundaryFinder::Line, text)
+    {
     }
-    graphemes.setPosition(start);
-    const int end = int(graphemes.toNextBoundary());
-    return end > start ? end : length;
-}
+
+    QTextBoundaryFinder &graphemes()
+    {
+        if (!m_graphemes)
+            m_graphemes.emplace(QTextBoundaryFinder::Grapheme, m_text);
+        return *m_graphemes;
+    }
+
+    // The end of the piece that starts at `start` and is at most `reach`
+    // characters long: the last place there where a line may break, else
+    // the last grapheme boundary there, else the end of the grapheme at
+    // `start`.
+    int pieceEnd(int start, int reach)
+    {
+        const int length = int(m_text.size());
+        const int end = start + reach;
+        if (end >= length)
+            return length;
+        for (QTextBoundaryFinder *finder : {&m_lineBreaks, &graphemes()}) {
+            finder->setPosition(end);
+            const int at = int(finder->isAtBoundary() ? end : finder->toPreviousBoundary());
+            if (at > start)
+                return at;
+        }
+        graphemes().setPosition(start);
+        const int at = int(graphemes().toNextBoundary());
+        return at > start ? at : length;
+    }
+
+private:
+    const QString &m_text;
+    QTextBoundaryFinder m_lineBreaks;
+    std::optional<QTextBoundaryFinder> m_graphemes;
+};
 
 bool isRightToLeft(QChar c)
 {
@@ -102,33 +132,43 @@ qreal referenceWidth(const QString &text, const QFont &font)
     return layout.lineCount() > 0 ? layout.lineAt(0).naturalTextWidth() : 0.0;
 }
 
-// Fills prefix[start + 1 .. end] with the advances of the beginnings of the
-// piece [start, end), added to base (in reference pixels); answers the
-// piece's advance.
-qreal measurePiece(const QString &text, int start, int end, const QFont &font, QTextBoundaryFinder &graphemes,
-                   qreal base, QList<qreal> &prefix)
+// Fills prefix[start + 1 .. start + piece.size()] with the advances of the
+// beginnings of the piece, added to base (in reference pixels), when each of
+// its characters makes one glyph; answers the piece's advance then.
+std::optional<qreal> measureByGlyphs(const QString &piece, int start, const QFont &font, qreal base,
+                                     QList<qreal> &prefix)
 {
-    const QString piece = singleLine(text.mid(start, end - start));
+    if (!mapsOneToOne(piece))
+        return std::nullopt;
+    QTextLayout layout(piece, font);
+    layOut(layout);
+    if (layout.lineCount() == 0)
+        return std::nullopt;
+    const QTextLine line = layout.lineAt(0);
+    const QList<QGlyphRun> runs = line.glyphRuns();
+    if (runs.size() != 1 || runs.first().glyphIndexes().size() != piece.size())
+        return std::nullopt;
+    const QList<QPointF> positions = runs.first().positions();
+    for (int i = 1; i < int(piece.size()); ++i)
+        prefix[start + i] = base + positions.at(i).x() - positions.first().x();
+    const qreal width = line.naturalTextWidth();
+    prefix[start + int(piece.size())] = base + width;
+    return width;
+}
+
+// The same for any piece: ligatures, fallback fonts, clusters. Each grapheme
+// boundary is measured by the cursor; right-to-left text by the width of
+// each beginning, as the cursor of a mixed line moves in visual order.
+qreal measureByGraphemes(const QString &piece, int start, const QFont &font, QTextBoundaryFinder &graphemes,
+                         qreal base, QList<qreal> &prefix)
+{
     QTextLayout layout(piece, font);
     layOut(layout);
     if (layout.lineCount() == 0)
         return 0.0;
     const QTextLine line = layout.lineAt(0);
-    const qreal width = line.naturalTextWidth();
-    prefix[end] = base + width;
-    if (mapsOneToOne(piece)) {
-        const QList<QGlyphRun> runs = line.glyphRuns();
-        if (runs.size() == 1 && runs.first().glyphIndexes().size() == piece.size()) {
-            const QList<QPointF> positions = runs.first().positions();
-            for (int i = 1; i < int(piece.size()); ++i)
-                prefix[start + i] = base + positions.at(i).x() - positions.first().x();
-            return width;
-        }
-    }
-    // Ligatures, fallback fonts, clusters: each grapheme boundary measured.
-    // Right-to-left text is measured by the width of each beginning, as the
-    // cursor of a mixed line moves in visual order.
     const bool rightToLeft = std::any_of(piece.begin(), piece.end(), isRightToLeft);
+    const int end = start + int(piece.size());
     graphemes.setPosition(start);
     qreal at = base;
     for (int i = start + 1; i < end; ++i) {
@@ -140,6 +180,8 @@ qreal measurePiece(const QString &text, int start, int end, const QFont &font, Q
         }
         prefix[i] = at;
     }
+    const qreal width = line.naturalTextWidth();
+    prefix[end] = base + width;
     return width;
 }
 
@@ -184,13 +226,24 @@ QList<qreal> TextEngine::prefixAdvances(const TextFont &font, const QString &tex
     if (!usable(font) || length == 0)
         return prefix;
     const QFont &reference = TextMeasuringSurface::current().referenceFont(font);
-    QTextBoundaryFinder lineBreaks(QTextBoundaryFinder::Line, text);
-    QTextBoundaryFinder graphemes(QTextBoundaryFinder::Grapheme, text);
+    PieceBoundaries boundaries(text);
     qreal base = 0.0;
     for (int start = 0; start < length;) {
-        const int end = pieceEnd(lineBreaks, graphemes, start, length);
-        base += measurePiece(text, start, end, reference, graphemes, base, prefix);
-        start = end;
+        const int end = boundaries.pieceEnd(start, LongPiece);
+        if (const std::optional<qreal> width =
+                measureByGlyphs(singleLine(text.mid(start, end - start)), start, reference, base, prefix)) {
+            base += *width;
+            start = end;
+            continue;
+        }
+        for (; start < end;) {
+            const int shortEnd = std::min(boundaries.pieceEnd(start, ShortPiece), end);
+            const QString piece = singleLine(text.mid(start, shortEnd - start));
+            const std::optional<qreal> width = measureByGlyphs(piece, start, reference, base, prefix);
+            base += width ? *width
+                          : measureByGraphemes(piece, start, reference, boundaries.graphemes(), base, prefix);
+            start = shortEnd;
+        }
     }
     const qreal s = qreal(font.size()) / TextMeasuringSurface::ReferencePixelSize;
     for (qreal &advance : prefix)

@@ -32,10 +32,11 @@ public:
     // entry i is the advance of the first i characters (inside a grapheme,
     // that of the grapheme's start). Taken in one pass, so that a long
     // paragraph is broken into lines in time linear in its length: the text
-    // is shaped in pieces of at most a few dozen characters, cut where a line
-    // may break where possible, and the pieces' advances are summed. What
-    // the sum leaves out is the kerning across a cut, between the blank
-    // before a word and its first letter.
+    // is shaped in pieces (of a few thousand characters where each makes a
+    // glyph of its own, of a few dozen otherwise), cut where a line may break
+    // where possible, and the pieces' advances are summed. What the sum
+    // leaves out is the kerning across a cut, between the blank before a word
+    // and its first letter.
     static QList<qreal> prefixAdvances(const TextFont &font, const QString &text);
 
     // Lays out one line of text (line terminators in it take no part in the
