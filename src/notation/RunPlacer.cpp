@@ -14,6 +14,12 @@ namespace {
 // A line raise under this is left out (as RunRange::shiftDown leaves it).
 constexpr qreal LeastRaise = 0.1;
 
+// Only the first run of the text finds its line empty.
+bool isEmpty(const RunRange &line)
+{
+    return line.getEnd() <= line.getStart();
+}
+
 } // namespace
 
 RunPlacer::RunPlacer(const TextFont &font, float lineSpacing, LineGeometry &geometry, LineCounter &counter)
@@ -24,43 +30,54 @@ RunPlacer::RunPlacer(const TextFont &font, float lineSpacing, LineGeometry &geom
 {
 }
 
+qreal RunPlacer::startX(const TextRun &run, const RunRange &line, const TextRun *prevOnLine) const
+{
+    if (run.isXSet())
+        return run.getX();
+    if (prevOnLine)
+        return prevOnLine->getRight(run.isAttached());
+    if (run.isAttached())
+        return m_geometry.lineStartX() + run.getIndentX();
+    return isEmpty(line) ? m_geometry.lineStartX() : line.getMaxRight();
+}
+
+qreal RunPlacer::startY(const TextRun &run, const RunRange &line, const TextRun *prevOnLine) const
+{
+    if (run.isYSet())
+        return run.getY();
+    if (prevOnLine)
+        return prevOnLine->baselineY();
+    return isEmpty(line) ? m_geometry.firstBaseline() : line.getMaxBaseline();
+}
+
 int RunPlacer::place(TextRun &run, RunRange &line, bool first)
 {
     const RunMetrics metrics = RunMetrics::of(m_font, run);
     const qreal lineStep = metrics.height() * m_spacing;
-    const bool multiLine = run.isBreakable() && RunLineSplitter::hasLineBreak(run.getText());
-    // Only the first run of the text finds its line empty.
-    const bool empty = line.getEnd() <= line.getStart();
-    const qreal maxDescent = empty ? metrics.descent : line.getMaxDescent();
-    const qreal maxLeading = empty ? metrics.leading : line.getMaxLeading();
+    const bool empty = isEmpty(line);
+    // Below the line: its descent and leading beyond the run's.
+    const qreal lineBelow = empty ? 0.0
+                                  : line.getMaxDescent() + line.getMaxLeading() - metrics.descent - metrics.leading;
     TextRun *prev = run.getPrev();
-    const bool prevOnLine = prev && line.contains(prev);
-
-    qreal x = run.getX();
-    if (!run.isXSet()) {
-        if (prevOnLine)
-            x = prev->getRight(run.isAttached());
-        else if (run.isAttached())
-            x = m_geometry.lineStartX() + run.getIndentX();
-        else
-            x = empty ? m_geometry.lineStartX() : line.getMaxRight();
-    }
-    qreal y = run.getY();
-    if (!run.isYSet())
-        y = prevOnLine ? prev->baselineY() : empty ? m_geometry.firstBaseline() : line.getMaxBaseline();
+    const TextRun *prevOnLine = prev && line.contains(prev) ? prev : nullptr;
+    const qreal x = startX(run, line, prevOnLine);
+    qreal y = startY(run, line, prevOnLine);
 
     const bool wrapping = m_geometry.wraps() && run.isBreakable();
     const qreal avail = m_geometry.lineRight() - x;
     if (wrapping && run.isSymbolShape() && !run.wrapsContent() && !(run.bounds2D().width() < avail)
         && m_counter.room() > 0) {
-        y = m_geometry.nextLine(y, maxDescent + lineStep + maxLeading - metrics.descent - metrics.leading);
+        y = m_geometry.nextLine(y, lineBelow + lineStep);
         run.setX(false, m_geometry.lineStartX() + run.getIndentX());
         run.setY(false, y);
         return 1;
     }
 
-    RunLineSplitter splitter(run.getText(), run.getFont().value_or(m_font), wrapping && !run.getText().isEmpty());
-    const QString firstLine = run.wrapsContent() ? QString() : splitter.firstLine(avail);
+    const bool splits = run.isBreakable() && !run.wrapsContent();
+    const bool multiLine = splits && RunLineSplitter::hasLineBreak(run.getText());
+    RunLineSplitter splitter(splits ? run.getText() : QString(), run.getFont().value_or(m_font),
+                             wrapping && splits && !run.getText().isEmpty());
+    const QString firstLine = splitter.firstLine(avail);
     if (!empty && !first && !multiLine && !splitter.startsWithBreak() && metrics.ascent > line.getMaxAscent()) {
         const qreal raise = (metrics.ascent - line.getMaxAscent()) * m_spacing;
         if (raise >= LeastRaise) {
@@ -77,11 +94,15 @@ int RunPlacer::place(TextRun &run, RunRange &line, bool first)
     }
     if (!splitter.hasMore())
         return 0;
+    return placeLines(run, splitter, firstLine, y, std::max(0.0, lineBelow * m_spacing), lineStep);
+}
 
+int RunPlacer::placeLines(TextRun &run, RunLineSplitter &splitter, const QString &firstLine, qreal y, qreal gap,
+                          qreal lineStep)
+{
     QStringList texts{firstLine};
-    QList<qreal> xs{x + run.getDx()};
+    QList<qreal> xs{run.getX() + run.getDx()};
     QList<qreal> ys{y};
-    const qreal gap = std::max(0.0, (maxDescent + maxLeading - metrics.descent - metrics.leading) * m_spacing);
     const int room = m_counter.room();
     qreal baseline = y;
     while (splitter.hasMore()) {

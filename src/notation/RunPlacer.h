@@ -2,8 +2,11 @@
 
 #include "util/TextFont.h"
 
+#include <QString>
+
 class LineCounter;
 class LineGeometry;
+class RunLineSplitter;
 class RunRange;
 class TextRun;
 
@@ -33,6 +36,14 @@ public:
     int place(TextRun &run, RunRange &line, bool first);
 
 private:
+    qreal startX(const TextRun &run, const RunRange &line, const TextRun *prevOnLine) const;
+    qreal startY(const TextRun &run, const RunRange &line, const TextRun *prevOnLine) const;
+    // Sets the run's lines: the first at its pen position, the others from
+    // the line start one below the other (the first of them gap lower),
+    // until the splitter has no more or the lines are used up.
+    int placeLines(TextRun &run, RunLineSplitter &splitter, const QString &firstLine, qreal y, qreal gap,
+                   qreal lineStep);
+
     TextFont m_font;
     float m_spacing;
     LineGeometry &m_geometry;

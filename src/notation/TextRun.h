@@ -79,10 +79,16 @@ public:
     // Whether the line layout may split the text at its line breaks and wrap
     // it.
     virtual bool isBreakable() const { return m_breakable; }
+    // A drawn symbol: on a wrapping line, a breakable one that does not wrap
+    // content moves to the start of the next line when it is at least as
+    // wide as the room left.
     virtual bool isSymbolShape() const { return false; }
     // A shape made from the runs it encloses answers true: the line layout
     // then builds it over the line's range instead of placing it as text.
     virtual bool wrapsContent() const { return false; }
+    // Builds the shape over the runs of its line (those placed before it on
+    // the line, measured), once its own position is set; the runs it moves
+    // are measured again afterwards.
     virtual void build(const RunRange &range);
 
     const QString &getText() const { return m_text; }

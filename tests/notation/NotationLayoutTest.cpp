@@ -250,6 +250,14 @@ TEST(NotationLayout, SymbolsThatDoNotFitMoveToTheNextLineAndShapesAreBuiltOverTh
     EXPECT_NEAR(staying->getX(), textWidth, 1e-9);
     EXPECT_EQ(staying->getLineNumber(), 0);
 
+    // A run that may not break stays one line, wrapped or not.
+    auto whole = std::make_shared<TextRun>(u"aaa bbb\nccc ddd eee fff ggg hhh"_s);
+    whole->setBreakable(false);
+    const TextRunList unbroken = layOutRuns({std::make_shared<TextRun>(), whole, std::make_shared<TextRun>(u"x"_s)}, true, 50.0f);
+    EXPECT_TRUE(whole->getLines().isEmpty());
+    EXPECT_EQ(whole->getLineNumber(), 0);
+    EXPECT_EQ(unbroken.at(2)->getLines(), (QStringList{QString(), u"x"_s})) << "what follows wraps";
+
     // A shape around content is built over the runs of its line, where it
     // stands.
     auto around = std::make_shared<ShapeRun>(u"("_s, true);
