@@ -5,7 +5,7 @@
 
 #include "fileIO/DocumentArchiveIO.h"
 #include "fileIO/DocumentFileReader.h"
-#include "fileIO/ErrorReporter.h"
+#include "util/ErrorReporter.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {

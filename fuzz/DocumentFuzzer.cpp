@@ -3,7 +3,7 @@
 
 #include "support/FuzzSupport.h"
 
-#include "fileIO/WarningCollector.h"
+#include "util/WarningCollector.h"
 #include "format/DocumentReader.h"
 #include "format/ElementRegistry.h"
 #include "format/XmlPullParser.h"

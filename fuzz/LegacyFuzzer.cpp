@@ -4,7 +4,7 @@
 #include "support/FuzzSupport.h"
 
 #include "fileIO/LegacyDocumentReader.h"
-#include "fileIO/WarningCollector.h"
+#include "util/WarningCollector.h"
 
 #include <exception>
 

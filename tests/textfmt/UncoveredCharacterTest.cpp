@@ -1,7 +1,7 @@
 #include "DocumentTextRead.h"
 
 #include "export/SvgWriter.h"
-#include "fileIO/WarningCollector.h"
+#include "util/WarningCollector.h"
 #include "format/DocumentReader.h"
 #include "format/ElementRegistry.h"
 #include "format/ZdqDocumentWriter.h"
