@@ -7,9 +7,10 @@
 // The rotate tool: a press on the target marks the press point, and the drag
 // turns the target about it, by (dy - dx / 2) / 50 radians per step of the
 // pointer. In repeat mode the target stays as it is and the drag leaves
-// turned copies in the repeat group: one every spacing degrees more as the
-// pointer travels (or, with the freehand trace, at the angle reached
-// whenever it has grown by spacing degrees since the last copy).
+// turned copies in the repeat group: each turned by `spacing` degrees more
+// than the last, one whenever the pointer has travelled about 14 pixels (or,
+// with the freehand trace, one at the angle reached whenever it has grown by
+// `spacing` degrees since the last copy).
 class ActionRotate : public ActionToTransform
 {
     Q_OBJECT

@@ -11,13 +11,13 @@
 // through the target's centre (the anchor, marked on the canvas while the
 // pointer hovers and from the press on). Where the press lands decides how:
 // on a corner both axes grow by the smaller of the two pulls, on a side only
-// that side's axis, anywhere else both by the smaller pull away from the
-// centre's quadrant the press lies in. The scale reached is always
-// 1 + (pointer offset) / (start size + 1). In repeat mode the target stays
-// as it is and the drag leaves copies scaled by steps of spacing about the
-// anchor, stacked below the target's copy while the pointer comes back and
-// above it while it goes out (or, with the freehand trace, copies at the
-// scale reached).
+// that side's axis, and anywhere else both by the smaller pull, outwards
+// into the quadrant about the centre that the press lies in. The scale
+// reached is always 1 + (pointer offset) / (start size + 1). In repeat mode
+// the target stays as it is and the drag leaves copies scaled by steps of
+// spacing about the anchor, stacked below the target's copy while the
+// pointer comes back and above it while it goes out (or, with the freehand
+// trace, copies at the scale reached).
 class ActionScale : public ActionToTransform
 {
     Q_OBJECT
@@ -86,7 +86,8 @@ private:
     float totalSy = 1.0f;
     float prevFx = 0.0f;
     float prevFy = 0.0f;
-    // Set by cursorFor, which the const hover asks.
+    // Set by cursorFor, which the base declares const; the hover and the
+    // press call it.
     mutable int mode = UNIFORM;
     mutable int xSign = 1;
     mutable int ySign = 1;
