@@ -121,6 +121,9 @@ void SvgTextWriter::writeLines(const XText &text, const QString &pathId, XmlSeri
     if (vertical) {
         out.attribute(QStringLiteral("writing-mode"), QStringLiteral("tb"));
         out.attribute(QStringLiteral("glyph-orientation-vertical"), QStringLiteral("0"));
+        // Viewers of today read the upright glyphs only from the style
+        // property that replaced that attribute.
+        out.attribute(QStringLiteral("style"), QStringLiteral("text-orientation:upright"));
     }
     if (followsPath(text)) {
         if (!text.getText().isEmpty()) {
