@@ -1,5 +1,5 @@
-// A page of texts exported as SVG and rendered by rsvg-convert: each text's
-// ink stands where our own painting of the page puts it.
+// A page of texts exported as SVG and rendered by rsvg-convert and Chromium:
+// each text's ink stands where our own painting of the page puts it.
 #include "SvgTextSupport.h"
 
 #include "export/SvgExportOptions.h"
@@ -113,7 +113,12 @@ TEST(SvgTextOracle, TextsRenderWhereThePagePaintsThem)
     auto along = coloured(plainText(QStringLiteral("text along a curve")), QColor(0, 0, 220), 20, 190);
     along->setTextPath(std::make_shared<TextPathRecord>(curve, 0.25f));
 
-    SlideModelPtr page = pageOf(QSize(kWidth, kHeight), {lines, columns, rightward, along});
+    // Runs in their own fonts and places, in the bottom right corner.
+    auto runs = coloured(plainText(QString()), QColor(0, 0, 0), 250, 240);
+    runs->setSyntax(true);
+    runs->setText(QStringLiteral("{$size=22;bold$Big} {$italic$and}\nsmall {$dy=6$low}"));
+
+    SlideModelPtr page = pageOf(QSize(kWidth, kHeight), {lines, columns, rightward, along, runs});
     const QImage ours = SvgWriter::renderPageImage(*page, 1.0f, 1.0f, SvgWriter::TYPE_INT_ARGB, false);
 
     QTemporaryDir dir;
@@ -129,6 +134,7 @@ TEST(SvgTextOracle, TextsRenderWhereThePagePaintsThem)
 
     const QRect columnsArea(200, 0, 100, 180);
     const QRect rightwardArea(300, 0, 120, 180);
+    const QRect runsArea(240, 200, 180, 120);
     const auto within = [](const QImage &image, const QRect &area, const InkTest &test) {
         const QRect box = inkBox(image.copy(area), test);
         return box.isEmpty() ? box : box.translated(area.topLeft());
@@ -137,6 +143,7 @@ TEST(SvgTextOracle, TextsRenderWhereThePagePaintsThem)
         SCOPED_TRACE(renderer);
         ASSERT_TRUE(theirs.save(dir.filePath(QLatin1String(renderer) + QStringLiteral(".png"))));
         expectNear(inkBox(theirs, dominant(0)), inkBox(ours, dominant(0)), "lines");
+        expectNear(within(theirs, runsArea, dark), within(ours, runsArea, dark), "runs");
         if (vertical) {
             expectColumnsNear(within(theirs, columnsArea, dominant(1)), within(ours, columnsArea, dominant(1)),
                               "columns");
@@ -156,7 +163,7 @@ TEST(SvgTextOracle, TextsRenderWhereThePagePaintsThem)
     if (!chromium)
         GTEST_SKIP() << "chromium is not installed or failed";
     expectTextsLikeOurs(*chromium, true, true, "chromium");
-    if (HasFailure()) {
+    if (HasFailure() || qEnvironmentVariableIsSet("KEEP")) {
         dir.setAutoRemove(false);
         ADD_FAILURE() << "renderings kept in " << dir.path().toStdString();
     }
