@@ -3,11 +3,7 @@
 #include "SvgTextSupport.h"
 
 #include "export/SvgAttributeWriter.h"
-#include "export/SvgElementWriterRegistry.h"
 #include "export/SvgNumberFormat.h"
-#include "format/DocumentNamespaces.h"
-#include "format/WrittenMap.h"
-#include "format/XmlSerializer.h"
 #include "util/ShapeBuilder.h"
 
 #include <gtest/gtest.h>
@@ -17,21 +13,6 @@
 using namespace svgtext;
 
 namespace {
-
-QString written(const XComponentPtr &element)
-{
-    QString text;
-    XmlSerializer out(&text);
-    out.startTag(QStringLiteral("svg"));
-    out.defaultNamespace(DocumentNamespaces::SVG);
-    out.namespaceDeclaration(DocumentNamespaces::XLINK, QStringLiteral("xlink"));
-    out.namespaceDeclaration(DocumentNamespaces::ZDQ, QStringLiteral("zdq"));
-    WrittenMap map;
-    SvgElementWriterRegistry::instance().writeElement(element, map, out);
-    out.endTag();
-    out.endDocument();
-    return text;
-}
 
 std::shared_ptr<XText> markup(const QString &text)
 {
@@ -153,7 +134,7 @@ TEST(SvgTextRunWriter, RunAttributesFollowTheirMarkup)
         SCOPED_TRACE(c.name);
         auto text = markup(c.markup);
         ASSERT_FALSE(text->getLayoutLines().isEmpty());
-        const QString svg = written(text);
+        const QString svg = writtenElement(text);
         ASSERT_EQ(elementsNamed(svg, QStringLiteral("text")).size(), 1);
         c.check(svg);
     }
@@ -162,7 +143,7 @@ TEST(SvgTextRunWriter, RunAttributesFollowTheirMarkup)
 TEST(SvgTextRunWriter, GlyphsStandWhereTheLayoutDrawsThem)
 {
     auto text = markup(QStringLiteral("first {$size=24$big} line\nsecond {$dy=-4$up}\n\nlast"));
-    const QString svg = written(text);
+    const QString svg = writtenElement(text);
     // Each run's lines at their draw positions, in reading order.
     QStringList expected;
     for (const TextRunPtr &run : text->getLayoutLines()) {
@@ -205,7 +186,7 @@ TEST(SvgTextRunWriter, SymbolsArePathsBeforeTheText)
     auto text = std::make_shared<XText>(0, 1.0f, true, true, pixelFont, pointFont,
                                         TextRunList{before, symbol, bare, spacer, after}, QStringList(),
                                         QStringLiteral("x y"));
-    const QString svg = written(text);
+    const QString svg = writtenElement(text);
 
     const QList<XmlElement> paths = elementsNamed(svg, QStringLiteral("path"));
     // The symbol's background (it paints one), its outline, the outline of

@@ -1,6 +1,10 @@
 #include "SvgTextSupport.h"
 
 #include "export/SvgDocumentExporter.h"
+#include "export/SvgElementWriterRegistry.h"
+#include "format/DocumentNamespaces.h"
+#include "format/WrittenMap.h"
+#include "format/XmlSerializer.h"
 #include "page/PresentationModel.h"
 
 namespace svgtext {
@@ -21,6 +25,26 @@ SlideModelPtr pageOf(const QSize &size, const XComponentList &elements)
     for (const XComponentPtr &element : elements)
         page->addObject(element);
     return page;
+}
+
+QString writtenElement(const XComponentPtr &element, int definitions)
+{
+    QString text;
+    XmlSerializer out(&text);
+    out.startTag(QStringLiteral("svg"));
+    out.defaultNamespace(DocumentNamespaces::SVG);
+    out.namespaceDeclaration(DocumentNamespaces::XLINK, QStringLiteral("xlink"));
+    out.namespaceDeclaration(DocumentNamespaces::ZDQ, QStringLiteral("zdq"));
+    WrittenMap written;
+    const SvgElementWriterRegistry &writers = SvgElementWriterRegistry::instance();
+    out.startTag(QStringLiteral("defs"));
+    for (int i = 0; i < definitions; ++i)
+        writers.writeDefs(element, written, out);
+    out.endTag();
+    writers.writeElement(element, written, out);
+    out.endTag();
+    out.endDocument();
+    return text;
 }
 
 QString exportedPage(const SlideModelPtr &page)

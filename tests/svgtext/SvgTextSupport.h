@@ -25,6 +25,11 @@ std::shared_ptr<XText> plainText(const QString &text, float points = 12.0f);
 // A white page of that size without border holding the elements.
 SlideModelPtr pageOf(const QSize &size, const XComponentList &elements);
 
+// The element through its writer, in an "svg" root declaring the
+// document's prefixes: a "defs" with its definitions written `definitions`
+// times (twice stands for an element in two lists), then the element.
+QString writtenElement(const XComponentPtr &element, int definitions = 1);
+
 // The whole SVG document of a presentation of the page, as the exporter
 // writes it (indented).
 QString exportedPage(const SlideModelPtr &page);

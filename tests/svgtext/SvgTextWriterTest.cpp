@@ -3,11 +3,7 @@
 #include "SvgTextSupport.h"
 
 #include "export/SvgAttributeWriter.h"
-#include "export/SvgElementWriterRegistry.h"
 #include "export/SvgNumberFormat.h"
-#include "format/DocumentNamespaces.h"
-#include "format/WrittenMap.h"
-#include "format/XmlSerializer.h"
 #include "util/TextEngine.h"
 #include "xcomponent/TextPathRecord.h"
 #include "xcomponent/XTextArt.h"
@@ -18,27 +14,11 @@ using namespace svgtext;
 
 namespace {
 
-// The element through its writer, in an "svg" root declaring the prefixes:
-// its definitions (written twice, as for an element in two lists), then
-// the element.
-QString written(const XComponentPtr &element)
+// The element with its definitions written twice, as for an element in two
+// lists.
+QString writtenTwice(const XComponentPtr &element)
 {
-    QString text;
-    XmlSerializer out(&text);
-    out.startTag(QStringLiteral("svg"));
-    out.defaultNamespace(DocumentNamespaces::SVG);
-    out.namespaceDeclaration(DocumentNamespaces::XLINK, QStringLiteral("xlink"));
-    out.namespaceDeclaration(DocumentNamespaces::ZDQ, QStringLiteral("zdq"));
-    WrittenMap map;
-    const SvgElementWriterRegistry &writers = SvgElementWriterRegistry::instance();
-    out.startTag(QStringLiteral("defs"));
-    writers.writeDefs(element, map, out);
-    writers.writeDefs(element, map, out);
-    out.endTag();
-    writers.writeElement(element, map, out);
-    out.endTag();
-    out.endDocument();
-    return text;
+    return writtenElement(element, 2);
 }
 
 // The line pitch the writer places lines by: the pixel font's line height
@@ -77,7 +57,7 @@ TEST(SvgTextWriter, LinesStepDownByTheLinesPassed)
         SCOPED_TRACE(c.text.toStdString());
         auto text = plainText(c.text);
         text->setLineSpacing(c.spacing);
-        const QList<XmlElement> spans = elementsNamed(written(text), QStringLiteral("tspan"));
+        const QList<XmlElement> spans = elementsNamed(writtenTwice(text), QStringLiteral("tspan"));
         ASSERT_EQ(spans.size(), c.steps.size());
         QStringList dys;
         for (int step : c.steps)
@@ -88,7 +68,7 @@ TEST(SvgTextWriter, LinesStepDownByTheLinesPassed)
     // 12 pt is laid out in 16 pixels: the step is that font's line height.
     auto text = plainText(QStringLiteral("a\n\nb"));
     EXPECT_EQ(text->getPixelFont().size(), 16.0f);
-    EXPECT_EQ(elementsNamed(written(text), QStringLiteral("tspan"))[1][QStringLiteral("dy")],
+    EXPECT_EQ(elementsNamed(writtenTwice(text), QStringLiteral("tspan"))[1][QStringLiteral("dy")],
               SvgNumberFormat::format(double(lineStep(*text) * 2.0f)));
 }
 
@@ -115,7 +95,7 @@ TEST(SvgTextWriter, ColumnsMoveLeftUnlessLeftToRight)
         text->setVertical(true);
         text->setLeftToRightColumns(c.leftToRight);
         text->setLineSpacing(c.spacing);
-        const QString svg = written(text);
+        const QString svg = writtenTwice(text);
         const QList<XmlElement> texts = elementsNamed(svg, QStringLiteral("text"));
         ASSERT_EQ(texts.size(), 1);
         EXPECT_EQ(texts[0][QStringLiteral("writing-mode")], QStringLiteral("tb"));
@@ -137,7 +117,7 @@ TEST(SvgTextWriter, TextOnAPathFollowsItsDefinition)
     curve.quadTo(100, -20, 200, 50);
     auto text = plainText(QStringLiteral("along\nthe path"));
     text->setTextPath(std::make_shared<TextPathRecord>(curve, 0.25f));
-    const QString svg = written(text);
+    const QString svg = writtenTwice(text);
 
     // One definition, whichever number of times the definitions are written.
     QList<XmlElement> paths;
@@ -159,7 +139,7 @@ TEST(SvgTextWriter, TextOnAPathFollowsItsDefinition)
 
     // The serializer escapes the text.
     text->setText(QStringLiteral("a <b> & c"));
-    EXPECT_TRUE(written(text).contains(QStringLiteral(">a &lt;b&gt; &amp; c</textPath>")));
+    EXPECT_TRUE(writtenTwice(text).contains(QStringLiteral(">a &lt;b&gt; &amp; c</textPath>")));
 }
 
 TEST(SvgTextWriter, GroupCarriesThePointFontAndTheRenderingHint)
@@ -179,7 +159,7 @@ TEST(SvgTextWriter, GroupCarriesThePointFontAndTheRenderingHint)
         c.element->setAntiAliasing(c.antiAliasing);
         const auto &text = dynamic_cast<const XText &>(*c.element);
         SCOPED_TRACE(text.getPointFont().size());
-        const QString svg = written(c.element);
+        const QString svg = writtenTwice(c.element);
         const XmlElement group = elementsNamed(svg, QStringLiteral("g"))[0];
         EXPECT_EQ(group[QStringLiteral("zdq:element-type")], QStringLiteral("xtext"));
         EXPECT_EQ(group[QStringLiteral("font-family")], kFamily);
