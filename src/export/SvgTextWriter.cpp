@@ -179,6 +179,9 @@ void SvgTextWriter::writeRuns(const XText &text, XmlSerializer &out)
     // What lies under the text first: backgrounds, and the symbols drawn as
     // shapes.
     for (const TextRunPtr &run : runs) {
+        // A spacer only makes room: the canvas draws nothing of it.
+        if (run->isSpacer())
+            continue;
         if (run->isSymbolShape()) {
             if (run->paintsBackground())
                 SvgTextRunWriter::writeDecoration(*run, out);

@@ -179,6 +179,7 @@ TEST(SvgTextRunWriter, SymbolsArePathsBeforeTheText)
     auto bare = std::make_shared<SquareSymbol>(false, false);
     bare->setBackground(QColor(Qt::green));
     auto spacer = std::make_shared<SquareSymbol>(true, true);
+    spacer->setBackground(QColor(Qt::blue));
     auto after = std::make_shared<TextRun>(QStringLiteral("y"));
     after->setX(false, 40);
     for (const TextRunPtr &run : TextRunList{before, symbol, bare, spacer, after})
