@@ -52,3 +52,55 @@ Prompter::FileChoice Prompter::runFileDialog(QWidget *owner, QFileDialog &dialog
     Q_UNUSED(dialog)
     return {};
 }
+
+Prompter::PaintChoice Prompter::choosePaint(QWidget *owner, const PaintAgentPtr &current)
+{
+    Q_UNUSED(owner)
+    Q_UNUSED(current)
+    return {};
+}
+
+std::optional<BasicStrokeParam> Prompter::chooseLineStyle(QWidget *owner, const BasicStrokeParam &stroke)
+{
+    Q_UNUSED(owner)
+    Q_UNUSED(stroke)
+    return std::nullopt;
+}
+
+std::optional<QList<ArrowStyle>> Prompter::customizeArrowheads(QWidget *owner, const QList<ArrowStyle> &current)
+{
+    Q_UNUSED(owner)
+    Q_UNUSED(current)
+    return std::nullopt;
+}
+
+Prompter::TextAnswer Prompter::editHyperlink(QWidget *owner, const QString &initial)
+{
+    Q_UNUSED(owner)
+    Q_UNUSED(initial)
+    return {};
+}
+
+Prompter::TextAnswer Prompter::editDescription(QWidget *owner, const QString &initial)
+{
+    Q_UNUSED(owner)
+    Q_UNUSED(initial)
+    return {};
+}
+
+std::optional<XComponentList> Prompter::editObjectXml(QWidget *owner, const XComponentPtr &element)
+{
+    Q_UNUSED(owner)
+    Q_UNUSED(element)
+    return std::nullopt;
+}
+
+std::optional<QString> Prompter::askText(QWidget *owner, const QString &title, const QString &message,
+                                         const QString &initial)
+{
+    Q_UNUSED(owner)
+    Q_UNUSED(title)
+    Q_UNUSED(message)
+    Q_UNUSED(initial)
+    return std::nullopt;
+}
