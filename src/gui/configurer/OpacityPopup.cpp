@@ -20,6 +20,9 @@ void OpacityPopup::open(const XComponentPtr &element, ObjectEditNotifier *notifi
     m_editor->load(element, notifier);
     layout()->addWidget(m_editor);
     adjustSize();
+    // Placed once its window exists: a window placed before has the
+    // platform's guess of a frame added to its position.
+    winId();
     move(topLeft);
     show();
 }
