@@ -68,10 +68,13 @@ QImage PaintSwatch::fillSwatch(const PaintAgentPtr &paint)
 
 QImage PaintSwatch::noPaintIcon()
 {
-    return iconOrClear(QStringLiteral(":/icons/dialogs/nullPaint.png"));
+    // Read once: a load shows it for every element without an outline.
+    static const QImage icon = iconOrClear(QStringLiteral(":/icons/dialogs/nullPaint.png"));
+    return icon;
 }
 
 QImage PaintSwatch::fillIcon()
 {
-    return iconOrClear(QStringLiteral(":/icons/mainFrame/fill.png"));
+    static const QImage icon = iconOrClear(QStringLiteral(":/icons/mainFrame/fill.png"));
+    return icon;
 }
