@@ -88,6 +88,10 @@ GeneralStyleEditor::GeneralStyleEditor(QWidget *parent)
     m_toolBar->setFloatable(false);
     m_toolBar->setMovable(false);
     m_toolBar->setIconSize(iconSize);
+    // Eleven buttons and the width box fill the tab's width as they are.
+    m_toolBar->setContentsMargins(0, 0, 0, 0);
+    m_toolBar->layout()->setSpacing(0);
+    m_toolBar->layout()->setContentsMargins(0, 0, 0, 0);
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(m_toolBar);
