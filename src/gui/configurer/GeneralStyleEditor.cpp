@@ -104,7 +104,6 @@ GeneralStyleEditor::GeneralStyleEditor(QWidget *parent)
     m_arrowButton = addButton(arrowIconPath, QStringLiteral("Define arrowhead"), false);
     m_backgroundButton = addButton(QStringLiteral(":/icons/mainFrame/xmlEdit.png"),
                                    QStringLiteral("Define selected object's background"), true);
-    m_backgroundAction = m_toolBar->actions().constLast();
     m_opacityButton = addButton(QStringLiteral(":/icons/dialogs/opacity.png"),
                                 QStringLiteral("Adjust selected object's opacity"), true);
     m_hyperlinkButton = addButton(QStringLiteral(":/icons/mainFrame/xlink.png"),
@@ -113,8 +112,6 @@ GeneralStyleEditor::GeneralStyleEditor(QWidget *parent)
                                 QStringLiteral("Edit selected object's tooltip"), false);
     m_idButton = addButton(QStringLiteral(":/icons/mainFrame/objName.png"), QStringLiteral("Edit selected object's ID"),
                            false);
-    for (QAction *action : m_toolBar->actions().mid(5))
-        m_elementActions << action;
 
     m_antiAliasingToggle = new BorderToggle(QStringLiteral(":/icons/mainFrame/antiAliaseOff.png"),
                                             QStringLiteral("Select to turn off anti-aliasing mode (object level)"));
@@ -127,7 +124,7 @@ GeneralStyleEditor::GeneralStyleEditor(QWidget *parent)
         toggle->setIconSize(iconSize);
     }
     m_toolBar->addWidget(m_antiAliasingToggle);
-    m_elementActions << m_toolBar->addWidget(m_bindingToggle);
+    m_toolBar->addWidget(m_bindingToggle);
 
     auto *strut = new QWidget(m_toolBar);
     strut->setFixedSize(4, 1);
@@ -136,10 +133,27 @@ GeneralStyleEditor::GeneralStyleEditor(QWidget *parent)
     m_lineSizeCombo->setFixedSize(90, BUTTON_SIZE);
     m_toolBar->addWidget(m_lineSizeCombo);
 
+    // A tool bar shows and hides its widgets through their actions.
+    const auto actionOf = [this](QWidget *control) {
+        for (QAction *action : m_toolBar->actions()) {
+            if (m_toolBar->widgetForAction(action) == control)
+                return action;
+        }
+        return static_cast<QAction *>(nullptr);
+    };
+    m_backgroundAction = actionOf(m_backgroundButton);
+    for (QWidget *control : std::initializer_list<QWidget *>{m_opacityButton, m_hyperlinkButton, m_tooltipButton,
+                                                             m_idButton, m_bindingToggle})
+        m_elementActions << actionOf(control);
+
     updateBrushSwatch(m_brushPaint);
     updateFillSwatch(m_fillPaint);
     showElementButtons(false, false);
+    connectControls();
+}
 
+void GeneralStyleEditor::connectControls()
+{
     connect(m_brushButton, &QToolButton::clicked, this, [this] { runEdit([this] { chooseBrushPaint(); }); });
     connect(m_fillButton, &QToolButton::clicked, this, [this] { runEdit([this] { chooseFillPaint(); }); });
     connect(m_lineStyleButton, &QToolButton::clicked, this,

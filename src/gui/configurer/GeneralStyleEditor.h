@@ -97,6 +97,8 @@ public:
 
 private:
     QToolButton *addButton(const QString &iconPath, const QString &toolTip, bool wideMargin);
+    // Each control calls its handler; a failure is told and goes no further.
+    void connectControls();
     // Shows or hides the element buttons (their tool-bar actions).
     void showElementButtons(bool shown, bool background);
     // The element and notifier to edit, when both are there.
