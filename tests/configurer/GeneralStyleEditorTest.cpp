@@ -22,11 +22,9 @@
 #include <QAction>
 #include <QCoreApplication>
 #include <QPointer>
-#include <QSlider>
 #include <QRegion>
+#include <QSlider>
 #include <QToolButton>
-#include <QToolBar>
-#include "gui/ObjectEditTabbedPane.h"
 
 #include <functional>
 
