@@ -1,4 +1,3 @@
-#include "action/DrawAction.h"
 #include "gui/ApplicationOwner.h"
 #include "gui/configurer/GeneralStyleEditor.h"
 #include "paint/ColorPaintAgent.h"
@@ -7,21 +6,13 @@
 #include "xcomponent/XShape.h"
 
 #include "BenchApplication.h"
+#include "IdleTool.h"
 
 #include <benchmark/benchmark.h>
 
 #include <memory>
 
 namespace {
-
-// The tool that loads the elements; it has no canvas.
-class LoadingTool : public DrawAction
-{
-public:
-    QString getActionName() const override { return QStringLiteral("LoadingTool"); }
-    DrawAction *getEditorOwner() override { return this; }
-    QString getDescription() const override { return getActionName(); }
-};
 
 std::shared_ptr<XShape> filledBox(double x, double y)
 {
@@ -52,7 +43,7 @@ void BM_GeneralStyleEditorLoad(benchmark::State &state)
 {
     ensureBenchApplication();
     ApplicationOwner owner;
-    LoadingTool tool;
+    IdleTool tool;
     GeneralStyleEditor *editor = GeneralStyleEditor::getInstance();
     const XComponentPtr element = picked(int(state.range(0)));
     for (auto _ : state) {

@@ -53,54 +53,37 @@ Prompter::FileChoice Prompter::runFileDialog(QWidget *owner, QFileDialog &dialog
     return {};
 }
 
-Prompter::PaintChoice Prompter::choosePaint(QWidget *owner, const PaintAgentPtr &current)
+Prompter::PaintChoice Prompter::choosePaint(QWidget *, const PaintAgentPtr &)
 {
-    Q_UNUSED(owner)
-    Q_UNUSED(current)
     return {};
 }
 
-std::optional<BasicStrokeParam> Prompter::chooseLineStyle(QWidget *owner, const BasicStrokeParam &stroke)
+std::optional<BasicStrokeParam> Prompter::chooseLineStyle(QWidget *, const BasicStrokeParam &)
 {
-    Q_UNUSED(owner)
-    Q_UNUSED(stroke)
     return std::nullopt;
 }
 
-std::optional<QList<ArrowStyle>> Prompter::customizeArrowheads(QWidget *owner, const QList<ArrowStyle> &current)
+std::optional<QList<ArrowStyle>> Prompter::customizeArrowheads(QWidget *, const QList<ArrowStyle> &)
 {
-    Q_UNUSED(owner)
-    Q_UNUSED(current)
     return std::nullopt;
 }
 
-Prompter::TextAnswer Prompter::editHyperlink(QWidget *owner, const QString &initial)
+Prompter::TextAnswer Prompter::editHyperlink(QWidget *, const QString &)
 {
-    Q_UNUSED(owner)
-    Q_UNUSED(initial)
     return {};
 }
 
-Prompter::TextAnswer Prompter::editDescription(QWidget *owner, const QString &initial)
+Prompter::TextAnswer Prompter::editDescription(QWidget *, const QString &)
 {
-    Q_UNUSED(owner)
-    Q_UNUSED(initial)
     return {};
 }
 
-std::optional<XComponentList> Prompter::editObjectXml(QWidget *owner, const XComponentPtr &element)
+std::optional<XComponentList> Prompter::editObjectXml(QWidget *, const XComponentPtr &)
 {
-    Q_UNUSED(owner)
-    Q_UNUSED(element)
     return std::nullopt;
 }
 
-std::optional<QString> Prompter::askText(QWidget *owner, const QString &title, const QString &message,
-                                         const QString &initial)
+std::optional<QString> Prompter::askText(QWidget *, const QString &, const QString &, const QString &)
 {
-    Q_UNUSED(owner)
-    Q_UNUSED(title)
-    Q_UNUSED(message)
-    Q_UNUSED(initial)
     return std::nullopt;
 }

@@ -12,8 +12,8 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
-#include <QPushButton>
 #include <QPointer>
+#include <QPushButton>
 #include <QTest>
 #include <QTimer>
 
@@ -23,24 +23,33 @@
 
 namespace {
 
-// Runs `act` on the message box once it is shown (polling, as exec() blocks
-// the test); gives up after two seconds, closing whatever modal is up.
-void whenBoxShows(std::function<void(QMessageBox &)> act)
+// Runs `act` on the modal dialog of that kind once it is shown; gives up
+// after two seconds, closing whatever modal is up (exec() blocks the
+// test, so this polls).
+template <typename Dialog>
+void whenDialogShows(std::function<void(Dialog &)> act)
 {
     auto *timer = new QTimer;
     auto tries = std::make_shared<int>(0);
     QObject::connect(timer, &QTimer::timeout, timer, [timer, tries, act] {
-        auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
-        if (box != nullptr && box->isVisible()) {
+        auto *dialog = qobject_cast<Dialog *>(QApplication::activeModalWidget());
+        if (dialog != nullptr && dialog->isVisible()) {
             timer->stop();
             timer->deleteLater();
-            act(*box);
+            act(*dialog);
         } else if (++*tries > 200) {
             timer->stop();
             timer->deleteLater();
+            if (QWidget *modal = QApplication::activeModalWidget())
+                modal->close();
         }
     });
     timer->start(10);
+}
+
+void whenBoxShows(std::function<void(QMessageBox &)> act)
+{
+    whenDialogShows<QMessageBox>(std::move(act));
 }
 
 QAbstractButton *standardButton(QMessageBox &box, QMessageBox::StandardButton which)
@@ -115,29 +124,6 @@ TEST(PrompterTest, InstalledPrompterAnswersUntilReplaced)
 
     Prompter::install(nullptr);
     EXPECT_NE(dynamic_cast<MessageBoxPrompter *>(&Prompter::get()), nullptr);
-}
-
-// Runs `act` on the modal dialog of that kind once it is shown; gives up
-// after two seconds.
-template <typename Dialog>
-void whenDialogShows(std::function<void(Dialog &)> act)
-{
-    auto *timer = new QTimer;
-    auto tries = std::make_shared<int>(0);
-    QObject::connect(timer, &QTimer::timeout, timer, [timer, tries, act] {
-        auto *dialog = qobject_cast<Dialog *>(QApplication::activeModalWidget());
-        if (dialog != nullptr && dialog->isVisible()) {
-            timer->stop();
-            timer->deleteLater();
-            act(*dialog);
-        } else if (++*tries > 200) {
-            timer->stop();
-            timer->deleteLater();
-            if (QWidget *modal = QApplication::activeModalWidget())
-                modal->close();
-        }
-    });
-    timer->start(10);
 }
 
 // The editing dialogs of the property editors: the base form shows nothing

@@ -71,6 +71,24 @@ XComponentList withMembers(const XComponentList &elements)
     return all;
 }
 
+// Stores the text a one-line dialog gave for an element (`change` sets it
+// and answers its record) and tells it on the message line; cancelled, the
+// message line is emptied. An emptied field stores no text, and the
+// message then ends with the empty text.
+void storeText(const Prompter::TextAnswer &answer, const XComponentPtr &element, ObjectEditNotifier *notifier,
+               const QString &message,
+               const std::function<UndoAtomPtr(const QString &, const std::shared_ptr<UndoObserver> &)> &change)
+{
+    if (!answer.accepted) {
+        LayerBrowser::showMessage(QString());
+        return;
+    }
+    const QString text = answer.text.value_or(QString());
+    ElementEdit edit(element, notifier);
+    edit.finish(change(text, edit.receptor()));
+    LayerBrowser::showMessage(message + text);
+}
+
 } // namespace
 
 GeneralStyleEditor *GeneralStyleEditor::getInstance()
@@ -210,6 +228,18 @@ bool GeneralStyleEditor::hasTarget() const
     return getElement() && getNotifier();
 }
 
+void GeneralStyleEditor::editElement(const std::function<void(XComponent &)> &change, RecordFactory record)
+{
+    if (!hasTarget())
+        return;
+    const XComponentPtr element = getElement();
+    ElementEdit edit(element, getNotifier());
+    // The state before this edit, copied now: a load copies nothing.
+    const XComponentPtr before = element->clone();
+    change(*element);
+    edit.finish(record(edit.receptor(), before, element));
+}
+
 QPoint GeneralStyleEditor::belowButton(const QToolButton *button) const
 {
     return button->mapToGlobal(QPoint(0, button->height()));
@@ -314,14 +344,12 @@ void GeneralStyleEditor::chooseBrushPaint()
         paint = choice.paint ? choice.paint->clone() : nullptr;
         opacity = choice.opacity;
     }
-    if (hasTarget()) {
-        const XComponentPtr element = getElement();
-        ElementEdit edit(element, getNotifier());
-        const XComponentPtr before = element->clone();
-        element->setStrokePaint(paint);
-        element->setStrokeOpacity(opacity);
-        edit.finish(UndoAtomBrushPaint::create(edit.receptor(), before, element));
-    }
+    editElement(
+        [&](XComponent &element) {
+            element.setStrokePaint(paint);
+            element.setStrokeOpacity(opacity);
+        },
+        &UndoAtomBrushPaint::create);
     m_brushPaint = paint;
     m_brushOpacity = opacity;
     updateBrushSwatch(paint);
@@ -339,14 +367,12 @@ void GeneralStyleEditor::chooseFillPaint()
         paint = choice.paint;
         opacity = choice.opacity;
     }
-    if (hasTarget()) {
-        const XComponentPtr element = getElement();
-        ElementEdit edit(element, getNotifier());
-        const XComponentPtr before = element->clone();
-        element->setFillPaint(paint);
-        element->setFillOpacity(opacity);
-        edit.finish(UndoAtomFillPaint::create(edit.receptor(), before, element));
-    }
+    editElement(
+        [&](XComponent &element) {
+            element.setFillPaint(paint);
+            element.setFillOpacity(opacity);
+        },
+        &UndoAtomFillPaint::create);
     m_fillPaint = paint;
     m_fillOpacity = opacity;
     updateFillSwatch(paint);
@@ -360,13 +386,9 @@ void GeneralStyleEditor::applyStroke(const GenericStrokePtr &current,
                                      const std::function<GenericStrokePtr(const GenericStrokePtr &)> &forElement)
 {
     if (hasTarget()) {
-        const XComponentPtr element = getElement();
         // Made first: a stroke the factory refuses changes nothing.
-        const GenericStrokePtr stroke = forElement(element->getLineStyle());
-        ElementEdit edit(element, getNotifier());
-        const XComponentPtr before = element->clone();
-        element->setLineStyle(stroke);
-        edit.finish(UndoAtomLineStyle::create(edit.receptor(), before, element));
+        const GenericStrokePtr stroke = forElement(getElement()->getLineStyle());
+        editElement([&stroke](XComponent &element) { element.setLineStyle(stroke); }, &UndoAtomLineStyle::create);
     }
     m_stroke = current;
     showStrokePreview(current);
@@ -406,13 +428,8 @@ void GeneralStyleEditor::lineWidthChosen(const QString &text)
 
 void GeneralStyleEditor::applyArrowheads(const QList<ArrowStyle> &arrowheads)
 {
-    if (hasTarget()) {
-        const XComponentPtr element = getElement();
-        ElementEdit edit(element, getNotifier());
-        const XComponentPtr before = element->clone();
-        element->setArrowStyles(arrowheads);
-        edit.finish(UndoAtomArrowhead::create(edit.receptor(), before, element));
-    }
+    editElement([&arrowheads](XComponent &element) { element.setArrowStyles(arrowheads); },
+                &UndoAtomArrowhead::create);
     m_arrowheads = arrowheads;
     showArrowheadPreview(arrowheads);
 }
@@ -436,13 +453,8 @@ void GeneralStyleEditor::moreArrowheads()
 
 void GeneralStyleEditor::antiAliasingClicked(bool selected)
 {
-    if (!hasTarget())
-        return;
-    const XComponentPtr element = getElement();
-    ElementEdit edit(element, getNotifier());
-    const XComponentPtr before = element->clone();
-    element->setAntiAliasing(!selected);
-    edit.finish(UndoAtomAntiAliasing::create(edit.receptor(), before, element));
+    editElement([selected](XComponent &element) { element.setAntiAliasing(!selected); },
+                &UndoAtomAntiAliasing::create);
 }
 
 void GeneralStyleEditor::bindingClicked(bool selected)
@@ -467,18 +479,12 @@ void GeneralStyleEditor::editHyperlink()
     if (!hasTarget())
         return;
     const XComponentPtr element = getElement();
-    const Prompter::TextAnswer answer = Prompter::get().editHyperlink(window(), element->getLink());
-    if (!answer.accepted) {
-        LayerBrowser::showMessage(QString());
-        return;
-    }
-    // An emptied field removes the link.
-    const QString link = answer.text.value_or(QString());
     const QString old = element->getLink();
-    ElementEdit edit(element, getNotifier());
-    element->setLink(link, QStringLiteral("new"));
-    edit.finish(std::make_shared<UndoAtomHyperlink>(edit.receptor(), link, old, element));
-    LayerBrowser::showMessage(QStringLiteral("Hyperlink added: ") + link);
+    storeText(Prompter::get().editHyperlink(window(), old), element, getNotifier(), QStringLiteral("Hyperlink added: "),
+              [&](const QString &link, const std::shared_ptr<UndoObserver> &receptor) -> UndoAtomPtr {
+                  element->setLink(link, QStringLiteral("new"));
+                  return std::make_shared<UndoAtomHyperlink>(receptor, link, old, element);
+              });
 }
 
 void GeneralStyleEditor::editTooltip()
@@ -486,17 +492,12 @@ void GeneralStyleEditor::editTooltip()
     if (!hasTarget())
         return;
     const XComponentPtr element = getElement();
-    const Prompter::TextAnswer answer = Prompter::get().editDescription(window(), element->getTooltip());
-    if (!answer.accepted) {
-        LayerBrowser::showMessage(QString());
-        return;
-    }
-    const QString tooltip = answer.text.value_or(QString());
     const QString old = element->getTooltip();
-    ElementEdit edit(element, getNotifier());
-    element->setTooltip(tooltip);
-    edit.finish(std::make_shared<UndoAtomDescription>(edit.receptor(), tooltip, old, element));
-    LayerBrowser::showMessage(QStringLiteral("Tooltip added: ") + tooltip);
+    storeText(Prompter::get().editDescription(window(), old), element, getNotifier(), QStringLiteral("Tooltip added: "),
+              [&](const QString &tooltip, const std::shared_ptr<UndoObserver> &receptor) -> UndoAtomPtr {
+                  element->setTooltip(tooltip);
+                  return std::make_shared<UndoAtomDescription>(receptor, tooltip, old, element);
+              });
 }
 
 void GeneralStyleEditor::editId()

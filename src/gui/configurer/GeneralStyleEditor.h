@@ -4,10 +4,12 @@
 #include "paint/PaintAgent.h"
 #include "stroke/GenericStroke.h"
 #include "xcomponent/ArrowStyle.h"
+#include "xundo/UndoAtom.h"
 
 #include <QList>
 
 #include <functional>
+#include <memory>
 
 class ArrowPopup;
 class BorderToggle;
@@ -17,6 +19,8 @@ class OpacityPopup;
 class QAction;
 class QToolBar;
 class QToolButton;
+class UndoObserver;
+class XComponent;
 
 // The "General" tab of every kind: a tool bar that shows and edits the
 // outline (brush) paint, the fill paint, the line style and width, the
@@ -103,6 +107,12 @@ private:
     void showElementButtons(bool shown, bool background);
     // The element and notifier to edit, when both are there.
     bool hasTarget() const;
+    // The record of an edit, from the element before and after it.
+    using RecordFactory = UndoAtomPtr (*)(const std::shared_ptr<UndoObserver> &, const XComponentPtr &,
+                                          const XComponentPtr &);
+    // With an element loaded: `change` edits it, and the edit is reported
+    // to the notifier with its record. Nothing without an element.
+    void editElement(const std::function<void(XComponent &)> &change, RecordFactory record);
     QPoint belowButton(const QToolButton *button) const;
 
     void chooseBrushPaint();
