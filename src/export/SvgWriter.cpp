@@ -120,6 +120,13 @@ QString htmlText(const QString &text)
     return escaped;
 }
 
+// ScriptString::escape, and "<!--" broken up as well: inside an HTML script
+// element it would keep a later "</script>" from ending the element.
+QString pageScriptString(const QString &text)
+{
+    return ScriptString::escape(text).replace(QStringLiteral("<!--"), QStringLiteral("<\\!--"));
+}
+
 QString scriptVariable(const QString &name, const QString &content)
 {
     return QStringLiteral("var ") + name + QStringLiteral("='") + content + QStringLiteral("';") + SEPARATOR;
@@ -245,7 +252,8 @@ QString SvgWriter::splashPathOf(const QString &svgPath)
 {
     const qsizetype nameStart = svgPath.lastIndexOf(u'/') + 1;
     const qsizetype dot = svgPath.lastIndexOf(u'.');
-    return (dot >= nameStart ? svgPath.left(dot) : svgPath) + SPLASH_SUFFIX;
+    // As for extensions, a name's leading dot begins no suffix.
+    return (dot > nameStart ? svgPath.left(dot) : svgPath) + SPLASH_SUFFIX;
 }
 
 std::optional<QString> SvgWriter::buildSplashPage(const QString &svgName, const PresentationModel &presentation)
@@ -284,7 +292,7 @@ QString SvgWriter::buildSplashScript(const QString &svgName, const PresentationM
     script +=
         scriptVariable(QStringLiteral("SLIDESHOW_MAX_HEIGHT"), XmlSerializer::integerText(qint64(size.height()) + 1));
     // A file name, used as an address: escaped as it stands, its quotes kept.
-    script += scriptVariable(QStringLiteral("SLIDESHOW_FILE"), ScriptString::escape(svgName));
+    script += scriptVariable(QStringLiteral("SLIDESHOW_FILE"), pageScriptString(svgName));
     script += scriptVariable(QStringLiteral("SLIDESHOW_TITLE"), escapeForScript(htmlText(metadata.getTitle())));
     const QString abstract = metadata.getAbstractText();
     script += scriptVariable(QStringLiteral("DOC_ABSTRACT"),
@@ -308,7 +316,7 @@ QString SvgWriter::escapeForScript(const QString &text)
     QString replaced = text;
     replaced.replace(u'\'', u'"');
     replaced.replace(u'\n', QStringLiteral("<br>"));
-    return ScriptString::escape(replaced);
+    return pageScriptString(replaced);
 }
 
 // --- Pages as files ------------------------------------------------------------------

@@ -63,7 +63,8 @@ public:
     // --- The start page ----------------------------------------------------------
 
     // The start page's path for a slide show: the path up to the last dot of
-    // its file name (the whole path without one), then "_splash.htm".
+    // its file name (the whole path when there is none, or only a leading
+    // one), then "_splash.htm".
     static QString splashPathOf(const QString &svgPath);
     // The start page of the slide show svgName (a bare file name): the first
     // template that exists (~/.stellarc/template/htmlSplashForSvg.htm, the
