@@ -79,8 +79,11 @@ bool writeImageFile(const QImage &image, const QString &path, const char *format
     if (quality >= 0)
         writer.setQuality(quality);
     if (!writer.write(image)) {
-        deviceFailed = writer.error() == QImageWriter::DeviceError;
-        reason = writer.errorString();
+        // Encoders tell a refused write apart or not; the file knows why.
+        const QString fileReason = output.device().errorString();
+        deviceFailed = writer.error() == QImageWriter::DeviceError
+                       || (!fileReason.isEmpty() && fileReason != QStringLiteral("Unknown error"));
+        reason = deviceFailed ? ExportFileOutput::refusedWrite(path, output.device()) : writer.errorString();
         return false;
     }
     if (!output.commit()) {

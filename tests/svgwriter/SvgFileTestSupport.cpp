@@ -14,6 +14,7 @@
 #include <QImage>
 #include <QProcess>
 #include <QRandomGenerator>
+#include <QSaveFile>
 #include <QStandardPaths>
 
 namespace svgwriter {
@@ -35,6 +36,10 @@ protected:
     {
         if (size > m_left) {
             setErrorString(QStringLiteral("No space left on device"));
+            // As a full disk does: the file remembers that a write failed
+            // and refuses to be committed, also for a writer that goes on.
+            if (auto *file = qobject_cast<QSaveFile *>(&m_target))
+                file->cancelWriting();
             return -1;
         }
         m_left -= size;
