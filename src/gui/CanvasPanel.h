@@ -282,7 +282,6 @@ signals:
     void treeModelChanged(QStandardItemModel *model);
 
 public:
-
     // --- Repaint and XOR feedback -------------------------------------------------
 
     // Repaints the integer bounds of the page-coordinate shape mapped through

@@ -17,7 +17,7 @@ public:
     enum Role {
         // "(" + count + ")", prefixed "@" for the layer shown alone, else
         // "*" for the active layer.
-        CountTextRole = Qt::UserRole + 1,
+        CountTextRole = Qt::UserRole + 100,
         // True when the count is drawn emphasised (the solo or active layer).
         CountEmphasisRole,
         // True while the layer is hidden.

@@ -227,15 +227,15 @@ bool LayerPopupMenu::pressed(const QMouseEvent &event, int clickCount)
         popUp(row, position);
         return true;
     }
-    const auto *model = qobject_cast<const QStandardItemModel *>(row.model());
-    const QStandardItem *item = model ? model->itemFromIndex(row) : nullptr;
+    auto *model = qobject_cast<QStandardItemModel *>(m_tree->model());
+    QStandardItem *item = model ? model->itemFromIndex(row) : nullptr;
     if (!item)
         return false;
     if (item->type() == CanvasNode::Type) {
         canvas->clearSoloLayer();
         canvas->update();
     } else if (item->type() == LayerNode::Type) {
-        auto *node = const_cast<LayerNode *>(static_cast<const LayerNode *>(item));
+        auto *node = static_cast<LayerNode *>(item);
         if (clickCount >= 2) {
             canvas->showOnlyLayer(node);
         } else {
