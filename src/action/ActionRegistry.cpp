@@ -9,6 +9,9 @@
 #include "action/ActionFlipHorizontal.h"
 #include "action/ActionFlipVertical.h"
 #include "action/ActionMove.h"
+#include "action/ActionRotate.h"
+#include "action/ActionScale.h"
+#include "action/ActionShear.h"
 #include "action/DrawAction.h"
 #include "action/DrawingConstraints.h"
 #include "action/RegularPolygonTool.h"
@@ -61,6 +64,10 @@ void ActionRegistry::registerTools()
     add(std::make_shared<ActionDrawEllipse>(), ActionDrawEllipse::key());
     add(std::make_shared<RegularPolygonTool>(), RegularPolygonTool::key());
     add(std::make_shared<TableTool>(), TableTool::key());
+    // The rotate, skew and scale tools.
+    add(std::make_shared<ActionRotate>(), ActionRotate::key());
+    add(std::make_shared<ActionShear>(), ActionShear::key());
+    add(std::make_shared<ActionScale>(), ActionScale::key());
 }
 
 void ActionRegistry::add(const std::shared_ptr<DrawAction> &tool, const QString &key)
