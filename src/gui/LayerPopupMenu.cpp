@@ -138,10 +138,10 @@ const QString &LayerPopupMenu::noSlotBelowText()
 }
 
 LayerPopupMenu::LayerPopupMenu(CanvasTree *tree)
-    : QObject(tree), m_tree(tree)
+    : QObject(tree), m_tree(tree), m_viewport(tree ? tree->viewport() : nullptr)
 {
-    if (tree)
-        tree->viewport()->installEventFilter(this);
+    if (m_viewport)
+        m_viewport->installEventFilter(this);
 }
 
 QMenu *LayerPopupMenu::createPageMenu(CanvasPanel *canvas, QWidget *parent)
@@ -204,10 +204,12 @@ QMenu *LayerPopupMenu::createLayerMenu(CanvasPanel *canvas, LayerNode *node, QWi
 
 bool LayerPopupMenu::eventFilter(QObject *watched, QEvent *event)
 {
-    if (!m_tree || watched != m_tree->viewport())
-        return false;
+    // The type first: the viewport still sends events while the tree is
+    // being destroyed, when the tree may not be looked at any more.
     const QEvent::Type type = event->type();
     if (type != QEvent::MouseButtonPress && type != QEvent::MouseButtonDblClick)
+        return false;
+    if (!m_viewport || watched != m_viewport.data() || !m_tree)
         return false;
     bool taken = false;
     runGuarded(m_tree, [&] {

@@ -57,5 +57,6 @@ private:
     void popUp(const QModelIndex &row, const QPoint &position);
 
     QPointer<CanvasTree> m_tree;
+    QPointer<QWidget> m_viewport;
     QPointer<QMenu> m_menu;
 };
