@@ -33,15 +33,13 @@ std::shared_ptr<ScriptedPrompter::Log> ScriptedPrompter::installWith(const QList
 
 Prompter::Answer ScriptedPrompter::ask(QWidget *owner, const QString &title, const QString &text, Buttons buttons)
 {
-    Q_UNUSED(owner);
-    m_log->records.append({title, text, buttons, true});
+    m_log->records.append({title, text, buttons, true, owner});
     return m_log->answers.isEmpty() ? Answer::Closed : m_log->answers.takeFirst();
 }
 
 void ScriptedPrompter::inform(QWidget *owner, const QString &title, const QString &text)
 {
-    Q_UNUSED(owner);
-    m_log->records.append({title, text, {}, false});
+    m_log->records.append({title, text, {}, false, owner});
 }
 
 Prompter::FileChoice ScriptedPrompter::runFileDialog(QWidget *owner, QFileDialog &dialog)

@@ -25,6 +25,7 @@ public:
         QString text;
         Buttons buttons;
         bool question = true;
+        QPointer<QWidget> owner = {};
     };
 
     // One scripted file dialog: approved or not, the path typed (relative to
