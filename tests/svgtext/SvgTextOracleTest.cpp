@@ -14,6 +14,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <iostream>
 
 using namespace svgtext;
 
@@ -163,8 +164,8 @@ TEST(SvgTextOracle, TextsRenderWhereThePagePaintsThem)
     if (!chromium)
         GTEST_SKIP() << "chromium is not installed or failed";
     expectTextsLikeOurs(*chromium, true, true, "chromium");
-    if (HasFailure() || qEnvironmentVariableIsSet("KEEP")) {
+    if (HasFailure()) {
         dir.setAutoRemove(false);
-        ADD_FAILURE() << "renderings kept in " << dir.path().toStdString();
+        std::cerr << "renderings kept in " << dir.path().toStdString() << '\n';
     }
 }
