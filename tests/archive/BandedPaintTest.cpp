@@ -2,7 +2,7 @@
 
 #include "export/BandedPagePainter.h"
 #include "export/SvgWriter.h"
-#include "fileIO/WarningCollector.h"
+#include "util/WarningCollector.h"
 #include "format/ElementRegistry.h"
 #include "format/ReadContext.h"
 #include "page/SlideModel.h"
