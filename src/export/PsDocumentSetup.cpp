@@ -12,5 +12,6 @@ QString PsDocumentSetup::mediaName(const QSizeF &size)
     const QPageSize::PageSizeId id = QPageSize::id(portrait, QPageSize::Point, QPageSize::FuzzyMatch);
     if (id != QPageSize::Custom)
         return QPageSize::key(id);
-    return QStringLiteral("Custom%1x%2").arg(MathUtil::roundToLong(size.width())).arg(MathUtil::roundToLong(size.height()));
+    return QStringLiteral("Custom%1x%2").arg(MathUtil::roundToLong(portrait.width()))
+        .arg(MathUtil::roundToLong(portrait.height()));
 }

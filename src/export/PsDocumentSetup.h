@@ -11,7 +11,8 @@ struct PsDocumentSetup {
     struct Page {
         QSizeF size;
         bool landscape = false;
-        // A name token: "Letter", "A4", or "Custom612x1000".
+        // A name token of the medium the page is on, whichever way it is
+        // turned: "Letter", "A4", or "Custom612x1000".
         QString media;
     };
 
@@ -22,7 +23,7 @@ struct PsDocumentSetup {
     int languageLevel = 2;
     bool landscape = false;
 
-    // The medium name of a page size in points: the standard size Qt knows
-    // for it, else a custom name of the rounded size.
+    // The medium name of a page size in points, turned to portrait: the
+    // standard size Qt knows for it, else a custom name of the rounded size.
     static QString mediaName(const QSizeF &size);
 };

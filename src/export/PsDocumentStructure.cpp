@@ -40,7 +40,10 @@ void writeBox(PsOutput &output, const QSizeF &size, bool highResolution)
 
 void writeMedia(PsOutput &output, const PsDocumentSetup::Page &page)
 {
+    // The medium as it is fed, portrait; the page says how it is turned.
     QSizeF size = page.size;
+    if (size.width() > size.height())
+        size.transpose();
     output << page.media.toLatin1() << ' ';
     output.coordinate(size.width()).coordinate(size.height());
     output << "0 () ()\n";

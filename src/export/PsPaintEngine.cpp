@@ -261,7 +261,7 @@ void PsPaintEngine::syncClip()
         const QPainterPath &path = wanted.at(i).path;
         usePageMatrix();
         if (path.isEmpty())
-            m_output << "0 0 0 0 re";
+            m_output << "0 0 0 0 re\n";
         else
             writePath(path);
         m_output << (path.fillRule() == Qt::OddEvenFill ? "eW n\n" : "W n\n");
