@@ -4,6 +4,7 @@
 
 #include <QFileDialog>
 #include <QMessageBox>
+#include <QPrintDialog>
 #include <QPushButton>
 
 Prompter::Answer MessageBoxPrompter::ask(QWidget *owner, const QString &title, const QString &text, Buttons buttons)
@@ -64,4 +65,10 @@ Prompter::FileChoice MessageBoxPrompter::runFileDialog(QWidget *owner, QFileDial
         }
     }
     return choice;
+}
+
+bool MessageBoxPrompter::runPrintDialog(QWidget *owner, QPrinter &printer)
+{
+    QPrintDialog dialog(&printer, owner);
+    return dialog.exec() == QDialog::Accepted;
 }

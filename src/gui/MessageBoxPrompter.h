@@ -16,4 +16,6 @@ public:
     // exec() of the dialog; the filter index is that of the selected name
     // filter among the dialog's name filters.
     FileChoice runFileDialog(QWidget *owner, QFileDialog &dialog) override;
+    // QPrintDialog on the printer.
+    bool runPrintDialog(QWidget *owner, QPrinter &printer) override;
 };

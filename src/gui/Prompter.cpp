@@ -52,3 +52,10 @@ Prompter::FileChoice Prompter::runFileDialog(QWidget *owner, QFileDialog &dialog
     Q_UNUSED(dialog)
     return {};
 }
+
+bool Prompter::runPrintDialog(QWidget *owner, QPrinter &printer)
+{
+    Q_UNUSED(owner)
+    Q_UNUSED(printer)
+    return false;
+}

@@ -7,6 +7,7 @@
 
 class PresentationModel;
 class QFileDialog;
+class QPrinter;
 class QWidget;
 
 // The one way the program asks the user a question or tells him something in
@@ -56,6 +57,12 @@ public:
     // configured by its caller, who applies the choice. This base form shows
     // nothing and answers as a cancelled dialog would.
     virtual FileChoice runFileDialog(QWidget *owner, QFileDialog &dialog);
+
+    // Runs the modal print dialog on the printer over `owner` (may be null):
+    // the user's choices (printer, paper, orientation, copies) go into the
+    // printer; true when printing was confirmed. This base form shows
+    // nothing and answers as a cancelled dialog would.
+    virtual bool runPrintDialog(QWidget *owner, QPrinter &printer);
 
     // The installed prompter; the message-box form until another is installed.
     static Prompter &get();

@@ -3,6 +3,7 @@
 #include "gui/CustomizableFileChooser.h"
 
 #include <QDir>
+#include <QPrinter>
 
 ScriptedPrompter::ScriptedPrompter(std::shared_ptr<Log> log)
     : m_log(std::move(log))
@@ -63,4 +64,12 @@ Prompter::FileChoice ScriptedPrompter::runFileDialog(QWidget *owner, QFileDialog
         choice.file = QDir::cleanPath(dialog.directory().absoluteFilePath(answer.path));
     choice.filterIndex = answer.filterIndex >= 0 ? answer.filterIndex : selected;
     return choice;
+}
+
+bool ScriptedPrompter::runPrintDialog(QWidget *owner, QPrinter &printer)
+{
+    m_log->printRecords.append({printer.docName(), printer.pageLayout(), owner});
+    if (m_log->onPrintDialog)
+        m_log->onPrintDialog(printer);
+    return !m_log->printAnswers.isEmpty() && m_log->printAnswers.takeFirst();
 }

@@ -4,6 +4,7 @@
 
 #include <QFileDialog>
 #include <QList>
+#include <QPageLayout>
 #include <QPointer>
 #include <QString>
 #include <QStringList>
@@ -51,6 +52,14 @@ public:
         QStringList nameFilters;
     };
 
+    // What the printer looked like when a print dialog was run.
+    struct PrintRecord
+    {
+        QString docName;
+        QPageLayout layout;
+        QPointer<QWidget> owner;
+    };
+
     // Shared with the test, which keeps reading it after installing.
     struct Log
     {
@@ -60,6 +69,13 @@ public:
         QList<FileRecord> fileRecords;
         // Called with the live dialog before it is answered, when set.
         std::function<void(QFileDialog &)> onFileDialog;
+        // Whether each print dialog is confirmed, in order; a dialog beyond
+        // the script is cancelled.
+        QList<bool> printAnswers;
+        QList<PrintRecord> printRecords;
+        // Called with the printer before the dialog is answered, as a user
+        // would change it, when set.
+        std::function<void(QPrinter &)> onPrintDialog;
     };
 
     explicit ScriptedPrompter(std::shared_ptr<Log> log);
@@ -70,6 +86,7 @@ public:
     Answer ask(QWidget *owner, const QString &title, const QString &text, Buttons buttons) override;
     void inform(QWidget *owner, const QString &title, const QString &text) override;
     FileChoice runFileDialog(QWidget *owner, QFileDialog &dialog) override;
+    bool runPrintDialog(QWidget *owner, QPrinter &printer) override;
 
 private:
     std::shared_ptr<Log> m_log;
