@@ -1,7 +1,7 @@
 #include "export/PsPageAnalyzer.h"
 
-#include "export/PsDeviceMetrics.h"
 #include "page/PageFormat.h"
+#include "page/PointDeviceMetrics.h"
 #include "page/Printable.h"
 
 #include <QPainter>
@@ -20,7 +20,7 @@ QPaintEngine *PsPageAnalyzer::paintEngine() const
 
 int PsPageAnalyzer::metric(PaintDeviceMetric metric) const
 {
-    return PsDeviceMetrics::metric(metric, m_pageSize);
+    return PointDeviceMetrics::metric(metric, m_pageSize);
 }
 
 PsPageProfile PsPageAnalyzer::analyze(Printable &printable, const PageFormat &format, int pageIndex)

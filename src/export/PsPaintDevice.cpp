@@ -1,6 +1,6 @@
 #include "export/PsPaintDevice.h"
 
-#include "export/PsDeviceMetrics.h"
+#include "page/PointDeviceMetrics.h"
 
 PsPaintDevice::PsPaintDevice(QIODevice *output, const PsDocumentSetup &setup)
     : m_output(output), m_engine(std::make_unique<PsPaintEngine>(m_output, setup))
@@ -29,5 +29,5 @@ int PsPaintDevice::metric(PaintDeviceMetric metric) const
     const PsDocumentSetup &setup = m_engine->setup();
     const int page = std::clamp(m_engine->pageIndex(), 0, int(setup.pages.size()) - 1);
     const QSizeF size = setup.pages.isEmpty() ? QSizeF(612, 792) : setup.pages.at(page).size;
-    return PsDeviceMetrics::metric(metric, size);
+    return PointDeviceMetrics::metric(metric, size);
 }

@@ -1,12 +1,12 @@
 #include "export/PsPaintEngine.h"
 
-#include "export/PsDeviceMetrics.h"
 #include "export/PsDocumentStructure.h"
 #include "export/PsImageWriter.h"
 #include "export/PsNumberFormat.h"
 #include "export/PsOutput.h"
 #include "export/PsRasterPatch.h"
 #include "export/PsShadingWriter.h"
+#include "page/PointDeviceMetrics.h"
 
 #include <QPainter>
 #include <QPixmap>
@@ -577,7 +577,7 @@ void PsPaintEngine::paintBrushInClip(const QBrush &brush, const QRectF &objectBo
     if (area.isEmpty())
         return;
     // Qt's patterns are drawn in device pixels, a point each here.
-    const double dpi = isPattern(brush.style()) ? PsDeviceMetrics::RESOLUTION : PsRasterPatch::FILL_DPI;
+    const double dpi = isPattern(brush.style()) ? PointDeviceMetrics::RESOLUTION : PsRasterPatch::FILL_DPI;
     const QImage raster =
         PsRasterPatch::render(area, dpi, QColor(Qt::transparent), [&](QPainter &graphics) {
             // The whole raster, in user space.

@@ -1,6 +1,6 @@
 #include "export/PsRasterPatch.h"
 
-#include "export/PsDeviceMetrics.h"
+#include "page/PointDeviceMetrics.h"
 
 #include <QPainter>
 #include <QtDebug>
@@ -15,7 +15,7 @@ QSize PsRasterPatch::rasterSize(const QSizeF &area, double dpi)
     const double height = area.height();
     if (!std::isfinite(width) || !std::isfinite(height) || width <= 0.0 || height <= 0.0 || !(dpi > 0.0))
         return {};
-    const double asked = dpi / PsDeviceMetrics::RESOLUTION;
+    const double asked = dpi / PointDeviceMetrics::RESOLUTION;
     const auto pixels = [width, height](double scale) {
         return std::max(1.0, std::ceil(width * scale)) * std::max(1.0, std::ceil(height * scale));
     };
@@ -28,7 +28,7 @@ QSize PsRasterPatch::rasterSize(const QSizeF &area, double dpi)
         for (int i = 0; i < 200 && pixels(scale) > double(MAX_PIXELS); ++i)
             scale *= 0.9;
         qWarning("PostScript output: a raster of %.0f x %.0f points is written at %.3g instead of %.0f dots an inch",
-                 width, height, scale * PsDeviceMetrics::RESOLUTION, dpi);
+                 width, height, scale * PointDeviceMetrics::RESOLUTION, dpi);
     }
     const double columns = std::max(1.0, std::ceil(width * scale));
     const double rows = std::max(1.0, std::ceil(height * scale));
@@ -49,8 +49,8 @@ QImage PsRasterPatch::render(const QRectF &area, double dpi, const QColor &backg
         return {};
     const double scaleX = size.width() / area.width();
     const double scaleY = size.height() / area.height();
-    raster.setDotsPerMeterX(int(std::lround(scaleX * PsDeviceMetrics::RESOLUTION / 0.0254)));
-    raster.setDotsPerMeterY(int(std::lround(scaleY * PsDeviceMetrics::RESOLUTION / 0.0254)));
+    raster.setDotsPerMeterX(int(std::lround(scaleX * PointDeviceMetrics::RESOLUTION / 0.0254)));
+    raster.setDotsPerMeterY(int(std::lround(scaleY * PointDeviceMetrics::RESOLUTION / 0.0254)));
     raster.fill(background.isValid() ? background : QColor(Qt::transparent));
     QPainter graphics(&raster);
     graphics.scale(scaleX, scaleY);

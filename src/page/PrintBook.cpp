@@ -1,6 +1,6 @@
 #include "page/PrintBook.h"
 
-#include "page/PicturePrintable.h"
+#include "page/RecordedPrintable.h"
 
 void PrintBook::append(const PrintablePtr &printable, const PageFormat &format)
 {
@@ -20,7 +20,7 @@ PrintBook PrintBook::snapshot() const
         const Entry &entry = m_entries.at(i);
         PrintablePtr picture;
         if (entry.printable)
-            picture = PicturePrintable::record(*entry.printable, entry.format, int(i));
+            picture = RecordedPrintable::record(*entry.printable, entry.format, int(i));
         recorded.append(picture, entry.format);
     }
     return recorded;

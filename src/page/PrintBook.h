@@ -22,7 +22,7 @@ public:
     // Gives every entry the format, keeping its printable.
     void setFormat(const PageFormat &format);
 
-    // The book with every page recorded as it paints now (PicturePrintable),
+    // The book with every page recorded as it paints now (RecordedPrintable),
     // for printing on another thread while the document stays editable.
     // Paints the printables on the calling thread: the GUI thread for the
     // pages of a document. An entry without a printable stays without one.

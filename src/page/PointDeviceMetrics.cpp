@@ -1,11 +1,11 @@
-#include "export/PsDeviceMetrics.h"
+#include "page/PointDeviceMetrics.h"
 
 #include "util/MathUtil.h"
 
 #include <algorithm>
 #include <climits>
 
-int PsDeviceMetrics::metric(QPaintDevice::PaintDeviceMetric metric, const QSizeF &pageSize)
+int PointDeviceMetrics::metric(QPaintDevice::PaintDeviceMetric metric, const QSizeF &pageSize)
 {
     constexpr double MM_PER_POINT = 25.4 / RESOLUTION;
     switch (metric) {

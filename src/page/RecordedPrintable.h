@@ -1,26 +1,25 @@
 #pragma once
 
+#include "page/PaintRecording.h"
 #include "page/Printable.h"
-
-#include <QPicture>
 
 #include <memory>
 
 // A page as another printable painted it at one moment: the painting is
-// recorded into a QPicture and played back as often as the print service
+// recorded (PaintRecording) and played back as often as the print service
 // asks, on any thread, whatever happens to the elements afterwards.
-class PicturePrintable : public Printable
+class RecordedPrintable : public Printable
 {
 public:
     // Records what `source` paints for page `pageIndex` on `format`. Runs
     // the source's painting on the calling thread.
-    static std::shared_ptr<PicturePrintable> record(Printable &source, const PageFormat &format, int pageIndex);
+    static std::shared_ptr<RecordedPrintable> record(Printable &source, const PageFormat &format, int pageIndex);
 
     // Plays the recording; the format and index are those of the recording.
     void print(QPainter &graphics, const PageFormat &format, int pageIndex) override;
 
 private:
-    PicturePrintable() = default;
+    explicit RecordedPrintable(PaintRecording recording) : m_recording(std::move(recording)) {}
 
-    QPicture m_picture;
+    PaintRecording m_recording;
 };
