@@ -8,7 +8,6 @@
 #include "gui/FileOperations.h"
 #include "support/ModalDialogScript.h"
 
-#include <QApplication>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QListView>
