@@ -57,10 +57,5 @@ TEST(PrintBookSnapshot, ARecordedPagePaintsAsItsPrintableDidOnAnyDevice)
     const QString path = testFilePath(QStringLiteral("recorded.ps"));
     ASSERT_TRUE(PrintJob::writePostScript(path, recorded));
     EXPECT_EQ(static_cast<const PaintingPrintable &>(*book.at(1).printable).printCount(), 1);
-    const testsupport::GhostscriptRun run = testsupport::renderWithGhostscript(path, testFilePath(QStringLiteral("recorded")));
-    EXPECT_TRUE(run.accepted()) << run.output.toStdString();
-    ASSERT_EQ(run.pages.size(), 2);
-    const PageMatch match = matchPage(direct, run.pages.at(1), QStringLiteral("recorded"));
-    EXPECT_GE(match.ink.overlap, MIN_INK_OVERLAP);
-    EXPECT_LE(match.ink.meanColorDifference, MAX_MEAN_DIFFERENCE);
+    expectRendersAsOurs(path, book, QStringLiteral("recorded"));
 }

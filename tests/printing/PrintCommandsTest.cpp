@@ -171,10 +171,7 @@ TEST_F(PrintCommandsTest, ExportWritesTheRecordedPagesBehindTheDialog)
     EXPECT_EQ(printable->prints.load(), 2);
     EXPECT_FALSE(printable->offGuiThread.load());
     EXPECT_TRUE(readFile(path(QStringLiteral("out.ps"))).startsWith("%!PS-Adobe-3.0\n"));
-    const testsupport::GhostscriptRun run =
-        testsupport::renderWithGhostscript(path(QStringLiteral("out.ps")), path(QStringLiteral("out")));
-    EXPECT_TRUE(run.accepted()) << run.output.toStdString();
-    EXPECT_EQ(run.pages.size(), 2);
+    expectRendersAsOurs(path(QStringLiteral("out.ps")), book, QStringLiteral("exported"));
 }
 
 TEST_F(PrintCommandsTest, ExportWithoutPagesOrFileOrWritableFolderIsFalseAndWritesNothing)
@@ -217,7 +214,7 @@ TEST_F(PrintCommandsTest, PrintedPdfPagesMatchThePostScriptOfTheSameBook)
         EXPECT_TRUE(printed.accepted()) << printed.output.toStdString();
         const QString ps = path(QStringLiteral("same.ps"));
         ASSERT_TRUE(PrintJob::writePostScript(ps, book));
-        const testsupport::GhostscriptRun written = testsupport::renderWithGhostscript(ps, path(QStringLiteral("ps")));
+        const testsupport::GhostscriptRun written = expectRendersAsOurs(ps, book, QStringLiteral("same"));
         ASSERT_EQ(printed.pages.size(), 3);
         ASSERT_EQ(written.pages.size(), 3);
         for (int i = 0; i < 3; ++i) {
@@ -305,6 +302,7 @@ TEST_F(PrintCommandsTest, PagesPrintAsTheyWereWhileTheirElementsAreDeleted)
     // What the pages look like when printing starts.
     const QString before = path(QStringLiteral("before.ps"));
     ASSERT_TRUE(PrintJob::writePostScript(before, book));
+    const testsupport::GhostscriptRun expected = expectRendersAsOurs(before, book, QStringLiteral("before"));
 
     m_log->printAnswers = {true};
     QPointer<PrintThread> thread = PrintJob::printInThread(PrintJob::attributesForBook(book), book);
@@ -320,7 +318,6 @@ TEST_F(PrintCommandsTest, PagesPrintAsTheyWereWhileTheirElementsAreDeleted)
     EXPECT_TRUE(informed().isEmpty()) << informed().join(u'\n').toStdString();
 
     const testsupport::GhostscriptRun printed = testsupport::renderWithGhostscript(pdf, path(QStringLiteral("live")));
-    const testsupport::GhostscriptRun expected = testsupport::renderWithGhostscript(before, path(QStringLiteral("before")));
     ASSERT_EQ(printed.pages.size(), 3);
     ASSERT_EQ(expected.pages.size(), 3);
     for (int i = 0; i < 3; ++i) {

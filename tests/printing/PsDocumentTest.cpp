@@ -82,13 +82,9 @@ TEST(PsDocument, ASingleLetterPageFramesTheFileAsTheConventionsAsk)
         EXPECT_EQ(headerValue(file, "%%PageOrientation"), c.orientationName);
         EXPECT_EQ(headerValue(file, "%%LanguageLevel"), "2");
         EXPECT_TRUE(file.endsWith("%%Trailer\n%%EOF\n"));
-        const testsupport::GhostscriptRun run =
-            testsupport::renderWithGhostscript(path, testFilePath(QStringLiteral("letter")));
-        EXPECT_TRUE(run.accepted()) << run.output.toStdString();
+        const testsupport::GhostscriptRun run = expectRendersAsOurs(path, book, QStringLiteral("letter"));
         ASSERT_EQ(run.pages.size(), 1);
         EXPECT_EQ(run.pages.at(0).size(), book.at(0).format.getSize().toSize());
-        const PageMatch match = matchPage(renderOurs(book, 0), run.pages.at(0), QStringLiteral("letter"));
-        EXPECT_GE(match.ink.overlap, MIN_INK_OVERLAP);
     }
 }
 
@@ -128,7 +124,7 @@ TEST(PsDocument, PagesOfDifferentSizesGetTheirOwnPageDevice)
         EXPECT_NEAR(boxes.boxes.at(i).bottom(), size.height() - 18, 1);
         EXPECT_TRUE(QRectF(QPointF(0, 0), size).contains(boxes.boxes.at(i)));
     }
-    const testsupport::GhostscriptRun run = testsupport::renderWithGhostscript(path, testFilePath(QStringLiteral("sizes")));
+    const testsupport::GhostscriptRun run = expectRendersAsOurs(path, book, QStringLiteral("sizes"));
     ASSERT_EQ(run.pages.size(), 3);
     for (int i = 0; i < 3; ++i)
         EXPECT_EQ(run.pages.at(i).size(), formats.at(i).getSize().toSize());
@@ -148,8 +144,10 @@ TEST(PsDocument, TheLanguageLevelFollowsWhatTheVectorPagesUse)
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
         const QString path = testFilePath(QString::fromLatin1(c.name) + QStringLiteral(".ps"));
-        ASSERT_TRUE(PrintJob::writePostScript(path, bookOf(c.pages)));
+        const PrintBook book = bookOf(c.pages);
+        ASSERT_TRUE(PrintJob::writePostScript(path, book));
         EXPECT_EQ(headerValue(readFile(path), "%%LanguageLevel"), c.level);
+        expectRendersAsOurs(path, book, QString::fromLatin1(c.name));
     }
 }
 
@@ -183,5 +181,5 @@ TEST(PsDocument, CommentTextsAreEscapedSevenBitStrings)
     EXPECT_EQ(headerValue(file, "%%Title"), "(odd \\(name\\) \\\\ \\303\\251.ps)");
     for (const char c : file)
         ASSERT_TRUE(c == '\n' || (c >= 0x20 && c < 0x7F)) << int(c);
-    EXPECT_TRUE(testsupport::renderWithGhostscript(path, testFilePath(QStringLiteral("odd"))).accepted());
+    expectRendersAsOurs(path, book, QStringLiteral("odd"));
 }

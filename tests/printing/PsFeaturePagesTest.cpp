@@ -212,21 +212,11 @@ TEST(PsFeaturePages, GhostscriptRendersEveryFeatureAsWePaintIt)
     const QString path = testFilePath(QStringLiteral("features.ps"));
     ASSERT_TRUE(PrintJob::writePostScript(path, book));
 
-    const testsupport::GhostscriptRun run = testsupport::renderWithGhostscript(path, testFilePath(QStringLiteral("features")));
-    ASSERT_TRUE(run.started) << "gs is not installed";
-    EXPECT_TRUE(run.accepted()) << run.output.toStdString();
-    ASSERT_EQ(run.pages.size(), book.size());
+    expectRendersAsOurs(path, book, QStringLiteral("features"));
     const QList<QByteArray> sections = pageSections(readFile(path));
     ASSERT_EQ(sections.size(), book.size());
     for (qsizetype i = 0; i < book.size(); ++i) {
-        const FeaturePage &page = featurePages().at(i);
-        SCOPED_TRACE(page.name);
-        const PageMatch match = matchPage(renderOurs(book, int(i)), run.pages.at(i), QString::fromLatin1(page.name));
-        EXPECT_GE(match.ink.overlap, MIN_INK_OVERLAP);
-        EXPECT_LE(match.ink.meanColorDifference, MAX_MEAN_DIFFERENCE);
-        EXPECT_GE(match.differingPixels, 0);
-        // Edges, which the two rasterisers cover differently, make most of it.
-        EXPECT_LE(match.differingPixels, 0.05 * PAGE_WIDTH * PAGE_HEIGHT);
-        EXPECT_EQ(sections.at(i).count(" image"), page.images);
+        SCOPED_TRACE(featurePages().at(i).name);
+        EXPECT_EQ(sections.at(i).count(" image"), featurePages().at(i).images);
     }
 }

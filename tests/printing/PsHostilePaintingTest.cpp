@@ -80,6 +80,8 @@ TEST(PsHostilePainting, NonsenseInTheDocumentStillGivesAFileGhostscriptReads)
     EXPECT_FALSE(file.contains("nan"));
     EXPECT_FALSE(file.contains("inf"));
     EXPECT_FALSE(file.contains("e+"));
+    // Not compared with our painting: Qt and PostScript make different
+    // nonsense of non-finite coordinates.
     const testsupport::GhostscriptRun run = testsupport::renderWithGhostscript(path, testFilePath(QStringLiteral("nonsense")));
     EXPECT_TRUE(run.accepted()) << run.output.toStdString();
     EXPECT_EQ(run.pages.size(), 1);
@@ -103,4 +105,11 @@ TEST(PsHostilePainting, AHugePageIsRasteredWithinTheRasterLimit)
     const qint64 rows = file.mid(height + 8, file.indexOf(' ', height + 8) - height - 8).toLongLong();
     EXPECT_GT(columns * rows, 0);
     EXPECT_LE(columns * rows, qint64(64) * 1024 * 1024);
+    const testsupport::GhostscriptRun run = testsupport::renderWithGhostscript(path, testFilePath(QStringLiteral("huge")), 2);
+    EXPECT_TRUE(run.accepted()) << run.output.toStdString();
+    ASSERT_EQ(run.pages.size(), 1);
+    // The translucent blue on white, all over the page.
+    const QRgb middle = run.pages.first().pixel(run.pages.first().rect().center());
+    EXPECT_NEAR(qRed(middle), 155, 3);
+    EXPECT_NEAR(qBlue(middle), 255, 3);
 }

@@ -130,17 +130,9 @@ TEST(PsPaintKinds, RasterFillsShadingsAndCosmeticPensMatchOurPainting)
     const QString path = testFilePath(QStringLiteral("kinds.ps"));
     ASSERT_TRUE(PrintJob::writePostScript(path, book));
 
-    const testsupport::GhostscriptRun run = testsupport::renderWithGhostscript(path, testFilePath(QStringLiteral("kinds")));
-    ASSERT_TRUE(run.started) << "gs is not installed";
-    EXPECT_TRUE(run.accepted()) << run.output.toStdString();
-    ASSERT_EQ(run.pages.size(), book.size());
+    expectRendersAsOurs(path, book, QStringLiteral("kinds"));
     const QList<QByteArray> sections = pageSections(readFile(path));
-    for (qsizetype i = 0; i < book.size(); ++i) {
-        SCOPED_TRACE(pages.at(i).first);
-        const PageMatch match = matchPage(renderOurs(book, int(i)), run.pages.at(i), QString::fromLatin1(pages.at(i).first));
-        EXPECT_GE(match.ink.overlap, MIN_INK_OVERLAP);
-        EXPECT_LE(match.ink.meanColorDifference, MAX_MEAN_DIFFERENCE);
-    }
+    ASSERT_EQ(sections.size(), book.size());
     // Vectors, not a raster of the page: nothing on these pages needs alpha.
     EXPECT_EQ(sections.at(0).count(" image"), 0);
     EXPECT_EQ(sections.at(2).count("shfill"), 3);

@@ -1,6 +1,9 @@
 #include "PsTestSupport.h"
 
 #include <QDir>
+
+#include <gtest/gtest.h>
+
 #include <QPainter>
 #include <QTemporaryDir>
 
@@ -81,4 +84,23 @@ PageMatch matchPage(const QImage &ours, const QImage &theirs, const QString &nam
     match.differingPixels =
         testsupport::differingPixelsByCompare(oursPath, theirsPath, QStringLiteral("10%")).value_or(-1);
     return match;
+}
+
+testsupport::GhostscriptRun expectRendersAsOurs(const QString &file, const PrintBook &book, const QString &name)
+{
+    const testsupport::GhostscriptRun run = testsupport::renderWithGhostscript(file, testFilePath(name));
+    EXPECT_TRUE(run.started) << "gs is not installed";
+    EXPECT_TRUE(run.accepted()) << run.output.toStdString();
+    EXPECT_EQ(run.pages.size(), book.size());
+    for (qsizetype i = 0; i < std::min(run.pages.size(), book.size()); ++i) {
+        SCOPED_TRACE(QStringLiteral("%1, page %2").arg(name).arg(i + 1).toStdString());
+        const QImage ours = renderOurs(book, int(i));
+        const PageMatch match = matchPage(ours, run.pages.at(i), QStringLiteral("%1-%2").arg(name).arg(i + 1));
+        EXPECT_GE(match.ink.overlap, MIN_INK_OVERLAP);
+        EXPECT_LE(match.ink.meanColorDifference, MAX_MEAN_DIFFERENCE);
+        EXPECT_GE(match.differingPixels, 0);
+        // Edges, which the two rasterisers cover differently, make most of it.
+        EXPECT_LE(match.differingPixels, 0.05 * ours.width() * ours.height());
+    }
+    return run;
 }

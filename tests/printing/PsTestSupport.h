@@ -55,3 +55,9 @@ PageMatch matchPage(const QImage &ours, const QImage &theirs, const QString &nam
 // The strictest figures the output is held to against our rendering.
 constexpr double MIN_INK_OVERLAP = 0.97;
 constexpr double MAX_MEAN_DIFFERENCE = 0.03;
+
+// Renders the file with Ghostscript at 72 dpi and expects it accepted, one
+// page for each of the book's and each page as we paint it (ink overlap,
+// mean colour difference, and at most 5 % of the pixels differing by more
+// than 10 % as ImageMagick's compare counts them). Gives the rendering.
+testsupport::GhostscriptRun expectRendersAsOurs(const QString &file, const PrintBook &book, const QString &name);
