@@ -1,6 +1,6 @@
 #pragma once
 
-// Makes the application that glyph outlines, text layout and widgets need
-// (the benchmark main makes none), offscreen unless QT_QPA_PLATFORM says
-// otherwise. Calling it again does nothing more.
+// The benchmark program makes its application in its own main (offscreen
+// unless QT_QPA_PLATFORM says otherwise), before any case runs. Cases that
+// need it (glyph outlines, text layout, widgets) call this to say so.
 void ensureBenchApplication();

@@ -21,12 +21,13 @@ public:
     QString getActionName() const override { return key(); }
     DrawAction *getEditorOwner() override { return this; }
     QString getDescription() const override;
-    // Registers the option panel on first use, then activates.
-    void activate(CanvasPanel *canvas, UndoManager *undoManager) override;
-    void mouseDragged(const CMouseEvent &event) override;
 
     // The last rectangle, relative to the press point.
     const QRect &getCurrentRect() const { return m_rect; }
+
+protected:
+    ActionEditor *createEditor() override;
+    std::optional<DragStep> buildDragStep(int dx, int dy) override;
 
 private:
     QRect m_rect{0, 0, 2, 2};

@@ -1,8 +1,21 @@
 #include "action/ActionRegistry.h"
 
+#include "action/ActionCopy.h"
+#include "action/ActionDrawCircle.h"
+#include "action/ActionDrawEllipse.h"
+#include "action/ActionDrawLine.h"
 #include "action/ActionDrawRect.h"
+#include "action/ActionDrawRoundRect.h"
+#include "action/ActionFlipHorizontal.h"
+#include "action/ActionFlipVertical.h"
+#include "action/ActionMove.h"
+#include "action/ActionRotate.h"
+#include "action/ActionScale.h"
+#include "action/ActionShear.h"
 #include "action/DrawAction.h"
 #include "action/DrawingConstraints.h"
+#include "action/RegularPolygonTool.h"
+#include "action/TableTool.h"
 #include "gui/ApplicationOwner.h"
 
 namespace {
@@ -39,6 +52,22 @@ void ActionRegistry::registerTools()
     // "PickPaint", "StretchTool", "PanCanvas"; each added with
     // add(std::make_shared<Tool>(), key) as the tool is written.
     add(std::make_shared<ActionDrawRect>(), ActionDrawRect::key());
+    // The transform tools.
+    add(std::make_shared<ActionMove>(), ActionMove::key());
+    add(std::make_shared<ActionCopy>(), ActionCopy::key());
+    add(std::make_shared<ActionFlipHorizontal>(), ActionFlipHorizontal::key());
+    add(std::make_shared<ActionFlipVertical>(), ActionFlipVertical::key());
+    // The drag shapes.
+    add(std::make_shared<ActionDrawLine>(), ActionDrawLine::key());
+    add(std::make_shared<ActionDrawRoundRect>(), ActionDrawRoundRect::key());
+    add(std::make_shared<ActionDrawCircle>(), ActionDrawCircle::key());
+    add(std::make_shared<ActionDrawEllipse>(), ActionDrawEllipse::key());
+    add(std::make_shared<RegularPolygonTool>(), RegularPolygonTool::key());
+    add(std::make_shared<TableTool>(), TableTool::key());
+    // The rotate, skew and scale tools.
+    add(std::make_shared<ActionRotate>(), ActionRotate::key());
+    add(std::make_shared<ActionShear>(), ActionShear::key());
+    add(std::make_shared<ActionScale>(), ActionScale::key());
 }
 
 void ActionRegistry::add(const std::shared_ptr<DrawAction> &tool, const QString &key)

@@ -11,6 +11,7 @@
 #include "gui/LayerBrowser.h"
 #include "stroke/BasicStrokeParam.h"
 #include "stroke/StrokeFactory.h"
+#include "util/UnitFormatter.h"
 #include "xcomponent/XShape.h"
 #include "xcomponent/XorOverlay.h"
 #include "xundo/UndoAtomCreate.h"
@@ -67,8 +68,77 @@ bool ActionToDrawNew::isFirstButton(const CMouseEvent &event)
 
 void ActionToDrawNew::activate(CanvasPanel *canvas, UndoManager *undoManager)
 {
+    const QString key = getActionName();
+    if (!ToolEditorRegistry::getEditor(key))
+        ToolEditorRegistry::registerEditor(createEditor(), key);
     DrawAction::activate(canvas, undoManager);
     ObjectConfigurerRegistry::showIdle(XShape::typeName());
+}
+
+std::optional<ActionToDrawNew::DragStep> ActionToDrawNew::buildDragStep(int, int)
+{
+    return std::nullopt;
+}
+
+GeneralPath ActionToDrawNew::ribbonIfOn(const GeneralPath &shape) const
+{
+    return ribbonMode ? ribbonOutline(shape) : shape;
+}
+
+const GeneralPath &ActionToDrawNew::appendToTrail(const GeneralPath &shape)
+{
+    tracePath.append(shape, false);
+    return tracePath;
+}
+
+ActionToDrawNew::DragStep ActionToDrawNew::basicShapeStep(const ShapeOrigin &basic, int dx, int dy)
+{
+    DragStep step{basic.buildOutline(), basic, QString()};
+    if (ribbonMode) {
+        step.shape = ribbonOutline(step.shape);
+        step.origin = ShapeOrigin();
+    }
+    DrawingConstraints &constraints = getConstraints();
+    if (constraints.isEnabled()) {
+        if (constraints.acceptShape(&step.shape, float(dx), float(dy)))
+            tracePath.append(step.shape, false);
+        step.shape = tracePath;
+        step.origin = ShapeOrigin();
+    }
+    return step;
+}
+
+QString ActionToDrawNew::sizeText(const QString &widthLabel, const QString &heightLabel, double width,
+                                  double height)
+{
+    const UnitFormatter &units = UnitFormatter::getInstance();
+    return widthLabel + QStringLiteral(": ") + units.formatLength(width) + QStringLiteral(", ") + heightLabel
+           + QStringLiteral(": ") + units.formatLength(height);
+}
+
+void ActionToDrawNew::mouseDragged(const CMouseEvent &event)
+{
+    if (!isFirstButton(event) || !element)
+        return;
+    if (editMode) {
+        dragMonitor(event);
+        return;
+    }
+    if (ready)
+        return;
+    const bool scrolled = autoScroll(event.getCanvasX(), event.getCanvasY());
+    const std::optional<DragStep> step = buildDragStep(event.getX() - pressX, event.getY() - pressY);
+    if (!step) {
+        // The element keeps its outline; a scroll dropped its preview.
+        if (scrolled && !m_previewShown) {
+            toggleElementOutline();
+            m_previewShown = true;
+        }
+        return;
+    }
+    showShape(step->shape, step->origin, event.getCanvasX(), event.getCanvasY(), scrolled);
+    statusText = step->message;
+    LayerBrowser::showMessage(statusText);
 }
 
 void ActionToDrawNew::toggleStartHandle()

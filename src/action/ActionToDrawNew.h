@@ -11,15 +11,18 @@
 #include <QString>
 
 #include <memory>
+#include <optional>
 
+class ActionEditor;
 class FreeTransformMonitor;
 class XShape;
 
 // The base of the tools that create one shape element by a press, a drag
 // and a release. The press starts the element at the press point (with a
 // start handle on the overlay), each drag lets the subclass compute the
-// outline, shown as an XOR preview on the overlay, and the release adds the
-// element to the canvas's current layer with a creation record.
+// outline (buildDragStep), shown as an XOR preview on the overlay, and the
+// release adds the element to the canvas's current layer with a creation
+// record.
 //
 // With DrawAction::autoEditMode the new element then stays in edit mode:
 // its hit bounds are framed with handles, the cursor tells the handle under
@@ -56,18 +59,52 @@ public:
     // The message shown while a new element is edited.
     const QString &getEditHint() const { return editHint; }
 
+    // Registers the option panel of createEditor under the tool's key when
+    // none is registered yet, then activates.
     void activate(CanvasPanel *canvas, UndoManager *undoManager) override;
     void updateObject(const XComponentPtr &element, const GenericStrokePtr &stroke, const QVariant &extra,
                       const UndoAtomPtr &undoAtom) override;
     void resetAction() override;
     void deactivate() override;
     void finishAction() override;
+    // One step of the drag: first button only; in edit mode the handle
+    // operation drags the element; otherwise the canvas scrolls when the
+    // pointer is at its edge and the shape of buildDragStep becomes the
+    // element's outline, with its message on the message line.
+    void mouseDragged(const CMouseEvent &event) override;
     void mouseMoved(const CMouseEvent &event) override;
     void mousePressed(const CMouseEvent &event) override;
     void mouseReleased(const CMouseEvent &event) override;
 
 protected:
+    // What one drag step shows: the outline relative to the press point,
+    // what built it (general for ribbon areas and trails) and the text of
+    // the message line.
+    struct DragStep {
+        GeneralPath shape;
+        ShapeOrigin origin;
+        QString message;
+    };
+
     ActionToDrawNew();
+
+    // The tool's option panel, made on the first activation; null (the
+    // default) for a tool without one.
+    virtual ActionEditor *createEditor() { return nullptr; }
+    // The step for the pointer at (dx, dy) from the press point; none when
+    // the step changes nothing (the preview stays as it is). Default: none.
+    virtual std::optional<DragStep> buildDragStep(int dx, int dy);
+
+    // The outline of a basic shape as a drag step shows it: the ribbon area
+    // in ribbon mode (untagged), and with the tracer on the trail, to which
+    // the shape is added when the tracer accepts the offset (dx, dy).
+    DragStep basicShapeStep(const ShapeOrigin &basic, int dx, int dy);
+    // In ribbon mode the ribbon area of shape, else shape.
+    GeneralPath ribbonIfOn(const GeneralPath &shape) const;
+    // Adds shape to the trail, unconnected; answers the trail.
+    const GeneralPath &appendToTrail(const GeneralPath &shape);
+    // widthLabel: w, heightLabel: h, both lengths in the current unit.
+    static QString sizeText(const QString &widthLabel, const QString &heightLabel, double width, double height);
 
     // The classic stroke of ribbon mode at construction: width 9, square
     // caps, miter joins, limit 10.

@@ -9,6 +9,10 @@ OrderPopupMenu::OrderPopupMenu(QWidget *parent)
       m_copyToPageMenu(addMenu(QStringLiteral("Copy to Page"))),
       m_mirrorToPageMenu(addMenu(QStringLiteral("Mirror to Page")))
 {
+    connect(this, &QMenu::aboutToHide, this, [this] {
+        if (m_tool)
+            m_tool->resetAction();
+    });
 }
 
 void OrderPopupMenu::prepare(DrawAction *tool, const XComponentPtr &object, CanvasPanel *canvas)

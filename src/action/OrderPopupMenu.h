@@ -11,7 +11,9 @@ class DrawAction;
 // The context menu of one object, as a tool shows it: the object's layer
 // and page submenus ("Send to ", "Copy to Page", "Mirror to Page"). Its
 // items and their actions are still to come; prepare() remembers what the
-// menu is shown for.
+// menu is shown for. Closing the menu resets the tool it was shown for (the
+// menu hides before a chosen item runs, so an item reads the tool, object
+// and canvas the menu keeps, not the tool's).
 class OrderPopupMenu : public QMenu
 {
     Q_OBJECT

@@ -1,7 +1,7 @@
 #pragma once
 
 // The cursors the tools show over the canvas: the platform's own shapes and
-// the program's rotation and skew cursors. Tools remember which member they
+// the program's rotation, skew and flip cursors. Tools remember which member they
 // have set, since cursors made from images all have the same shape and no
 // useful equality.
 enum class ToolCursor {
@@ -17,4 +17,6 @@ enum class ToolCursor {
     NeRotate,
     SwRotate,
     SeRotate,
+    HorizontalFlip,
+    VerticalFlip,
 };

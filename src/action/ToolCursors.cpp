@@ -18,6 +18,7 @@ namespace {
 constexpr const char *cursorImages[] = {
     ":/icons/hSkewCursor.png",    ":/icons/vSkewCursor.png",    ":/icons/nwRotateCursor.png",
     ":/icons/neRotateCursor.png", ":/icons/swRotateCursor.png", ":/icons/seRotateCursor.png",
+    ":/icons/hFlipCursor.png",    ":/icons/vFlipCursor.png",
 };
 
 } // namespace
@@ -46,6 +47,10 @@ int ToolCursors::customIndex(ToolCursor kind)
         return 4;
     case ToolCursor::SeRotate:
         return 5;
+    case ToolCursor::HorizontalFlip:
+        return 6;
+    case ToolCursor::VerticalFlip:
+        return 7;
     default:
         return -1;
     }

@@ -6,16 +6,16 @@
 
 #include <array>
 
-// The program's own cursors: the four rotation cursors (one per corner) and
-// the horizontal and vertical skew cursors, each a 32 x 32 image with its hot
-// spot in the middle. The application owner makes the set on first use and
+// The program's own cursors: the four rotation cursors (one per corner), the
+// horizontal and vertical skew cursors and the horizontal and vertical flip
+// cursors, each a 32 x 32 image with its hot spot in the middle. The application owner makes the set on first use and
 // keeps it for the run.
 class ToolCursors
 {
 public:
     static constexpr int HOT_SPOT = 16;
 
-    // Loads the six images.
+    // Loads the eight images.
     ToolCursors();
 
     // The cursor of the kind: the platform's shape for a standard kind, the
@@ -25,7 +25,7 @@ public:
     QCursor imageCursor(ToolCursor kind) const;
 
 private:
-    static constexpr int CUSTOM_COUNT = 6;
+    static constexpr int CUSTOM_COUNT = 8;
     static int customIndex(ToolCursor kind);
 
     std::array<QCursor, CUSTOM_COUNT> m_cursors;

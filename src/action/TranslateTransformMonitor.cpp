@@ -44,10 +44,15 @@ void TranslateTransformMonitor::drag(const CMouseEvent &event)
     object->translate(x - lastX, y - lastY);
     lastX = x;
     lastY = y;
-    const UnitFormatter &units = UnitFormatter::getInstance();
-    status = QStringLiteral("object translated by delta x: ") + units.formatLength(x - startX)
-             + QStringLiteral(", delta y: ") + units.formatLength(y - startY);
+    status = translationText(x - startX, y - startY);
     showStatus(status);
+}
+
+QString TranslateTransformMonitor::translationText(double dx, double dy)
+{
+    const UnitFormatter &units = UnitFormatter::getInstance();
+    return QStringLiteral("object translated by delta x: ") + units.formatLength(dx)
+           + QStringLiteral(", delta y: ") + units.formatLength(dy);
 }
 
 bool TranslateTransformMonitor::renderingChangesWithMove(XComponent &element)

@@ -27,8 +27,14 @@ public:
     // Whether a drag step has scrolled the canvas.
     bool isScrolled() const { return scrolled; }
 
-private:
+    // Whether a move makes the element's cached rendering stale: its filter
+    // is not translation invariant, or its paints stay on the page while it
+    // moves and one of them is more than a plain colour.
     static bool renderingChangesWithMove(XComponent &element);
+    // The live text of a move by (dx, dy) in the message unit.
+    static QString translationText(double dx, double dy);
+
+private:
 
     // The pointer's view position at the previous step.
     float lastScreenX = 0.0f;

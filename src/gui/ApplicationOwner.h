@@ -6,6 +6,8 @@
 
 class ActionRegistry;
 class CanvasEditor;
+class ObjectConfigurerRegistry;
+class PropertyEditors;
 class RecentFileHistory;
 class SharedDialogStore;
 class ToolEditorRegistry;
@@ -44,8 +46,12 @@ public:
     // The shared dialogs: the file chooser, the colour chooser and the line
     // style dialog.
     SharedDialogStore *sharedDialogs();
-    // The tools' own rotation and skew cursors.
+    // The tools' own rotation, skew and flip cursors.
     ToolCursors *toolCursors();
+    // The object configurer and the one instance of each property editor
+    // it shows.
+    ObjectConfigurerRegistry *objectConfigurerRegistry();
+    PropertyEditors *propertyEditors();
 
 private:
     QPointer<CanvasEditor> m_canvasEditor;
@@ -55,6 +61,8 @@ private:
     QPointer<XCollectionPanel> m_toolPalette;
     std::unique_ptr<SharedDialogStore> m_sharedDialogs;
     std::unique_ptr<ToolCursors> m_toolCursors;
+    std::unique_ptr<ObjectConfigurerRegistry> m_objectConfigurerRegistry;
+    std::unique_ptr<PropertyEditors> m_propertyEditors;
     // Set while the owner destroys its objects: nothing is made any more.
     bool m_closing = false;
 };

@@ -332,6 +332,18 @@ QRectF XComponent::getFilterImageBounds()
     return QRectF(getPaintedFilterRegion().topLeft() + filterState->imageOffset, QSizeF(rendering->size()));
 }
 
+void XComponent::takeOverRendering(const XComponent &source)
+{
+    if (&source == this || !source.filterState)
+        return;
+    const std::shared_ptr<const QImage> rendering = source.filterState->image.peek();
+    if (!rendering)
+        return;
+    FilterCache &cache = filterCache();
+    cache.image.set(rendering, static_cast<qint64>(rendering->sizeInBytes()));
+    cache.imageOffset = source.filterState->imageOffset;
+}
+
 QImage XComponent::getFilterImage() const
 {
     const std::shared_ptr<const QImage> rendering = getFilterResult();

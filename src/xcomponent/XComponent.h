@@ -196,6 +196,11 @@ public:
     // The page rectangle the cached rendering covers when drawn; empty
     // without one.
     QRectF getFilterImageBounds();
+    // Takes over the cached filtered rendering of source, drawn at the same
+    // place relative to its filter region: for a copy of source that stands
+    // where source stands, or that moves in a way the rendering follows.
+    // Nothing when source holds no rendering.
+    void takeOverRendering(const XComponent &source);
     bool isVisible() const { return visible; }
     void setVisible(bool value) { visible = value; }
     bool isLocked() const { return locked; }

@@ -7,6 +7,7 @@
 #include "action/configurer/CornerArcSetter.h"
 #include "action/configurer/RectEditorPanel.h"
 #include "action/configurer/RoundRectEditorPanel.h"
+#include "action/configurer/SubPanelPopup.h"
 #include "action/configurer/ToolEditorRegistry.h"
 #include "gui/ApplicationOwner.h"
 #include "gui/CanvasOverlay.h"

@@ -8,11 +8,14 @@
 void mouseDrag(QWidget *widget, QPoint from, QPoint to)
 {
     QTest::mousePress(widget, Qt::LeftButton, Qt::NoModifier, from);
-    for (QPoint at : {(from + to) / 2, to}) {
-        // QTest's own move carries no held button.
-        QMouseEvent move(QEvent::MouseMove, QPointF(at), widget->mapToGlobal(QPointF(at)), Qt::NoButton,
-                         Qt::LeftButton, Qt::NoModifier);
-        QCoreApplication::sendEvent(widget, &move);
-    }
+    for (QPoint at : {(from + to) / 2, to})
+        mouseMoveHeld(widget, at);
     QTest::mouseRelease(widget, Qt::LeftButton, Qt::NoModifier, to);
+}
+
+void mouseMoveHeld(QWidget *widget, QPoint at)
+{
+    QMouseEvent move(QEvent::MouseMove, QPointF(at), widget->mapToGlobal(QPointF(at)), Qt::NoButton, Qt::LeftButton,
+                     Qt::NoModifier);
+    QCoreApplication::sendEvent(widget, &move);
 }

@@ -27,6 +27,7 @@ protected:
     {
         LayerBrowser::setMessageLabel(&messageLine);
         ToolEditorRegistry::setToolOptionBar(&bar);
+        builtInTools = ActionRegistry::toolCount();
         rectangle = addTool(QStringLiteral("RectangleTool"));
         arc = addTool(QStringLiteral("3PArcTool"));
         ToolEditorRegistry::registerEditor(panel, QStringLiteral("RectangleTool"));
@@ -54,6 +55,8 @@ protected:
     RecordingPanel *panel = new RecordingPanel;
     RecordingTool *rectangle = nullptr;
     RecordingTool *arc = nullptr;
+    // The program's own tools, "RectangleTool" among them.
+    int builtInTools = 0;
 };
 
 } // namespace
@@ -88,7 +91,7 @@ TEST_F(ToolRegistryTest, AKnownKeyActivatesItsToolOnTheCanvas)
     EXPECT_EQ(panel->boundTo, rectangle);
     EXPECT_EQ(bar.getComponents(), QList<QWidget *>{panel});
     EXPECT_EQ(ActionRegistry::getTool(QStringLiteral("RectangleTool")), rectangle);
-    EXPECT_EQ(ActionRegistry::toolCount(), 2);
+    EXPECT_EQ(ActionRegistry::toolCount(), builtInTools + 1);
 }
 
 TEST_F(ToolRegistryTest, DeactivatingEmptiesTheBar)
@@ -193,10 +196,13 @@ TEST_F(ToolRegistryTest, ALaterPanelForAKeyReplacesTheEarlier)
 
 TEST_F(ToolRegistryTest, ReplacingAToolKeepsTheTableClosedOverKeys)
 {
+    DrawAction *line = ActionRegistry::getTool(QStringLiteral("LineTool"));
     ActionRegistry::registerTool(nullptr, QStringLiteral("LineTool"));
-    EXPECT_EQ(ActionRegistry::getTool(QStringLiteral("LineTool")), nullptr);
+    ActionRegistry::registerTool(nullptr, QStringLiteral("NoSuchTool"));
+    EXPECT_EQ(ActionRegistry::getTool(QStringLiteral("LineTool")), line);
+    EXPECT_EQ(ActionRegistry::getTool(QStringLiteral("NoSuchTool")), nullptr);
     RecordingTool *replacement = addTool(QStringLiteral("RectangleTool"));
-    EXPECT_EQ(ActionRegistry::toolCount(), 2);
+    EXPECT_EQ(ActionRegistry::toolCount(), builtInTools + 1);
     EXPECT_EQ(ActionRegistry::activateTool(QStringLiteral("RectangleTool"), &canvas, &undoManager), replacement);
 }
 

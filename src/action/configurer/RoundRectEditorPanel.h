@@ -2,10 +2,10 @@
 
 #include "action/configurer/ActionEditor.h"
 
-class ActionToDrawNew;
 class CornerArcSetter;
 class QDoubleSpinBox;
-class QFrame;
+class RibbonPopupToggle;
+class SubPanelPopup;
 class QToolButton;
 
 // The rounded-rectangle tool's option panel: the ribbon toggle, which shows
@@ -20,8 +20,6 @@ public:
     static constexpr double DEFAULT_RADIUS = 10.0;
     static constexpr double MAX_RADIUS = 600.0;
     static constexpr double RADIUS_STEP = 0.5;
-    // Where the popup opens, relative to the toggle.
-    static constexpr int POPUP_OFFSET_Y = 25;
 
     explicit RoundRectEditorPanel(QWidget *parent = nullptr);
 
@@ -29,20 +27,17 @@ public:
     // part may be missing.
     void setAssociatedAction(DrawAction *tool) override;
 
-    QToolButton *ribbonToggle() const { return m_toggle; }
+    QToolButton *ribbonToggle() const;
     QDoubleSpinBox *radiusXSpinner() const { return m_radiusX; }
     QDoubleSpinBox *radiusYSpinner() const { return m_radiusY; }
-    QFrame *ribbonPopup() const { return m_popup; }
+    SubPanelPopup *ribbonPopup() const;
 
 private:
-    void ribbonToggled(bool on);
     void radiusXChanged(double radius);
     void radiusYChanged(double radius);
 
-    QToolButton *m_toggle;
+    RibbonPopupToggle *m_toggle;
     QDoubleSpinBox *m_radiusX;
     QDoubleSpinBox *m_radiusY;
-    QFrame *m_popup;
-    ActionToDrawNew *m_tool = nullptr;
     CornerArcSetter *m_arcs = nullptr;
 };
