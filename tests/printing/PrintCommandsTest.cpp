@@ -24,8 +24,10 @@
 #include <QPointer>
 #include <QPrinter>
 #include <QPrinterInfo>
+#include <QRandomGenerator>
 #include <QTemporaryDir>
 #include <QThread>
+#include <QTimer>
 
 #include <gtest/gtest.h>
 
@@ -172,6 +174,42 @@ TEST_F(PrintCommandsTest, ExportWritesTheRecordedPagesBehindTheDialog)
     EXPECT_FALSE(printable->offGuiThread.load());
     EXPECT_TRUE(readFile(path(QStringLiteral("out.ps"))).startsWith("%!PS-Adobe-3.0\n"));
     expectRendersAsOurs(path(QStringLiteral("out.ps")), book, QStringLiteral("exported"));
+}
+
+TEST_F(PrintCommandsTest, TheModalProgressDialogShowsWhileTheFileIsWritten)
+{
+    // Noise does not compress: writing the page takes long enough to see
+    // the dialog.
+    QImage noise(2400, 2400, QImage::Format_RGB32);
+    QRandomGenerator generator(91);
+    for (int y = 0; y < noise.height(); ++y) {
+        auto *row = reinterpret_cast<quint32 *>(noise.scanLine(y));
+        for (int x = 0; x < noise.width(); ++x)
+            row[x] = 0xff000000u | (generator.generate() & 0xffffffu);
+    }
+    const PrintBook book = bookOf({[&noise](QPainter &g, const PageFormat &f) {
+        g.drawImage(QRectF(0, 0, f.getWidth(), f.getHeight()), noise);
+    }});
+    m_log->fileAnswers = {{true, path(QStringLiteral("noise.ps")), -1}};
+    QString title;
+    bool modal = false;
+    QTimer watch;
+    watch.setInterval(5);
+    QObject::connect(&watch, &QTimer::timeout, [&] {
+        for (QWidget *widget : QApplication::topLevelWidgets()) {
+            if (qobject_cast<BasicProgressDialog *>(widget) && widget->isVisible() && title.isEmpty()) {
+                title = widget->windowTitle();
+                modal = widget->isModal();
+            }
+        }
+    });
+    watch.start();
+    EXPECT_TRUE(PrintJob::exportPostScript(book));
+    watch.stop();
+    EXPECT_EQ(title, QStringLiteral("Writing in progress..."));
+    EXPECT_TRUE(modal);
+    EXPECT_FALSE(progressDialogShown());
+    EXPECT_EQ(pageSections(readFile(path(QStringLiteral("noise.ps")))).size(), 1);
 }
 
 TEST_F(PrintCommandsTest, ExportWithoutPagesOrFileOrWritableFolderIsFalseAndWritesNothing)
