@@ -4,6 +4,7 @@
 #include "xcomponent/XComponent.h"
 
 #include <QDir>
+#include <QPrinter>
 
 namespace {
 
@@ -127,4 +128,12 @@ std::optional<QString> ScriptedPrompter::askText(QWidget *owner, const QString &
     m_log->dialogs.append({QStringLiteral("askText"), initial});
     m_log->records.append({title, message, {}, true});
     return next(m_log->textAnswers);
+}
+
+bool ScriptedPrompter::runPrintDialog(QWidget *owner, QPrinter &printer)
+{
+    m_log->printRecords.append({printer.docName(), printer.pageLayout(), owner});
+    if (m_log->onPrintDialog)
+        m_log->onPrintDialog(printer);
+    return !m_log->printAnswers.isEmpty() && m_log->printAnswers.takeFirst();
 }
