@@ -38,11 +38,6 @@ ToolCursor ActionToTransform::cursorFor(const QRect &, int, int) const
     return ToolCursor::SizeAll;
 }
 
-bool ActionToTransform::isFirstButton(const CMouseEvent &event)
-{
-    return (event.getModifiers() & CMouseEvent::BUTTON1_MASK) != 0;
-}
-
 XComponentPtr ActionToTransform::pickTarget(int x, int y, bool includeLocked)
 {
     CanvasPanel *canvas = getCanvas();

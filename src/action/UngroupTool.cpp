@@ -1,0 +1,113 @@
+#include "action/UngroupTool.h"
+
+#include "config/UIResources.h"
+#include "gui/CMouseEvent.h"
+#include "gui/CanvasPanel.h"
+#include "gui/LayerBrowser.h"
+#include "xcomponent/XComponent.h"
+#include "xcomponent/XCompound.h"
+#include "xundo/UndoAtomUngroup.h"
+#include "xundo/UndoManager.h"
+
+#include <QRectF>
+
+#include <cstdlib>
+
+QString UngroupTool::key()
+{
+    return QStringLiteral("UngroupTool");
+}
+
+UngroupTool::UngroupTool() = default;
+
+QString UngroupTool::getDescription() const
+{
+    return UIResources::getActionDescription(key()).value_or(QStringLiteral("Ungroup"));
+}
+
+XComponentPtr UngroupTool::pickGroup(int x, int y) const
+{
+    CanvasPanel *canvas = getCanvas();
+    if (!canvas)
+        return nullptr;
+    const XComponentList &objects = canvas->getPaintList();
+    for (qsizetype i = objects.size() - 1; i >= 0; --i) {
+        const XComponentPtr &object = objects.at(i);
+        if (!object || object == target || object->isLocked() || !dynamic_cast<XCompound *>(object.get()))
+            continue;
+        if (!object->intersectsPoint(x, y))
+            continue;
+        if (!target)
+            return object;
+        const QRect targetBounds = target->getHitBounds();
+        if (!targetBounds.contains(x, y) || targetBounds.contains(object->getHitBounds()))
+            return object;
+    }
+    return nullptr;
+}
+
+void UngroupTool::mouseMoved(const CMouseEvent &event)
+{
+    CanvasPanel *canvas = getCanvas();
+    if (!canvas)
+        return;
+    const int x = event.getX();
+    const int y = event.getY();
+    if (std::abs(x - hoverX) <= HOVER_JITTER && std::abs(y - hoverY) <= HOVER_JITTER)
+        return;
+    hoverX = x;
+    hoverY = y;
+    XComponentPtr found = pickGroup(x, y);
+    if (!found)
+        return;
+    if (target)
+        canvas->eraseXorFrame(target->getHitBounds());
+    target = std::move(found);
+    canvas->drawXorFrame(target->getHitBounds());
+}
+
+void UngroupTool::mouseClicked(const CMouseEvent &event)
+{
+    CanvasPanel *canvas = getCanvas();
+    if (!canvas)
+        return;
+    if (!isFirstButton(event)) {
+        if (target)
+            canvas->eraseXorFrame(target->getHitBounds());
+        pickTopmost(event, true);
+        return;
+    }
+    if (target)
+        ungroupTarget();
+    resetAction();
+}
+
+void UngroupTool::ungroupTarget()
+{
+    CanvasPanel *canvas = getCanvas();
+    const XComponentPtr group = target;
+    group->invalidateRendering();
+    const XComponentList members = group->getChildren();
+    for (const XComponentPtr &member : members)
+        member->invalidateRendering();
+    const int index = canvas->removeObject(group);
+    // A group no longer on the page has nothing to give back.
+    if (index < 0)
+        return;
+    canvas->insertObjects(index, members);
+    auto record = std::make_shared<UndoAtomUngroup>(canvas->getPage(), group, members);
+    if (UndoManager *undoManager = getUndoManager())
+        undoManager->addEdit(record);
+    canvas->fireStateChanged(true);
+    LayerBrowser::showMessage(QStringLiteral("Objects ungrouped."));
+    canvas->repaintObject(QRectF(group->getRepaintBounds()));
+}
+
+void UngroupTool::resetAction()
+{
+    if (CanvasPanel *canvas = getCanvas())
+        canvas->clearXor();
+    hoverX = 0;
+    hoverY = 0;
+    target.reset();
+}
