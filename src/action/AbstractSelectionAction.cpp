@@ -6,6 +6,7 @@
 #include "gui/CMouseEvent.h"
 #include "gui/CanvasPanel.h"
 #include "gui/LayerBrowser.h"
+#include "gui/OutlineBatch.h"
 #include "xcomponent/XComponent.h"
 #include "xcomponent/XCompound.h"
 
@@ -117,8 +118,11 @@ bool AbstractSelectionAction::rebuildSelection()
 
 void AbstractSelectionAction::mouseDragged(const CMouseEvent &event)
 {
-    if (!isFirstButton(event) || !candidates || !getCanvas())
+    CanvasPanel *canvas = getCanvas();
+    if (!isFirstButton(event) || !candidates || !canvas)
         return;
+    // What stays of the band from the last step is not painted again.
+    const OutlineBatch batch(canvas->getOverlay());
     if (band) {
         eraseBand();
         autoScroll(event.getCanvasX(), event.getCanvasY());

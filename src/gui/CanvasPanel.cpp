@@ -20,6 +20,7 @@
 #include <QImage>
 #include <QMouseEvent>
 #include <QPaintEvent>
+#include <QRegion>
 #include <QPainter>
 #include <QSet>
 #include <QStandardItemModel>
@@ -815,8 +816,15 @@ void CanvasPanel::paintEvent(QPaintEvent *event)
     graphics.setBackground(defaultBackgroundColor());
     m_onScreen = true;
     graphics.setWorldTransform(viewTransform());
-    if (event->rect() != rect())
-        m_paintClip = viewTransform().inverted().mapRect(QRectF(event->rect()));
+    if (event->rect() != rect()) {
+        const QTransform toPage = viewTransform().inverted();
+        m_paintClip = toPage.mapRect(QRectF(event->rect()));
+        const QRegion &region = event->region();
+        if (region.rectCount() > 1) {
+            for (const QRect &piece : region)
+                m_paintPieces.append(toPage.mapRect(QRectF(piece)));
+        }
+    }
     try {
         paintPage(graphics);
         m_overlay->paint(graphics);
@@ -836,6 +844,7 @@ void CanvasPanel::paintEvent(QPaintEvent *event)
         qWarning("Painting the canvas failed.");
     }
     m_paintClip.reset();
+    m_paintPieces.clear();
     m_onScreen = false;
 }
 
@@ -982,7 +991,7 @@ void CanvasPanel::paintObjects(QPainter &graphics)
         if (!object->isVisible())
             continue;
         // A partial repaint leaves out what cannot reach the repainted area.
-        if (m_onScreen && m_paintClip && !PaintCulling::reaches(*object, *m_paintClip))
+        if (m_onScreen && m_paintClip && !reachesPaintClip(*object))
             continue;
         object->paint(graphics);
         if (!m_onScreen)
@@ -994,6 +1003,20 @@ void CanvasPanel::paintObjects(QPainter &graphics)
             && (m_showLayerLabels || (m_showLockLabels && object->isLocked())))
             paintLabels(graphics, *object, bounds);
     }
+}
+
+bool CanvasPanel::reachesPaintClip(XComponent &object) const
+{
+    const QRectF painted = PaintCulling::paintedBounds(object);
+    if (!painted.intersects(*m_paintClip))
+        return false;
+    if (m_paintPieces.isEmpty())
+        return true;
+    for (const QRectF &piece : m_paintPieces) {
+        if (painted.intersects(piece))
+            return true;
+    }
+    return false;
 }
 
 void CanvasPanel::paintLabels(QPainter &graphics, XComponent &object, const QRect &bounds)
