@@ -125,7 +125,8 @@ void OutlinePieces::addLine(QList<Piece> &pieces, const QPointF &from, const QPo
             return a.x() < b.x() || (a.x() == b.x() && a.y() < b.y());
         });
         const QPointF last = first == from ? to : from;
-        pieces.append(Piece{Segment, {first.x(), first.y(), last.x(), last.y(), last.x(), last.y(), last.x(), last.y()}});
+        pieces.append(
+            Piece{Segment, {first.x(), first.y(), last.x(), last.y(), last.x(), last.y(), last.x(), last.y()}});
     }
 }
 

@@ -19,6 +19,9 @@ namespace {
 // Rows filled by one call in exclusive-or mode: few enough that the platform
 // blends them on the calling thread.
 constexpr int ROWS_PER_FILL = 64;
+// Longer outlines go the platform's way: their runs would cost more to
+// gather than to stroke.
+constexpr int MAX_HAIRLINE_ELEMENTS = 256;
 
 // A scale factor of the transform: the length of a unit vector mapped by its
 // linear part (the larger of the two axes).
@@ -79,9 +82,10 @@ void XorPainter::strokePath(const QPainterPath &path, const QColor &colour, cons
             m_painter.save();
             m_painter.resetTransform();
             for (const QRect &run : *pixels) {
-                for (int top = run.top(); top <= run.bottom(); top += ROWS_PER_FILL)
-                    m_painter.fillRect(QRect(run.left(), top, run.width(), std::min(ROWS_PER_FILL, run.bottom() - top + 1)),
-                                       device.color());
+                for (int top = run.top(); top <= run.bottom(); top += ROWS_PER_FILL) {
+                    const int rows = std::min(ROWS_PER_FILL, run.bottom() - top + 1);
+                    m_painter.fillRect(QRect(run.left(), top, run.width(), rows), device.color());
+                }
             }
             m_painter.restore();
             return;
@@ -94,7 +98,7 @@ void XorPainter::strokePath(const QPainterPath &path, const QColor &colour, cons
 
 std::optional<QRegion> XorPainter::hairlinePixels(const QPainterPath &path, const QTransform &toDevice)
 {
-    if (toDevice.type() > QTransform::TxScale)
+    if (toDevice.type() > QTransform::TxScale || path.elementCount() > MAX_HAIRLINE_ELEMENTS)
         return std::nullopt;
     QRegion pixels;
     QPointF current;

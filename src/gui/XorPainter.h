@@ -20,7 +20,8 @@ class QTransform;
 // against `background`: a pixel of colour d drawn over in colour c becomes
 // d ^ c ^ background, so drawing the same primitive twice restores it.
 // Antialiasing is off while it draws. Each call is its own primitive: where
-// two of them cross, the pixels flip twice.
+// two of them cross, the pixels flip twice (a hairline along the axes sets
+// each of its pixels once, also where its own lines cross).
 //
 // Pens are in the painter's user units; one no wider than a device pixel is
 // drawn as a 1-pixel cosmetic pen. The painter's state is restored when the
@@ -49,8 +50,8 @@ public:
     // The device pixels that a solid one-pixel line with square caps along
     // the path sets, as the platform's aliased lines set them (from
     // floor(start) to floor(end) on the row or column floor(at)): when the
-    // transform only scales and moves and every segment runs along an axis.
-    // None otherwise.
+    // transform only scales and moves and every segment of a short path runs
+    // along an axis. None otherwise.
     static std::optional<QRegion> hairlinePixels(const QPainterPath &path, const QTransform &toDevice);
 
 private:
