@@ -20,8 +20,8 @@
 #include <QImage>
 #include <QMouseEvent>
 #include <QPaintEvent>
-#include <QRegion>
 #include <QPainter>
+#include <QRegion>
 #include <QSet>
 #include <QStandardItemModel>
 
@@ -44,6 +44,8 @@ constexpr int LABEL_MIN_WIDTH = 41;
 constexpr int LABEL_MIN_HEIGHT = 19;
 // The pixel size of the label font, also the line step of the labels.
 constexpr int LABEL_FONT_SIZE = 10;
+// A partial repaint of more pieces is culled by its bounds alone.
+constexpr int MAX_PAINT_PIECES = 64;
 
 // Square caps, miter joins, miter limit 10: the default line of the canvas.
 BasicStrokeParam squareStroke(float width)
@@ -820,7 +822,10 @@ void CanvasPanel::paintEvent(QPaintEvent *event)
         const QTransform toPage = viewTransform().inverted();
         m_paintClip = toPage.mapRect(QRectF(event->rect()));
         const QRegion &region = event->region();
-        if (region.rectCount() > 1) {
+        // Thin strips along an outline, say: only what reaches one of them
+        // is painted. Beyond a few pieces the test would cost more than it
+        // saves.
+        if (region.rectCount() > 1 && region.rectCount() <= MAX_PAINT_PIECES) {
             for (const QRect &piece : region)
                 m_paintPieces.append(toPage.mapRect(QRectF(piece)));
         }
