@@ -68,6 +68,11 @@ DrawAction *CanvasBenchScene::choose(const QString &key)
     return m_tool;
 }
 
+void CanvasBenchScene::hover(const QPoint &at)
+{
+    send(QEvent::MouseMove, at, Qt::NoButton, Qt::NoButton);
+}
+
 void CanvasBenchScene::press(const QPoint &at)
 {
     send(QEvent::MouseButtonPress, at, Qt::LeftButton, Qt::LeftButton);

@@ -25,6 +25,8 @@ public:
     // The tool under the key, activated on the canvas and listening to it.
     DrawAction *choose(const QString &key);
 
+    // A move without a button.
+    void hover(const QPoint &at);
     void press(const QPoint &at);
     // A move with the left button held.
     void dragTo(const QPoint &at);

@@ -1,50 +1,25 @@
-#include "xcomponent/XText.h"
-
 #include "BenchApplication.h"
+#include "TextPage.h"
 
 #include <benchmark/benchmark.h>
 
 #include <QImage>
-#include <QPainter>
 
 #include <memory>
 #include <vector>
 
 namespace {
 
-constexpr int Lines = 200;
-constexpr int PageSize = 2000;
-const TextFont PageFont(QStringLiteral("Times New Roman"), false, false, 9.0f);
+using textpage::Lines;
+using textpage::PageSize;
+using textpage::layOutPage;
+using textpage::paintPage;
 
 QString lineText(int i)
 {
     return QStringLiteral("Line %1 of the page: the quick brown fox jumps over the lazy dog, %2 times.")
         .arg(i)
         .arg(i * 7);
-}
-
-// One text element per line, placed down the page.
-std::vector<std::shared_ptr<XText>> layOutPage(const std::vector<QString> &texts)
-{
-    std::vector<std::shared_ptr<XText>> page;
-    page.reserve(texts.size());
-    for (std::size_t i = 0; i < texts.size(); ++i) {
-        auto text = std::make_shared<XText>();
-        text->setFont(true, PageFont);
-        text->setText(texts[i]);
-        text->translate(20.0, 10.0 * double(i + 1));
-        page.push_back(text);
-    }
-    return page;
-}
-
-void paintPage(QImage &page, const std::vector<std::shared_ptr<XText>> &texts)
-{
-    page.fill(Qt::white);
-    QPainter painter(&page);
-    painter.setRenderHint(QPainter::Antialiasing);
-    for (const std::shared_ptr<XText> &text : texts)
-        text->paint(painter);
 }
 
 // 200 one-line text elements of 9 px made, laid out and painted on a

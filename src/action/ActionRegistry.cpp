@@ -9,6 +9,9 @@
 #include "action/ActionFlipHorizontal.h"
 #include "action/ActionFlipVertical.h"
 #include "action/ActionMove.h"
+#include "action/ActionRotate.h"
+#include "action/ActionScale.h"
+#include "action/ActionShear.h"
 #include "action/DeleteTool.h"
 #include "action/DrawAction.h"
 #include "action/DrawingConstraints.h"
@@ -66,6 +69,10 @@ void ActionRegistry::registerTools()
     add(std::make_shared<ActionDrawEllipse>(), ActionDrawEllipse::key());
     add(std::make_shared<RegularPolygonTool>(), RegularPolygonTool::key());
     add(std::make_shared<TableTool>(), TableTool::key());
+    // The rotate, skew and scale tools.
+    add(std::make_shared<ActionRotate>(), ActionRotate::key());
+    add(std::make_shared<ActionShear>(), ActionShear::key());
+    add(std::make_shared<ActionScale>(), ActionScale::key());
     // Selection, structure and view.
     add(std::make_shared<SelectTool>(), SelectTool::key());
     add(std::make_shared<GroupTool>(), GroupTool::key());

@@ -13,6 +13,9 @@
 #include "xundo/UndoAtomTransform.h"
 #include "xundo/UndoManager.h"
 
+#include <QPainterPath>
+#include <QRectF>
+
 #include <cstdlib>
 
 namespace {
@@ -230,6 +233,42 @@ void ActionToTransform::drawPreview(XComponent &element)
 {
     if (CanvasPanel *canvas = getCanvas())
         canvas->drawXorShape(element.getTransformedShape().toPainterPath());
+}
+
+void ActionToTransform::drawMarker(double x, double y)
+{
+    CanvasPanel *canvas = getCanvas();
+    if (!canvas)
+        return;
+    constexpr double half = MARKER_SIDE / 2.0;
+    QPainterPath square;
+    square.addRect(QRectF(x - half, y - half, MARKER_SIDE, MARKER_SIDE));
+    canvas->drawXorShape(square);
+}
+
+void ActionToTransform::changeTarget(const std::function<void(XComponent &)> &change)
+{
+    if (!target)
+        return;
+    const QRect before = target->getRepaintBounds();
+    change(*target);
+    targetChanged = true;
+    repaintBounds(before);
+    repaintBounds(target->getRepaintBounds());
+    drawPreview(*target);
+}
+
+void ActionToTransform::addToRepeatGroup(const XComponentPtr &copy, bool atBottom)
+{
+    if (!repeatGroup || !copy)
+        return;
+    const QRect before = repeatGroup->getRepaintBounds();
+    if (atBottom)
+        repeatGroup->insertFirst(copy);
+    else
+        repeatGroup->addChild(copy);
+    repaintBounds(before);
+    repaintBounds(repeatGroup->getRepaintBounds());
 }
 
 void ActionToTransform::erasePreview()

@@ -8,17 +8,18 @@
 #include <QRect>
 #include <QString>
 
+#include <functional>
 #include <memory>
 
 class XCompound;
 
 // The base of the tools that change one object of the current page (move,
-// duplicate, flip, and the rotate, scale and skew tools to come). While the
-// pointer hovers, the topmost pickable object under it becomes the target
-// and its bounds are framed; a left press starts a gesture on the target,
-// the subclass's drag step changes it live with an outline preview, and the
-// release records the whole gesture as one undo record. Any other press
-// opens the object's context menu, whose closing resets the tool.
+// duplicate, flip, rotate, scale and skew). While the pointer hovers, the
+// topmost pickable object under it becomes the target and its bounds are
+// framed; a left press starts a gesture on the target, the subclass's drag
+// step changes it live with an outline preview, and the release records the
+// whole gesture as one undo record. Any other press opens the object's
+// context menu, whose closing resets the tool.
 //
 // With the recursive tracer on at the left press (repeat mode), the target
 // is replaced on the page by a group that holds a copy of it, the drag steps
@@ -39,6 +40,8 @@ public:
     // The pointer has to move further than this, in either axis, before a
     // hover picks again.
     static constexpr int HOVER_JITTER = 3;
+    // The side of the square that marks a gesture's fixed point.
+    static constexpr int MARKER_SIDE = 8;
 
     ~ActionToTransform() override;
 
@@ -110,8 +113,17 @@ protected:
     // element translated, its area repainted before and after, its outline
     // shown as the new preview; lastX, lastY become (x, y).
     void translateStep(XComponent &element, int x, int y, bool previewShown);
+    // One step that changes the target: its area before and after the
+    // change is repainted, and nothing more, and its outline becomes the
+    // preview.
+    void changeTarget(const std::function<void(XComponent &)> &change);
+    // Puts a copy into the repeat group, on top or at the bottom, and
+    // repaints the group's area before and after.
+    void addToRepeatGroup(const XComponentPtr &copy, bool atBottom = false);
     // Shows the element's page outline as the preview.
     void drawPreview(XComponent &element);
+    // Shows the outline of the MARKER_SIDE square centred on (x, y).
+    void drawMarker(double x, double y);
     void erasePreview();
     // Repaints the page area on the canvas.
     void repaintBounds(const QRect &bounds);

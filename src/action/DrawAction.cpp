@@ -147,6 +147,28 @@ void DrawAction::mouseEntered(const CMouseEvent &) {}
 
 void DrawAction::mouseExited(const CMouseEvent &) {}
 
+void DrawAction::objectEdited(const XComponentPtr &element, const std::optional<QRectF> &area,
+                              const UndoAtomPtr &record)
+{
+    if (CanvasPanel *canvas = getCanvas()) {
+        std::optional<QRectF> dirty = area;
+        if (element) {
+            const QRectF bounds(element->getRepaintBounds());
+            dirty = dirty ? dirty->united(bounds) : bounds;
+        }
+        if (dirty)
+            canvas->repaintObject(*dirty);
+        else
+            canvas->update();
+    }
+    recordEdit(record);
+}
+
+std::shared_ptr<UndoObserver> DrawAction::getUndoAtomReceptor()
+{
+    return getCurrentPage();
+}
+
 void DrawAction::recordEdit(const UndoAtomPtr &undoAtom)
 {
     if (!undoAtom)

@@ -2,6 +2,7 @@
 
 #include "gui/CMouseListener.h"
 #include "gui/CMouseMotionListener.h"
+#include "gui/configurer/ObjectEditNotifier.h"
 #include "page/SlideModel.h"
 #include "stroke/GenericStroke.h"
 #include "xcomponent/XComponentPtr.h"
@@ -32,10 +33,14 @@ class XorOverlay;
 //
 // The canvas is held weakly: a closed window's canvas goes away while the
 // tool lives on, and the tool then has neither canvas nor undo manager.
-// GUI thread only.
+//
+// Every tool is the notifier of the property editors it gives an element
+// to: their changes are repainted on its canvas and recorded with
+// recordEdit. GUI thread only.
 class DrawAction : public QObject,
                    public CMouseListener,
                    public CMouseMotionListener,
+                   public ObjectEditNotifier,
                    public std::enable_shared_from_this<DrawAction>
 {
     Q_OBJECT
@@ -89,6 +94,15 @@ public:
     void mouseReleased(const CMouseEvent &event) override;
     void mouseEntered(const CMouseEvent &event) override;
     void mouseExited(const CMouseEvent &event) override;
+
+    // Repaints the canvas over the area united with the element's repaint
+    // bounds (the whole canvas when neither is given), then records the
+    // record, if any, as recordEdit does. Nothing is repainted without a
+    // canvas.
+    void objectEdited(const XComponentPtr &element, const std::optional<QRectF> &area,
+                      const UndoAtomPtr &record) override;
+    // The canvas's page; null without a canvas.
+    std::shared_ptr<UndoObserver> getUndoAtomReceptor() override;
 
     // Records a change: the record goes on the undo list (the oldest beyond
     // the limit dropped), the redo list is cleared, the undo listeners are

@@ -71,14 +71,6 @@ QString pathData(const Path &shape, double offset)
     return data;
 }
 
-const ColorPaintAgent *solidPaint(const PaintAgent &paint)
-{
-    const QString kind = paint.getKind();
-    if (kind != ColorPaintAgent::kind() && kind != DelayedPaintAgent::kind())
-        return nullptr;
-    return dynamic_cast<const ColorPaintAgent *>(&paint);
-}
-
 bool isTextureWithoutFile(const PaintAgent &paint)
 {
     const auto *texture = dynamic_cast<const ImagePaintAgent *>(&paint);
@@ -119,9 +111,9 @@ void SvgAttributeWriter::writePaint(bool writeNone, float opacity, const PaintAg
             out.attribute(paintName, none);
         return;
     }
-    if (const ColorPaintAgent *solid = solidPaint(*paint)) {
-        if (solid->getColor().isValid())
-            writeColor(SvgNumberFormat::toDecimal(opacity), solid->getColor(), opacityName, paintName, out);
+    if (const std::optional<QColor> colour = solidColorOf(*paint)) {
+        if (colour->isValid())
+            writeColor(SvgNumberFormat::toDecimal(opacity), *colour, opacityName, paintName, out);
         else
             out.attribute(paintName, none);
         return;
@@ -133,6 +125,17 @@ void SvgAttributeWriter::writePaint(bool writeNone, float opacity, const PaintAg
     out.attribute(paintName, QStringLiteral("url(#") + written.referenceId(paint) + u')');
     if (opacity < OPAQUE_FROM)
         out.attribute(opacityName, NumberText::toString(opacity));
+}
+
+std::optional<QColor> SvgAttributeWriter::solidColorOf(const PaintAgent &paint)
+{
+    const QString kind = paint.getKind();
+    if (kind != ColorPaintAgent::kind() && kind != DelayedPaintAgent::kind())
+        return std::nullopt;
+    const auto *solid = dynamic_cast<const ColorPaintAgent *>(&paint);
+    if (!solid)
+        return std::nullopt;
+    return solid->getColor();
 }
 
 QString SvgAttributeWriter::toHexText(const QColor &colour)

@@ -5,6 +5,8 @@
 #include <QColor>
 #include <QString>
 
+#include <optional>
+
 class GeneralPath;
 class GeneralPathD;
 class ShapeOrigin;
@@ -41,6 +43,10 @@ public:
     // gives "none" only with writeNone.
     static void writePaint(bool writeNone, float opacity, const PaintAgentPtr &paint, const QString &opacityName,
                            const QString &paintName, const WrittenMap &written, XmlSerializer &out);
+
+    // The colour of a paint of a solid kind ("color", "DM"; an invalid
+    // colour for one that paints nothing); none for the other kinds.
+    static std::optional<QColor> solidColorOf(const PaintAgent &paint);
 
     // "#" and two lower-case hexadecimal digits each of red, green and blue
     // ("#ff6600"); "none" for no colour.

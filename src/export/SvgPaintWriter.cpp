@@ -1,8 +1,8 @@
 #include "export/SvgPaintWriter.h"
 
-#include "export/ScriptString.h"
 #include "export/SvgAttributeWriter.h"
 #include "export/SvgElementOutput.h"
+#include "export/SvgMediaReference.h"
 #include "export/SvgNumberFormat.h"
 #include "fileIO/DocumentArchiveIO.h"
 #include "format/DocumentNamespaces.h"
@@ -13,11 +13,8 @@
 #include "paint/LinearGradientPaintAgent.h"
 #include "paint/RadialGradientPaintAgent.h"
 #include "paint/XPatternPaintAgent.h"
-#include "util/IdGenerator.h"
 #include "util/ImageRegistry.h"
 #include "util/NumberText.h"
-
-#include <QUrl>
 
 #include <cmath>
 
@@ -54,21 +51,6 @@ QString spreadText(int cycleMethod)
     case 2: return QStringLiteral("repeat");
     default: return QString();
     }
-}
-
-// The relative URL of a file stored beside the output under name.
-QString relativeUrl(const QString &name)
-{
-    return QString::fromLatin1(QUrl::toPercentEncoding(name));
-}
-
-QString freshId(const WrittenMap &written)
-{
-    QString id;
-    do {
-        id = IdGenerator::newId();
-    } while (written.containsKey(id));
-    return id;
 }
 
 } // namespace
@@ -224,22 +206,19 @@ void SvgPaintWriter::writeTextureImage(const QString &path, const QSizeF &size, 
         out.endTag();
         return;
     }
-    const QString id = freshId(written);
+    const QString id = written.takeId();
     out.startTag(QStringLiteral("image"));
     out.attribute(QStringLiteral("id"), id);
     out.attribute(QStringLiteral("width"), NumberText::toString(size.width()));
     out.attribute(QStringLiteral("height"), NumberText::toString(size.height()));
     if (DocumentArchiveIO::isReferenceMediaByUrl()) {
-        out.attribute(DocumentNamespaces::XLINK, QStringLiteral("href"),
-                      QUrl::fromLocalFile(path).toString(QUrl::FullyEncoded));
+        out.attribute(DocumentNamespaces::XLINK, QStringLiteral("href"), SvgMediaReference::fileUrl(path));
     } else {
         const QString name = DocumentArchiveIO::addComponentFile(path);
         // The loader script sets the same reference; without script the
         // file beside the output is shown all the same.
-        out.attribute(DocumentNamespaces::XLINK, QStringLiteral("href"), relativeUrl(name));
-        out.attribute(QStringLiteral("onload"), QStringLiteral("getData(evt, '") + ScriptString::escape(id)
-                                                    + QStringLiteral("','") + ScriptString::escape(name)
-                                                    + QStringLiteral("')"));
+        out.attribute(DocumentNamespaces::XLINK, QStringLiteral("href"), SvgMediaReference::relativeUrl(name));
+        out.attribute(QStringLiteral("onload"), SvgMediaReference::onloadCall(id, name));
     }
     out.endTag();
     written.putText(path, id);

@@ -1,5 +1,6 @@
 #include "filter/FeImageParam.h"
 
+#include "paint/XPatternPaintAgent.h"
 #include "xcomponent/XComponent.h"
 
 #include <QSet>
@@ -40,6 +41,10 @@ bool FeImageParam::isReachedFrom(const XComponentPtr &start) const
         }
         for (const XComponentPtr &child : current->getChildren())
             pending.append(child);
+        for (const PaintAgentPtr &paint : {current->getFillPaint(), current->getStrokePaint()}) {
+            if (const auto *pattern = dynamic_cast<const XPatternPaintAgent *>(paint.get()))
+                pending.append(pattern->getContent());
+        }
     }
     return false;
 }

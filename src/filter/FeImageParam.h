@@ -26,17 +26,22 @@ public:
     void setHref(const QString &text) { href = text; }
     // The element shown, or none (also once an element held weakly is gone).
     XComponentPtr getElement() const { return element ? element : weakElement.lock(); }
+    // The element when it is held strongly; null when it is held weakly or
+    // none is bound.
+    const XComponentPtr &getStrongElement() const { return element; }
     // Binds the element. It is held weakly when holding it would close a
     // loop of references (the element reaches this primitive through its
-    // own filter, a group's members or further image primitives: a
-    // rectangle whose filter shows the rectangle itself), so such elements
+    // own filter, a group's members, the content of the patterns it is
+    // painted with or further image primitives: a rectangle whose filter
+    // shows the rectangle itself), so such elements
     // are freed with their document; otherwise strongly, as an element in
     // the document's definitions has no other owner.
     void setElement(const XComponentPtr &newElement);
 
 private:
     // True when the element, its filter's image primitives, the elements
-    // they hold strongly and group members lead to this primitive.
+    // they hold strongly, group members and pattern contents lead to this
+    // primitive.
     bool isReachedFrom(const XComponentPtr &start) const;
 
     QString href;

@@ -6,6 +6,7 @@
 #include "format/DocumentReadException.h"
 #include "format/ElementRegistry.h"
 #include "format/GzipInflater.h"
+#include "format/PaintLoopBreaker.h"
 #include "format/PlaceholderReplacer.h"
 #include "format/StyleSheetInstruction.h"
 #include "format/TagHandler.h"
@@ -143,8 +144,10 @@ PresentationModelPtr DocumentReader::parseDocument(ReadContext &context, XmlPull
     resolveDelayed(context);
     const PresentationModelPtr presentation =
         context.value(ReadContext::RESULT_PRESENTATION_KEY).presentation();
-    if (!presentation)
+    if (!presentation) {
+        PaintLoopBreaker::finishRead(context, nullptr);
         return nullptr;
+    }
     FeImageResolution::finishRead(context, *presentation);
     // Every page and group is walked: copies made while resolving may have
     // brought placeholders of their own, and none may stay in a document.
@@ -152,6 +155,7 @@ PresentationModelPtr DocumentReader::parseDocument(ReadContext &context, XmlPull
         if (page)
             PlaceholderReplacer::replacePlaceholders(page->getElements());
     }
+    PaintLoopBreaker::finishRead(context, presentation.get());
     return presentation;
 }
 

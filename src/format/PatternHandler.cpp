@@ -2,6 +2,7 @@
 
 #include "format/ContainedElements.h"
 #include "format/LeafTransforms.h"
+#include "format/PaintLoopBreaker.h"
 #include "format/ReadContext.h"
 #include "format/UnitViewBox.h"
 #include "format/ElementViewBoxFitter.h"
@@ -121,5 +122,6 @@ ReadValue PatternHandler::createResult(ReadContext &context, XmlPullParser &, Pr
         paint->setId(id);
         context.insert(id, paint);
     }
+    PaintLoopBreaker::remember(context, paint);
     return paint;
 }

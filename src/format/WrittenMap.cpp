@@ -185,6 +185,13 @@ QString WrittenMap::reserveId(const XComponentPtr &element)
     return id;
 }
 
+QString WrittenMap::takeId(const QString &wanted)
+{
+    const QString id = freeIdFor(wanted);
+    m_ids.insert(id, std::monostate());
+    return id;
+}
+
 QString WrittenMap::assignId(const PaintAgentPtr &paint)
 {
     return assign(paint, paint ? paint->getId() : QString());

@@ -101,6 +101,12 @@ public:
     // its id (its clip path).
     QString reserveId(const XComponentPtr &element);
 
+    // An id for something written under it that no object stands for (an
+    // image element, a page's clip path, a background theme): wanted when
+    // no other written thing holds it, else a fresh id. The id is taken,
+    // so nothing else is written under it.
+    QString takeId(const QString &wanted = QString());
+
     // --- Elements under way ----------------------------------------------------
 
     // Marks an element whose definitions (or content) are being written for

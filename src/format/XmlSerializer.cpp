@@ -3,11 +3,13 @@
 #include "format/XmlText.h"
 #include "util/NumberText.h"
 
+#include <QFileDevice>
+
 #include <charconv>
 
-XmlSerializer::XmlSerializer(QIODevice *device) : m_stream(device) {}
+XmlSerializer::XmlSerializer(QIODevice *device) : m_stream(device), m_device(device) {}
 
-XmlSerializer::XmlSerializer(QString *text) : m_stream(text) {}
+XmlSerializer::XmlSerializer(QString *text) : m_stream(text), m_text(text) {}
 
 void XmlSerializer::setIndentation(int spaces)
 {
@@ -19,6 +21,16 @@ void XmlSerializer::setIndentation(int spaces)
 void XmlSerializer::startDocument()
 {
     m_stream.writeStartDocument();
+}
+
+void XmlSerializer::startDocument(const QString &encoding)
+{
+    if (m_device) {
+        m_stream.writeStartDocument();
+        return;
+    }
+    raw(QStringLiteral("<?xml version=\"1.0\" encoding=\"") + XmlText::withoutForbidden(encoding).toHtmlEscaped()
+        + QStringLiteral("\"?>"));
 }
 
 void XmlSerializer::endDocument()
@@ -86,6 +98,44 @@ void XmlSerializer::text(const QString &text)
 void XmlSerializer::lineBreak()
 {
     m_stream.writeCharacters(QStringLiteral("\n"));
+}
+
+void XmlSerializer::comment(const QString &text)
+{
+    QString safe = XmlText::withoutForbidden(text);
+    // "--" may not stand in a comment, nor "-" at its end.
+    while (safe.contains(QStringLiteral("--")))
+        safe.replace(QStringLiteral("--"), QStringLiteral("- -"));
+    if (safe.endsWith(u'-'))
+        safe += u' ';
+    m_stream.writeComment(safe);
+}
+
+void XmlSerializer::cdata(const QString &text)
+{
+    m_stream.writeCDATA(XmlText::withoutForbidden(text));
+}
+
+void XmlSerializer::raw(const QString &text)
+{
+    // Writing no characters closes a pending start tag ("<g a=\"1\">").
+    m_stream.writeCharacters(QString());
+    if (m_text) {
+        m_text->append(text);
+    } else if (m_device) {
+        const QByteArray bytes = text.toUtf8();
+        if (m_device->write(bytes) != bytes.size())
+            m_rawError = true;
+    }
+}
+
+void XmlSerializer::flush()
+{
+    m_stream.writeCharacters(QString());
+    if (auto *file = qobject_cast<QFileDevice *>(m_device)) {
+        if (!file->flush())
+            m_rawError = true;
+    }
 }
 
 QString XmlSerializer::integerText(qint64 value)

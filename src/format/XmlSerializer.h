@@ -6,8 +6,9 @@
 class QIODevice;
 
 // The writer's XML output: elements, attributes in the order they are
-// written, text and line breaks, over a device or a text. Numbers are
-// written in the format's number text (floats as floats).
+// written, text, comments, CDATA sections and line breaks, over a device or
+// a text. Numbers are written in the format's number text (floats as
+// floats).
 class XmlSerializer
 {
 public:
@@ -20,10 +21,16 @@ public:
     XmlSerializer &operator=(const XmlSerializer &) = delete;
 
     // Indentation by that many blanks per level; 0 writes no line breaks
-    // or indentation of its own (the default).
+    // or indentation of its own (the default). May change at any point of
+    // the document: what follows is indented the new way.
     void setIndentation(int spaces);
 
+    // The XML declaration: version 1.0 and, over a device, the encoding
+    // UTF-8.
     void startDocument();
+    // The XML declaration naming the encoding, over a device and a text
+    // alike (bytes written to a device are UTF-8 whatever it says).
+    void startDocument(const QString &encoding);
     void endDocument();
     void namespaceDeclaration(const QString &namespaceUri, const QString &prefix);
     void defaultNamespace(const QString &namespaceUri);
@@ -41,8 +48,21 @@ public:
 
     void text(const QString &text);
     void lineBreak();
+    // "<!--text-->"; a text that would end the comment early ("--") has
+    // blanks put between its dashes.
+    void comment(const QString &text);
+    // "<![CDATA[text]]>" ("]]>" in the text is split over two sections).
+    void cdata(const QString &text);
+    // text as it stands, unescaped, into the same output: a start tag still
+    // open is closed first. For script texts that are already markup.
+    void raw(const QString &text);
+    // Closes a start tag still open and flushes a file device, so that what
+    // was written so far is in the file.
+    void flush();
 
-    bool hasError() const { return m_stream.hasError(); }
+    // True once writing failed: the device refused bytes or a write broke
+    // the document's structure.
+    bool hasError() const { return m_stream.hasError() || m_rawError; }
     // The stream for what this class does not offer.
     QXmlStreamWriter &stream() { return m_stream; }
 
@@ -51,4 +71,8 @@ public:
 
 private:
     QXmlStreamWriter m_stream;
+    // The output the stream writes to, for raw texts (one of them is null).
+    QIODevice *m_device = nullptr;
+    QString *m_text = nullptr;
+    bool m_rawError = false;
 };

@@ -2,11 +2,13 @@
 
 #include "action/ActionRegistry.h"
 #include "action/ToolCursors.h"
+#include "action/configurer/ObjectConfigurerRegistry.h"
 #include "action/configurer/ToolEditorRegistry.h"
 #include "gui/CanvasEditor.h"
 #include "gui/RecentFileHistory.h"
 #include "gui/SharedDialogStore.h"
 #include "gui/XCollectionPanel.h"
+#include "gui/configurer/PropertyEditors.h"
 
 #include <QApplication>
 #include <QtGlobal>
@@ -30,6 +32,9 @@ ApplicationOwner::~ApplicationOwner()
 {
     m_closing = true;
     m_sharedDialogs.reset();
+    // The panes refer to the editors.
+    m_objectConfigurerRegistry.reset();
+    m_propertyEditors.reset();
     // The palette and the option panels refer to the tools; the tools go
     // last but the canvas editor.
     delete m_toolPalette.data();
@@ -107,4 +112,24 @@ ToolCursors *ApplicationOwner::toolCursors()
     if (!m_toolCursors)
         m_toolCursors = std::make_unique<ToolCursors>();
     return m_toolCursors.get();
+}
+
+ObjectConfigurerRegistry *ApplicationOwner::objectConfigurerRegistry()
+{
+    if (m_closing)
+        return nullptr;
+    if (!m_objectConfigurerRegistry) {
+        PropertyEditors *editors = propertyEditors();
+        m_objectConfigurerRegistry = std::make_unique<ObjectConfigurerRegistry>(*editors);
+    }
+    return m_objectConfigurerRegistry.get();
+}
+
+PropertyEditors *ApplicationOwner::propertyEditors()
+{
+    if (m_closing)
+        return nullptr;
+    if (!m_propertyEditors)
+        m_propertyEditors = std::make_unique<PropertyEditors>();
+    return m_propertyEditors.get();
 }

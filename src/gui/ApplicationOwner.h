@@ -6,6 +6,8 @@
 
 class ActionRegistry;
 class CanvasEditor;
+class ObjectConfigurerRegistry;
+class PropertyEditors;
 class RecentFileHistory;
 class SharedDialogStore;
 class ToolEditorRegistry;
@@ -46,6 +48,10 @@ public:
     SharedDialogStore *sharedDialogs();
     // The tools' own rotation, skew and flip cursors.
     ToolCursors *toolCursors();
+    // The object configurer and the one instance of each property editor
+    // it shows.
+    ObjectConfigurerRegistry *objectConfigurerRegistry();
+    PropertyEditors *propertyEditors();
 
 private:
     QPointer<CanvasEditor> m_canvasEditor;
@@ -55,6 +61,8 @@ private:
     QPointer<XCollectionPanel> m_toolPalette;
     std::unique_ptr<SharedDialogStore> m_sharedDialogs;
     std::unique_ptr<ToolCursors> m_toolCursors;
+    std::unique_ptr<ObjectConfigurerRegistry> m_objectConfigurerRegistry;
+    std::unique_ptr<PropertyEditors> m_propertyEditors;
     // Set while the owner destroys its objects: nothing is made any more.
     bool m_closing = false;
 };

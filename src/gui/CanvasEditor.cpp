@@ -14,9 +14,9 @@
 #include "gui/Prompter.h"
 #include "gui/SavePrsnThread.h"
 #include "gui/UndoRedoListener.h"
+#include "gui/ZoomText.h"
 #include "page/StateChangeNotifier.h"
 #include "util/MathUtil.h"
-#include "util/NumberFormatter.h"
 #include "xundo/UndoManager.h"
 
 #include <QAction>
@@ -289,9 +289,16 @@ void CanvasEditor::buildToolBar()
     m_zoomBox->addItems(zoomEntries());
     m_zoomBox->setFixedSize(kZoomBoxWidth, kZoomBoxHeight);
     m_zoomBox->setToolTip(QStringLiteral("Zoom canvas"));
+    // What the user types stays as typed and never joins the entries.
+    m_zoomBox->setInsertPolicy(QComboBox::NoInsert);
+    m_zoomBox->setCompleter(nullptr);
     connect(m_zoomBox, &QComboBox::activated, this, [this] { runCommand([this] { zoomFromBox(); }); });
-    connect(m_zoomBox->lineEdit(), &QLineEdit::editingFinished, this,
-            [this] { runCommand([this] { zoomFromBox(); }); });
+    // Typed text only: the focus leaving a box the editor wrote changes
+    // nothing.
+    connect(m_zoomBox->lineEdit(), &QLineEdit::editingFinished, this, [this] {
+        if (m_zoomBox->lineEdit()->isModified())
+            runCommand([this] { zoomFromBox(); });
+    });
     addWidget(m_zoomBox);
     addToolBarSeparator();
 
@@ -400,18 +407,8 @@ void CanvasEditor::setWorkingCanvasFrame(CanvasInternalFrame *frame)
     updateUndoRedoMenuItems(frame->getUndoManager());
     if (!canvas)
         return;
-    m_gridToggle->setChecked(canvas->isGridVisible());
-    m_snapToggle->setChecked(canvas->isSnapToGrid());
-    m_antiAliasingToggle->setChecked(!canvas->isPageAntialiased());
-
-    NumberFormatter format;
-    format.setMaximumFractionDigits(0);
-    m_updatingZoomBox = true;
-    {
-        const QSignalBlocker blocker(m_zoomBox);
-        m_zoomBox->setEditText(format.format(canvas->getZoom() * 100.0) + QLatin1Char('%'));
-    }
-    m_updatingZoomBox = false;
+    showViewSettings(*canvas);
+    writeZoomBox(ZoomText::percentText(canvas->getZoom()));
 
     LayerBrowser::showCanvasLayers(canvas);
 }
@@ -543,10 +540,20 @@ void CanvasEditor::setMenuItemsEnabled(bool flag)
 void CanvasEditor::setPercentZoom(float factor)
 {
     const int percent = MathUtil::roundToInt(double(factor) * 100.0);
+    writeZoomBox(QString::number(percent) + QLatin1Char('%'));
+}
+
+void CanvasEditor::writeZoomBox(const QString &text)
+{
     m_updatingZoomBox = true;
     {
         const QSignalBlocker blocker(m_zoomBox);
-        m_zoomBox->setEditText(QString::number(percent) + QLatin1Char('%'));
+        // The entry of that text becomes the current one too, so that the
+        // box does not take its text for a new choice when it loses the
+        // focus.
+        if (const int entry = m_zoomBox->findText(text); entry >= 0)
+            m_zoomBox->setCurrentIndex(entry);
+        m_zoomBox->setEditText(text);
     }
     m_updatingZoomBox = false;
 }
@@ -760,28 +767,206 @@ void CanvasEditor::lockAllObjects(bool flag)
 {
     Q_UNUSED(flag)
 }
-void CanvasEditor::showLayerInformation(bool show)
+
+// --- View commands ----------------------------------------------------------------------
+//
+// The texts of the grid, guide and anti-aliasing items name what their next
+// choice does.
+
+namespace {
+
+QString gridItemText(bool gridOn)
 {
-    Q_UNUSED(show)
+    return gridOn ? QStringLiteral("Hide grid") : QStringLiteral("Show grid");
 }
-void CanvasEditor::showLockStatus(bool show)
+
+QString guidesItemText(bool shown)
 {
-    Q_UNUSED(show)
+    return shown ? QStringLiteral("Hide guides") : QStringLiteral("Show guides");
 }
-void CanvasEditor::toggleAntiAliasing() {}
-void CanvasEditor::toggleGrid() {}
+
+QString guidesBackItemText(bool behind)
+{
+    return behind ? QStringLiteral("Bring guides to front") : QStringLiteral("Send guides to back");
+}
+
+QString antiAliasingItemText(bool antialiased)
+{
+    return antialiased ? QStringLiteral("Turn off anti-aliasing") : QStringLiteral("Turn on anti-aliasing");
+}
+
+// Where the grid-size popup opens, from the grid toggle's top-left corner.
+const QPoint kGridSizePopupOffset(-20, 30);
+
+} // namespace
+
+void CanvasEditor::showViewSettings(const CanvasPanel &canvas)
+{
+    m_gridToggle->setChecked(canvas.isGridVisible());
+    m_snapToggle->setChecked(canvas.isSnapToGrid());
+    m_antiAliasingToggle->setChecked(!canvas.isPageAntialiased());
+    m_showGridItem->setText(gridItemText(canvas.isGridVisible()));
+    m_snapToGridItem->setChecked(canvas.isSnapToGrid());
+    m_snapToGuidesItem->setChecked(canvas.isSnapToGuides());
+    m_hideGuidesItem->setText(guidesItemText(canvas.isGuidesVisible()));
+    m_guidesBackItem->setText(guidesBackItemText(canvas.isGuidesBehind()));
+    m_antiAliasingItem->setText(antiAliasingItemText(canvas.isPageAntialiased()));
+    m_showLayerInfoItem->setChecked(canvas.isShowLayerLabels());
+    m_showLockStatusItem->setChecked(canvas.isShowLockLabels());
+}
+
+void CanvasEditor::showGridSizePopup()
+{
+    m_gridSizePopup->popup(m_gridToggle->mapToGlobal(kGridSizePopupOffset));
+}
+
+void CanvasEditor::zoomFromBox()
+{
+    if (m_updatingZoomBox) {
+        m_updatingZoomBox = false;
+        return;
+    }
+    CanvasPanel *canvas = getWorkingCanvas();
+    if (!canvas)
+        return;
+    CanvasInternalFrame *frame = m_workingFrame.data();
+    const QString text = m_zoomBox->currentText();
+    if (text == QLatin1String("Fit Page")) {
+        frame->fitPage(true);
+    } else if (text == QLatin1String("Fit Width")) {
+        frame->fitWidth();
+    } else {
+        const float factor = ZoomText::factorOf(text);
+        m_requestedZoom = factor;
+        const float oldZoom = float(canvas->getZoom());
+        if (factor != oldZoom) {
+            frame->setZoom(factor);
+            frame->zoomChanged(factor, oldZoom);
+        }
+    }
+    writeZoomBox(ZoomText::percentText(canvas->getZoom()));
+}
+
+void CanvasEditor::toggleGrid()
+{
+    CanvasPanel *canvas = getWorkingCanvas();
+    if (!canvas)
+        return;
+    const bool gridOn = !canvas->isGridVisible();
+    m_showGridItem->setText(gridItemText(gridOn));
+    if (gridOn)
+        showGridSizePopup();
+    canvas->setGridVisible(gridOn);
+    m_gridToggle->setChecked(gridOn);
+}
+
+void CanvasEditor::gridFromToggle()
+{
+    CanvasPanel *canvas = getWorkingCanvas();
+    if (!canvas)
+        return;
+    const bool gridOn = m_gridToggle->isChecked();
+    if (gridOn)
+        showGridSizePopup();
+    canvas->setGridVisible(gridOn);
+    m_showGridItem->setText(gridItemText(gridOn));
+}
+
+void CanvasEditor::snapFromToggle()
+{
+    if (CanvasPanel *canvas = getWorkingCanvas()) {
+        canvas->setSnapToGrid(m_snapToggle->isChecked());
+        m_snapToGridItem->setChecked(m_snapToggle->isChecked());
+    }
+}
+
 void CanvasEditor::snapToGridFromItem(bool snap)
 {
-    Q_UNUSED(snap)
+    if (CanvasPanel *canvas = getWorkingCanvas()) {
+        canvas->setSnapToGrid(snap);
+        m_snapToggle->setChecked(snap);
+    }
 }
-void CanvasEditor::toggleGuidesVisible() {}
+
 void CanvasEditor::snapToGuides(bool snap)
 {
-    Q_UNUSED(snap)
+    if (CanvasPanel *canvas = getWorkingCanvas())
+        canvas->setSnapToGuides(snap);
 }
-void CanvasEditor::toggleGuidesBehind() {}
-void CanvasEditor::clearGuides() {}
-void CanvasEditor::gridFromToggle() {}
-void CanvasEditor::snapFromToggle() {}
-void CanvasEditor::antiAliasingFromToggle() {}
-void CanvasEditor::zoomFromBox() {}
+
+void CanvasEditor::toggleGuidesVisible()
+{
+    CanvasPanel *canvas = getWorkingCanvas();
+    if (!canvas)
+        return;
+    const bool shown = !canvas->isGuidesVisible();
+    m_hideGuidesItem->setText(guidesItemText(shown));
+    canvas->setGuidesVisible(shown);
+    if (const PresentationModelPtr &presentation = m_workingFrame->getPresentation())
+        presentation->setGuidesVisible(shown);
+    canvas->update();
+}
+
+void CanvasEditor::toggleGuidesBehind()
+{
+    CanvasPanel *canvas = getWorkingCanvas();
+    if (!canvas)
+        return;
+    const bool behind = !canvas->isGuidesBehind();
+    m_guidesBackItem->setText(guidesBackItemText(behind));
+    canvas->setGuidesBehind(behind);
+    // The presentation keeps the same state the other way round: its guides
+    // are on top when they are not behind.
+    if (const PresentationModelPtr &presentation = m_workingFrame->getPresentation())
+        presentation->setGuidesOnTop(!behind);
+    canvas->update();
+}
+
+void CanvasEditor::clearGuides()
+{
+    CanvasPanel *canvas = getWorkingCanvas();
+    if (!canvas || !canvas->getPage())
+        return;
+    // New sets: a clone that shares the old ones keeps its guides.
+    canvas->getPage()->resetGuides();
+    canvas->update();
+    canvas->repaintRulers();
+    setDocumentModified(true);
+}
+
+void CanvasEditor::toggleAntiAliasing()
+{
+    CanvasPanel *canvas = getWorkingCanvas();
+    if (!canvas)
+        return;
+    const bool antialiased = !canvas->isPageAntialiased();
+    m_antiAliasingItem->setText(antiAliasingItemText(antialiased));
+    canvas->setPageAntialiased(antialiased);
+    m_antiAliasingToggle->setChecked(!antialiased);
+}
+
+void CanvasEditor::antiAliasingFromToggle()
+{
+    CanvasPanel *canvas = getWorkingCanvas();
+    if (!canvas)
+        return;
+    const bool antialiased = !m_antiAliasingToggle->isChecked();
+    canvas->setPageAntialiased(antialiased);
+    m_antiAliasingItem->setText(antiAliasingItemText(antialiased));
+}
+
+void CanvasEditor::showLayerInformation(bool show)
+{
+    if (CanvasPanel *canvas = getWorkingCanvas()) {
+        canvas->setShowLayerLabels(show);
+        canvas->update();
+    }
+}
+
+void CanvasEditor::showLockStatus(bool show)
+{
+    if (CanvasPanel *canvas = getWorkingCanvas()) {
+        canvas->setShowLockLabels(show);
+        canvas->update();
+    }
+}

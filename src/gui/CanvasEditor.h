@@ -171,6 +171,12 @@ public:
     void clearAll();
     void editMetaData();
     void lockAllObjects(bool flag);
+
+    // View commands on the working canvas. The grid, guide and
+    // anti-aliasing items' texts name what their next choice does; the
+    // toggles and the check items follow the canvas. Showing the grid opens
+    // the grid-size popup 20 left of and 30 below the grid toggle's corner.
+    // The two display aids copy their item into the canvas.
     void showLayerInformation(bool show);
     void showLockStatus(bool show);
     void toggleAntiAliasing();
@@ -183,7 +189,11 @@ public:
     void gridFromToggle();
     void snapFromToggle();
     void antiAliasingFromToggle();
-    // The user chose or typed an entry of the zoom box.
+    // The user chose or typed an entry of the zoom box: "Fit Page" and
+    // "Fit Width" fit the window; any other text asks for a factor
+    // (ZoomText::factorOf), which becomes the requested zoom and, when it
+    // differs from the canvas zoom, the window's zoom around the centre of
+    // the canvas. The box then shows the canvas zoom (ZoomText::percentText).
     void zoomFromBox();
 
     // Shows the export popup below the export button with the three entries
@@ -280,6 +290,12 @@ private:
     // The state without a working canvas (see setWorkingCanvasFrame).
     void showNoDocument();
     void gridSizeChanged(int gridSize);
+    // The view commands' share: the toggles, check items and the texts that
+    // name each view command's next action, from the canvas; the grid-size
+    // popup at the grid toggle; the zoom box written as the editor's own.
+    void showViewSettings(const CanvasPanel &canvas);
+    void showGridSizePopup();
+    void writeZoomBox(const QString &text);
 
     QPointer<CanvasInternalFrame> m_workingFrame;
     float m_requestedZoom = 1.0f;

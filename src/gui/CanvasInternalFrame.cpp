@@ -391,6 +391,22 @@ void CanvasInternalFrame::viewScrolled()
     update();
 }
 
+void CanvasInternalFrame::zoomChanged(float newZoom, float oldZoom)
+{
+    CanvasPanel *canvas = getCanvas();
+    if (!canvas || !(newZoom > 0.0f) || !(oldZoom > 0.0f))
+        return;
+    // device = (page + offset) x zoom: the page point at the centre is
+    // centre / old - offset, and it stays at the centre when
+    // offset' = centre / new - (centre / old - offset).
+    const QPointF centre = QRectF(canvas->rect()).center();
+    const double x = centre.x() / newZoom - (centre.x() / oldZoom - canvas->getOffsetX());
+    const double y = centre.y() / newZoom - (centre.y() / oldZoom - canvas->getOffsetY());
+    canvas->setViewOffset(MathUtil::roundToInt(x), MathUtil::roundToInt(y));
+    refreshRulers();
+    canvas->update();
+}
+
 void CanvasInternalFrame::nudged(QScrollBar *bar, int value, int &last, bool horizontal)
 {
     CanvasPanel *canvas = getCanvas();

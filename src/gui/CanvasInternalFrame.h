@@ -136,6 +136,10 @@ public:
     // elsewhere (a drag near the canvas's edge): the rulers take the new
     // offsets and the window repaints.
     void viewScrolled();
+    // After the zoom went from oldZoom to newZoom: the view offset moves so
+    // that the page point under the centre of the canvas stays there, the
+    // rulers follow and the canvas repaints.
+    void zoomChanged(float newZoom, float oldZoom);
 
     // --- Listeners ------------------------------------------------------------
 

@@ -8,11 +8,12 @@ HorizontalRuler::HorizontalRuler(QWidget *parent)
 void HorizontalRuler::refreshFromCanvas()
 {
     takeViewFromCanvas();
+    clearCursorMark();
     rebuildTicks();
     update();
 }
 
 void HorizontalRuler::rebuildTicks()
 {
-    updateGeometry();
+    prepareTicks();
 }

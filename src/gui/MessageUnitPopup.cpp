@@ -8,7 +8,10 @@ MessageUnitPopup::MessageUnitPopup(QWidget *parent) : QMenu(parent)
     title->setEnabled(false);
     for (const QString &item : {QStringLiteral("point"), QStringLiteral("inch"), QStringLiteral("cm")}) {
         const int unit = unitOf(item);
-        connect(addAction(item), &QAction::triggered, this, [unit] { UnitFormatter::getInstance().setUnit(unit); });
+        connect(addAction(item), &QAction::triggered, this, [this, unit] {
+            UnitFormatter::getInstance().setUnit(unit);
+            emit unitChosen(unit);
+        });
     }
 }
 

@@ -14,4 +14,8 @@ public:
 
     // The unit code each choosable item sets: "point" 3, "inch" 1, "cm" 2.
     static int unitOf(const QString &item);
+
+signals:
+    // An item set the message bar's unit to `unit`.
+    void unitChosen(int unit);
 };

@@ -1,5 +1,6 @@
 #include "gui/Test.h"
 
+#include "action/configurer/ObjectConfigurerRegistry.h"
 #include "action/configurer/ToolEditorRegistry.h"
 #include "config/UIResources.h"
 #include "gui/BasicProgressDialog.h"
@@ -17,7 +18,6 @@
 #include "gui/LibraryPickerPanel.h"
 #include "gui/MessageBarSink.h"
 #include "gui/MessageUnitPopup.h"
-#include "gui/ObjectEditTabbedPane.h"
 #include "gui/PaletteScrollArea.h"
 #include "gui/Prompter.h"
 #include "gui/RecentFileHistory.h"
@@ -528,7 +528,7 @@ void Test::exportComponents()
     ToolEditorRegistry::setToolOptionBar(m_indicatorPanel);
     m_messageSink = std::make_shared<MessageBarSink>();
     StatusMessageSink::install(m_messageSink);
-    m_optionCorner->layout()->addWidget(ObjectEditTabbedPane::getInstance());
+    ObjectConfigurerRegistry::setConfigurerWindow(getOptionCorner());
 }
 
 // --- Document windows -------------------------------------------------------------
@@ -928,6 +928,11 @@ void Test::setMessageUnit(int index)
 {
     UnitFormatter::getInstance().setUnit(unitOfComboIndex(index));
     m_unitCombo->setToolTip(unitHint(index));
+    refreshWorkingRulers();
+}
+
+void Test::refreshWorkingRulers()
+{
     CanvasInternalFrame *frame = m_workingCanvasFrame.data();
     if (frame && !frame->isClosed()) {
         if (HorizontalRuler *ruler = frame->getHorizontalRuler())
@@ -939,8 +944,20 @@ void Test::setMessageUnit(int index)
 
 void Test::showMessageUnitPopup(const QPoint &position)
 {
-    if (!m_messageUnitPopup)
+    if (!m_messageUnitPopup) {
         m_messageUnitPopup = new MessageUnitPopup(m_briefMessageLabel);
+        // The popup has set the unit: the combo shows it and the rulers
+        // take it.
+        connect(m_messageUnitPopup, &MessageUnitPopup::unitChosen, this, [this](int unit) {
+            for (int index = 0; index < m_unitCombo->count(); ++index) {
+                if (unitOfComboIndex(index) == unit) {
+                    m_unitCombo->setCurrentIndex(index);
+                    m_unitCombo->setToolTip(unitHint(index));
+                }
+            }
+            refreshWorkingRulers();
+        });
+    }
     m_messageUnitPopup->popup(m_briefMessageLabel->mapToGlobal(QPoint(position.x(), -60)));
 }
 

@@ -197,6 +197,8 @@ private:
     // and listed, else the one added last.
     CanvasInternalFrame *windowToClose() const;
     void queueFitWidth();
+    // The working window's rulers take the message bar's unit.
+    void refreshWorkingRulers();
 
     std::shared_ptr<CanvasFrameObserver> m_canvasClosingObserver;
     std::shared_ptr<CanvasFrameObserver> m_canvasActivatingObserver;

@@ -8,11 +8,12 @@ VerticalRuler::VerticalRuler(QWidget *parent)
 void VerticalRuler::refreshFromCanvas()
 {
     takeViewFromCanvas();
+    clearCursorMark();
     rebuildTicks();
     update();
 }
 
 void VerticalRuler::rebuildTicks()
 {
-    updateGeometry();
+    prepareTicks();
 }

@@ -1,76 +1,81 @@
 #include "notation/NotationLayout.h"
 
+#include "notation/LineAligner.h"
+#include "notation/LineCounter.h"
+#include "notation/NotationParser.h"
+#include "notation/PathWalker.h"
+#include "notation/RegionLineAligner.h"
+#include "notation/RegionLineGeometry.h"
+#include "notation/RunPlacer.h"
+#include "notation/RunRange.h"
+#include "notation/WidthLineGeometry.h"
 #include "util/MathUtil.h"
-#include "util/PlainTextLines.h"
 #include "util/TextEngine.h"
-
-#include <algorithm>
-
-namespace {
-
-TextRunList stackLines(const NotationLayoutContext &context, qreal x, qreal firstBaseline, float lineSpacing)
-{
-    const TextFont &font = context.getFont();
-    const qreal step = TextEngine::lineMetrics(font).height() * lineSpacing;
-    const QStringList &paragraphs = context.getParagraphs();
-    TextRunList runs;
-    runs.reserve(std::max<qsizetype>(paragraphs.size(), 1));
-    for (qsizetype i = 0; i < paragraphs.size(); ++i) {
-        auto run = std::make_shared<TextRun>(paragraphs.at(i));
-        run->setFallbackFont(font);
-        run->setX(false, x);
-        run->setY(false, firstBaseline + qreal(i) * step);
-        run->setLineNumber(int(i));
-        runs.append(run);
-    }
-    // An empty text still has its one empty first run.
-    if (runs.isEmpty()) {
-        auto run = std::make_shared<TextRun>();
-        run->setFallbackFont(font);
-        run->setX(false, x);
-        run->setY(false, firstBaseline);
-        runs.append(run);
-    }
-    return runs;
-}
-
-// The move that aligns a box of left x and width boxWidth within width.
-qreal alignmentMove(int alignment, qreal width, qreal boxWidth, qreal x)
-{
-    switch (alignment) {
-    case 1:
-        return (width - boxWidth - x) / 2.0;
-    case 2:
-        return width - boxWidth - x;
-    default:
-        return 0.0;
-    }
-}
-
-} // namespace
 
 void NotationLayout::parse(const QString &text, NotationLayoutContext &context)
 {
-    context.setParagraphs(PlainTextLines::split(text));
+    NotationParser::parse(text, context);
+}
+
+float NotationLayout::startOffset(const TextFont &font)
+{
+    return float(TextEngine::lineMetrics(font).ascent);
 }
 
 TextRunList NotationLayout::layoutLines(bool wordWrap, float wrapWidth, float lineSpacing,
                                         NotationLayoutContext &context)
 {
-    // Lines are not wrapped yet.
-    Q_UNUSED(wordWrap);
-    Q_UNUSED(wrapWidth);
-    return stackLines(context, 0.0, 0.0, lineSpacing);
+    WidthLineGeometry geometry(wordWrap, wrapWidth);
+    return layOut(geometry, lineSpacing, context);
 }
 
 TextRunList NotationLayout::layoutInRegion(const QList<QRect> &regions, float lineSpacing,
                                            NotationLayoutContext &context)
 {
-    if (regions.isEmpty())
+    const PathWalker walker(regions, startOffset(context.getFont()));
+    if (walker.isEmpty())
         return layoutLines(false, 0.0f, lineSpacing, context);
-    const QRect &first = regions.first();
-    const qreal ascent = TextEngine::lineMetrics(context.getFont()).ascent;
-    return stackLines(context, first.x(), first.y() + ascent, lineSpacing);
+    RegionLineGeometry geometry(walker);
+    return layOut(geometry, lineSpacing, context);
+}
+
+TextRunList NotationLayout::layOut(LineGeometry &geometry, float lineSpacing, NotationLayoutContext &context)
+{
+    TextRunList runs = context.getRuns();
+    context.setRuns({});
+    if (runs.isEmpty())
+        runs.append(std::make_shared<TextRun>());
+    const TextFont &font = context.getFont();
+    LineCounter counter;
+    RunPlacer placer(font, lineSpacing, geometry, counter);
+    RunRange line = RunRange::create(font, 0, 0, runs);
+    bool first = true;
+    for (qsizetype i = 0; i < runs.size(); ++i) {
+        TextRun &run = *runs.at(i);
+        // A run is measured and drawn in the element's font unless it has
+        // one of its own, and found on its line by its place in the list.
+        if (run.getFallbackFont() != font)
+            run.setFallbackFont(font);
+        run.setIndex(int(i));
+        const int opened = placer.place(run, line, first);
+        if (opened > 0) {
+            first = false;
+            counter.add(opened);
+        }
+        run.setLineNumber(counter.current());
+        run.invalidate();
+        run.propagateExtent(run.getRight(true));
+        // The line of the next run: from this run when it broke, else one
+        // run longer. A shape built over the line may have moved its runs.
+        if (opened > 0) {
+            line = RunRange::create(font, i + 1, i, runs);
+            continue;
+        }
+        if (run.wrapsContent())
+            line.measure();
+        line.extendTo(i + 1);
+    }
+    return runs;
 }
 
 QRect NotationLayout::textBounds(bool antiAliasing, const TextFont &font, const TextRunList &runs,
@@ -92,36 +97,17 @@ QRect NotationLayout::textBounds(bool antiAliasing, const TextFont &font, const 
 
 void NotationLayout::alignLines(float width, const TextRunList &runs)
 {
-    if (width < 1.0f)
-        return;
-    for (const TextRunPtr &run : runs) {
-        if (!run->isAlignSet())
-            continue;
-        const QRectF box = run->bounds2D();
-        const qreal move = alignmentMove(run->getAlign(), width, box.width(), box.x());
-        if (move != 0.0)
-            run->setX(false, run->getX() + move);
-    }
+    LineAligner::alignLines(width, runs);
 }
 
 void NotationLayout::alignInRegion(const QList<QRect> &regions, int alignment, const TextRunList &runs,
                                    const NotationLayoutContext &context)
 {
-    Q_UNUSED(context);
-    for (const TextRunPtr &run : runs) {
-        if (!run->isAlignSet())
-            run->setAlign(alignment);
-    }
-    if (regions.isEmpty())
+    const PathWalker walker(regions, startOffset(context.getFont()));
+    if (!walker.isEmpty()) {
+        RegionLineAligner::alignInRegion(walker, alignment, runs);
         return;
-    // The lines all stand in the first region.
-    const QRect &region = regions.first();
-    if (region.width() < 1)
-        return;
-    for (const TextRunPtr &run : runs) {
-        const QRectF box = run->bounds2D();
-        const qreal move = alignmentMove(run->getAlign(), region.width(), box.width(), box.x() - region.x());
-        if (move != 0.0)
-            run->setX(false, run->getX() + move);
     }
+    LineAligner::alignUnset(alignment, runs);
+    alignLines(float(textBounds(false, context.getFont(), runs, context).width()), runs);
 }

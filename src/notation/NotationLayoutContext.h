@@ -3,12 +3,10 @@
 #include "notation/TextRun.h"
 #include "util/TextFont.h"
 
-#include <QStringList>
-
 // The state of one notation layout: the font that runs without a font of
-// their own are laid out in, the runs the markup was parsed into (in reading
-// order) and the paragraphs of the plain layout. Every layout makes its own
-// context, so texts may be laid out on several threads at once.
+// their own are laid out in and the runs the markup was parsed into (in
+// reading order). Every layout makes its own context, so texts may be laid
+// out on several threads at once.
 class NotationLayoutContext
 {
 public:
@@ -25,11 +23,7 @@ public:
     const TextRunList &getRuns() const { return m_runs; }
     void setRuns(const TextRunList &runs) { m_runs = runs; }
 
-    const QStringList &getParagraphs() const { return m_paragraphs; }
-    void setParagraphs(const QStringList &paragraphs) { m_paragraphs = paragraphs; }
-
 private:
     TextFont m_font;
     TextRunList m_runs;
-    QStringList m_paragraphs;
 };

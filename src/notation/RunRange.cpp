@@ -35,16 +35,39 @@ void RunRange::measure()
         m_lastRight = m_maxRight = before.getRight(true);
         m_lastBaseline = m_maxBaseline = before.baselineY();
     }
-    for (qsizetype i = first(m_start); i < last(m_end); ++i) {
-        const TextRun &run = *m_runs.at(i);
-        const RunMetrics metrics = RunMetrics::of(m_font, run);
-        m_maxAscent = std::max(m_maxAscent, metrics.ascent);
-        m_maxLeading = std::max(m_maxLeading, metrics.leading);
-        m_maxDescent = std::max(m_maxDescent, metrics.descent);
-        m_maxRight = std::max(m_maxRight, run.getRight(true));
-        m_maxBaseline = std::max(m_maxBaseline, run.baselineY());
-        m_maxYOffset = std::max(m_maxYOffset, run.getYOffset());
+    for (qsizetype i = first(m_start); i < last(m_end); ++i)
+        include(*m_runs.at(i));
+}
+
+void RunRange::include(const TextRun &run)
+{
+    const RunMetrics metrics = RunMetrics::of(m_font, run);
+    m_maxAscent = std::max(m_maxAscent, metrics.ascent);
+    m_maxLeading = std::max(m_maxLeading, metrics.leading);
+    m_maxDescent = std::max(m_maxDescent, metrics.descent);
+    m_maxRight = std::max(m_maxRight, run.getRight(true));
+    m_maxBaseline = std::max(m_maxBaseline, run.baselineY());
+    m_maxYOffset = std::max(m_maxYOffset, run.getYOffset());
+}
+
+void RunRange::extendTo(qsizetype end)
+{
+    end = last(end);
+    if (end <= m_end)
+        return;
+    const qsizetype from = std::max(m_end, first(m_start));
+    const bool wasEmpty = m_end <= first(m_start);
+    m_end = end;
+    if (wasEmpty) {
+        // An empty range took its right edge from the run before it.
+        measure();
+        return;
     }
+    for (qsizetype i = from; i < end; ++i)
+        include(*m_runs.at(i));
+    const TextRun &before = *m_runs.at(end - 1);
+    m_lastRight = before.getRight(true);
+    m_lastBaseline = before.baselineY();
 }
 
 void RunRange::shiftDown(qreal amount)
@@ -97,6 +120,10 @@ RunRange RunRange::subRange(qsizetype end, qsizetype start) const
 
 bool RunRange::contains(const TextRun *run) const
 {
+    // A run stands at its index in the list it was laid out from.
+    const qsizetype at = run ? run->getIndex() : -1;
+    if (at >= 0 && at < m_runs.size() && m_runs.at(at).get() == run)
+        return at >= first(m_start) && at < last(m_end);
     for (qsizetype i = first(m_start); i < last(m_end); ++i) {
         if (m_runs.at(i).get() == run)
             return true;

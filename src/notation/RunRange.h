@@ -27,6 +27,11 @@ public:
     static RunRange create(const TextFont &font, qsizetype end, qsizetype start, const TextRunList &runs);
 
     void measure();
+    // Takes the runs up to end into the range: those it did not hold yet are
+    // measured into its extents, which stay those of the runs it holds as
+    // they were measured (measure takes them all afresh). So a line grows
+    // by one run at a time in time that does not grow with its length.
+    void extendTo(qsizetype end);
     // Moves every run of the range without a y of its own down by amount
     // (its last line too when it has several), then measures again. Moves
     // under 0.1 are left out.
@@ -58,6 +63,7 @@ public:
 
 private:
     void resetExtents();
+    void include(const TextRun &run);
     // [start, end) cut to the list.
     qsizetype first(qsizetype start) const { return std::max<qsizetype>(start, 0); }
     qsizetype last(qsizetype end) const { return std::min(end, m_runs.size()); }

@@ -378,6 +378,15 @@ void TextRun::setLines(const QList<qreal> &ys, const QList<qreal> &xs, const QSt
     dropLayout();
 }
 
+void TextRun::moveLine(qsizetype line, qreal dx)
+{
+    if (line == 0)
+        m_x += dx;
+    if (hasLines())
+        m_lineXs[line] += dx;
+    invalidate();
+}
+
 void TextRun::setAlign(int align)
 {
     m_align = align;

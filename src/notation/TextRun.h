@@ -79,10 +79,16 @@ public:
     // Whether the line layout may split the text at its line breaks and wrap
     // it.
     virtual bool isBreakable() const { return m_breakable; }
+    // A drawn symbol: on a wrapping line, a breakable one that does not wrap
+    // content moves to the start of the next line when it is at least as
+    // wide as the room left.
     virtual bool isSymbolShape() const { return false; }
     // A shape made from the runs it encloses answers true: the line layout
     // then builds it over the line's range instead of placing it as text.
     virtual bool wrapsContent() const { return false; }
+    // Builds the shape over the runs of its line (those placed before it on
+    // the line, measured), once its own position is set; the runs it moves
+    // are measured again afterwards.
     virtual void build(const RunRange &range);
 
     const QString &getText() const { return m_text; }
@@ -175,6 +181,13 @@ public:
     // The three lists are as long as each other (longer ones are cut to the
     // shortest).
     void setLines(const QList<qreal> &ys, const QList<qreal> &xs, const QStringList &lines);
+    // The lines the run is drawn on: those it was split into, else 1.
+    qsizetype lineCount() const { return hasLines() ? m_lines.size() : 1; }
+    // The logical rectangle of one of them at its draw position.
+    QRectF lineBounds(qsizetype line) const { return lineBoxes().at(line); }
+    // Moves one of them sideways by dx (the run's x goes with its first);
+    // the glyphs are not laid out again.
+    void moveLine(qsizetype line, qreal dx);
 
     // The x at which continuation lines start.
     qreal getIndentX() const { return m_indentX; }
@@ -194,7 +207,6 @@ public:
 
 protected:
     bool hasLines() const { return !m_lines.isEmpty(); }
-    qsizetype lineCount() const { return hasLines() ? m_lines.size() : 1; }
     const QString &lineText(qsizetype line) const { return hasLines() ? m_lines.at(line) : m_text; }
     QPointF drawPosition(qsizetype line) const;
     const GlyphRun &glyphRun(qsizetype line) const;

@@ -91,7 +91,7 @@ public:
     // never painted itself, each element gets the copy fitToBounds makes for
     // it. For the code that makes the paint, before it is shared.
     void setBoundingBoxUnits(bool tileUnits, bool contentUnits);
-    bool isBoundingBoxUnits() const { return m_tileBoundingBox || m_contentBoundingBox; }
+    bool isBoundingBoxUnits() const override { return m_tileBoundingBox || m_contentBoundingBox; }
     bool isTileBoundingBox() const { return m_tileBoundingBox; }
     bool isContentBoundingBox() const { return m_contentBoundingBox; }
     // For a pattern whose tile is in bounding-box units and whose content
@@ -107,10 +107,10 @@ public:
     // bounds' width and height, or with a content view box a copy fitted
     // into the mapped tile; the copy asks for binding. Null when `bounds`
     // is empty or not finite. Any other pattern answers itself.
-    PaintAgentPtr fitToBounds(const QRectF &bounds) const;
+    PaintAgentPtr fitToBounds(const QRectF &bounds) const override;
     // True for a fitted copy: its geometry is in the element's own
     // coordinates, so the element must paint it under its transform.
-    bool asksForBinding() const { return m_asksForBinding; }
+    bool asksForBinding() const override { return m_asksForBinding; }
 
     // True when the content reported a change since the tile was made, or
     // the content itself answers that a pattern of its is stale.

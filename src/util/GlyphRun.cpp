@@ -3,6 +3,7 @@
 #include <QGlyphRun>
 #include <QPainter>
 #include <QPainterPath>
+#include <QRawFont>
 #include <QTransform>
 
 std::pair<const GlyphRun::Segment *, qsizetype> GlyphRun::locate(int glyph) const
@@ -53,8 +54,11 @@ void GlyphRun::draw(QPainter &painter, const QPointF &origin) const
     const bool antiAliased = painter.testRenderHint(QPainter::TextAntialiasing);
     TextMeasuringSurface &surface = TextMeasuringSurface::current();
     for (const Segment &segment : m_segments) {
+        const QRawFont raw = surface.drawingFont(segment.face, antiAliased, m_font.size());
+        if (!raw.isValid())
+            continue;
         QGlyphRun run;
-        run.setRawFont(surface.drawingFont(segment.face, antiAliased, m_font.size()));
+        run.setRawFont(raw);
         run.setGlyphIndexes(segment.glyphs);
         run.setPositions(segment.positions);
         painter.drawGlyphRun(origin, run);

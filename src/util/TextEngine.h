@@ -5,6 +5,7 @@
 #include "util/TextFont.h"
 #include "util/TextMetrics.h"
 
+#include <QList>
 #include <QPointF>
 #include <QRectF>
 #include <QString>
@@ -27,6 +28,16 @@ public:
     static qreal advance(const TextFont &font, const QString &text);
     // The logical bounds: x 0, y -ascent, the advance, the line height.
     static QRectF stringBounds(const TextFont &font, const QString &text);
+    // The advance of every beginning of the text, text.size() + 1 of them:
+    // entry i is the advance of the first i characters (inside a grapheme,
+    // that of the grapheme's start). Taken in one pass, so that a long
+    // paragraph is broken into lines in time linear in its length: the text
+    // is shaped in pieces (of a few thousand characters where each makes a
+    // glyph of its own, of a few dozen otherwise), cut where a line may break
+    // where possible, and the pieces' advances are summed. What the sum
+    // leaves out is the kerning across a cut, between the blank before a word
+    // and its first letter.
+    static QList<qreal> prefixAdvances(const TextFont &font, const QString &text);
 
     // Lays out one line of text (line terminators in it take no part in the
     // layout) for drawing it or taking its outlines any number of times.
@@ -41,4 +52,10 @@ public:
     // Reference pixels per document unit for the font; 0 when it has no
     // usable size.
     static qreal referenceScale(const TextFont &font);
+
+private:
+    // Moves every glyph by the change of advance of the glyphs before it
+    // (laidOut: the advances the layout placed them with, per segment);
+    // answers the change of the line's width.
+    static qreal moveFollowingGlyphs(QList<GlyphRun::Segment> &segments, const QList<QList<qreal>> &laidOut);
 };

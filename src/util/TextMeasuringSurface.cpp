@@ -40,6 +40,13 @@ const TextMeasuringSurface::Reference &TextMeasuringSurface::reference(const Tex
         made.font = unhinted(FontResolver::resolveFamily(font.family()), font.isBold(), font.isItalic());
         const QFontMetricsF metrics(made.font);
         made.metrics = TextMetrics{metrics.ascent(), metrics.descent(), metrics.leading(), metrics.lineWidth()};
+        const QRawFont own = QRawFont::fromFont(made.font);
+        if (isRealFace(own)) {
+            made.missing.face = faceOf(own);
+            const QList<QPointF> advance = own.advancesForGlyphIndexes(
+                QList<quint32>{MissingGlyphIndex}, QRawFont::SeparateAdvances | QRawFont::UseDesignMetrics);
+            made.missing.advance = advance.isEmpty() ? 0.0 : advance.first().x();
+        }
         it = m_references.insert(key, made);
     }
     return *it;
@@ -53,6 +60,16 @@ const QFont &TextMeasuringSurface::referenceFont(const TextFont &font)
 TextMetrics TextMeasuringSurface::referenceMetrics(const TextFont &font)
 {
     return reference(font).metrics;
+}
+
+const TextMeasuringSurface::MissingGlyph &TextMeasuringSurface::missingGlyph(const TextFont &font)
+{
+    return reference(font).missing;
+}
+
+TextMeasuringSurface::Face TextMeasuringSurface::faceOf(const QRawFont &raw)
+{
+    return Face{raw.familyName(), raw.weight() >= QFont::Bold, raw.style() != QFont::StyleNormal};
 }
 
 QFont TextMeasuringSurface::faceFont(const Face &face)
@@ -75,7 +92,8 @@ QPainterPath TextMeasuringSurface::referenceGlyphPath(const Face &face, quint32 
     if (it == m_glyphPaths.constEnd()) {
         if (m_glyphPaths.size() >= MaxGlyphPaths)
             m_glyphPaths.clear();
-        it = m_glyphPaths.insert(key, referenceRawFont(face).pathForGlyph(glyph));
+        const QRawFont raw = referenceRawFont(face);
+        it = m_glyphPaths.insert(key, isRealFace(raw) ? raw.pathForGlyph(glyph) : QPainterPath());
     }
     return *it;
 }
@@ -91,7 +109,10 @@ QRawFont TextMeasuringSurface::drawingFont(const Face &face, bool antiAliased, q
         if (!antiAliased)
             font.setStyleStrategy(QFont::NoAntialias);
         QRawFont raw = QRawFont::fromFont(font);
-        raw.setPixelSize(pixelSize);
+        if (isRealFace(raw))
+            raw.setPixelSize(pixelSize);
+        else
+            raw = QRawFont();
         it = m_drawingFonts.insert(key, raw);
     }
     return *it;

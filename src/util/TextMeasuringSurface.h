@@ -10,6 +10,8 @@
 #include <QRawFont>
 #include <QString>
 
+#include <optional>
+
 // The fonts one thread measures and draws text with. Qt's font engines belong
 // to the thread that made them, so every thread has a surface of its own;
 // what text layout keeps (glyph indexes, positions, family names) is plain
@@ -46,14 +48,35 @@ public:
         friend size_t qHash(const Face &face, size_t seed = 0) { return qHashMulti(seed, face.family, face.bold, face.italic); }
     };
 
+    // Whether a raw font from Qt stands for a real face. Qt shapes
+    // characters that no installed font covers with a stand-in engine whose
+    // raw font answers invalid, or valid with no family, tables or size;
+    // asking it for its family dereferences nothing. A raw font is used
+    // beyond this test only when it passed.
+    static bool isRealFace(const QRawFont &raw) { return raw.isValid() && raw.pixelSize() > 0.0; }
+    // The face of a real raw font.
+    static Face faceOf(const QRawFont &raw);
+
+    // Glyph 0, the form every font shows for a character it lacks.
+    static constexpr quint32 MissingGlyphIndex = 0;
+    // The face of a document font's own glyphs and the reference advance of
+    // its missing glyph; no face when Qt finds no real font for it.
+    struct MissingGlyph
+    {
+        std::optional<Face> face;
+        qreal advance = 0.0;
+    };
+    const MissingGlyph &missingGlyph(const TextFont &font);
+
     // The face's raw font at the reference size (glyph outlines).
     QRawFont referenceRawFont(const Face &face);
     // The face's raw font at a document pixel size, with or without
-    // anti-aliased glyphs (Qt only switches that off through the font).
+    // anti-aliased glyphs (Qt only switches that off through the font);
+    // an invalid raw font when Qt has no real font for the face.
     QRawFont drawingFont(const Face &face, bool antiAliased, qreal pixelSize);
     // The outline of one glyph of the face at the reference size. Outlines
     // are kept for the next request: making one runs the font's
-    // instructions each time.
+    // instructions each time. Empty when Qt has no real font for the face.
     QPainterPath referenceGlyphPath(const Face &face, quint32 glyph);
 
 private:
@@ -83,6 +106,7 @@ private:
     {
         QFont font;
         TextMetrics metrics;
+        MissingGlyph missing;
     };
 
     const Reference &reference(const TextFont &font);

@@ -45,6 +45,11 @@ int UnitFormatter::getUnit() const
     return m_unit;
 }
 
+float UnitFormatter::unitFactor(int index)
+{
+    return index >= 0 && index < UNIT_COUNT ? kFactors[index] : kFactors[0];
+}
+
 QString UnitFormatter::formatLength(double pixels) const
 {
     QMutexLocker locker(&m_mutex);

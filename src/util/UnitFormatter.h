@@ -27,6 +27,9 @@ public:
     // callback is then told the new index, outside the lock.
     void setUnit(int index);
     int getUnit() const;
+    // The shown value of one pixel in the unit (0..3; any other: pixel), as
+    // the 32-bit float the rulers multiply by.
+    static float unitFactor(int index);
 
     // The length in the current unit with at most 3 fraction digits, a blank
     // and the unit name: "2.54 cm".

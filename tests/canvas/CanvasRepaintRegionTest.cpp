@@ -1,45 +1,11 @@
 #include "CanvasTestSupport.h"
+#include "PaintedRegions.h"
 
 #include <QCoreApplication>
-#include <QElapsedTimer>
-#include <QEvent>
-#include <QPaintEvent>
 #include <QRegion>
 #include <QTest>
 
 #include <gtest/gtest.h>
-
-namespace {
-
-// Collects the regions of the paint events a widget receives.
-class PaintedRegions : public QObject
-{
-public:
-    QRegion painted;
-    int events = 0;
-
-    bool eventFilter(QObject *watched, QEvent *event) override
-    {
-        if (event->type() == QEvent::Paint) {
-            painted += static_cast<QPaintEvent *>(event)->region();
-            ++events;
-        }
-        return QObject::eventFilter(watched, event);
-    }
-};
-
-// Lets the event loop run until a paint event came or a second passed.
-void waitForPaint(const PaintedRegions &regions)
-{
-    QElapsedTimer clock;
-    clock.start();
-    while (regions.events == 0 && clock.elapsed() < 1000)
-        QTest::qWait(5);
-    // What else is posted (a second region) arrives too.
-    QCoreApplication::processEvents();
-}
-
-} // namespace
 
 TEST(CanvasRepaintRegion, RepaintingOneChangedElementPaintsOnlyItsRegion)
 {
@@ -69,14 +35,13 @@ TEST(CanvasRepaintRegion, RepaintingOneChangedElementPaintsOnlyItsRegion)
         ASSERT_TRUE(QTest::qWaitForWindowExposed(&canvas));
         QCoreApplication::processEvents();
 
-        PaintedRegions regions;
-        canvas.installEventFilter(&regions);
+        PaintedRegions regions(&canvas);
         for (const auto &box : boxes)
             box->paints = 0;
         const auto &changed = boxes.at(211);
         changed->setFillPaint(std::make_shared<ColorPaintAgent>(QColor(Qt::red)));
         page->repaintElement(changed);
-        waitForPaint(regions);
+        regions.waitForPaint();
 
         const QRectF bounds = changed->getTransformedShape().getBounds2D().translated(view.offset);
         const QRect expected =
@@ -84,6 +49,5 @@ TEST(CanvasRepaintRegion, RepaintingOneChangedElementPaintsOnlyItsRegion)
         EXPECT_EQ(regions.painted, QRegion(expected));
         for (const auto &box : boxes)
             EXPECT_EQ(box->paints, box == changed ? 1 : 0);
-        canvas.removeEventFilter(&regions);
     }
 }

@@ -44,10 +44,10 @@ EditorTest::~EditorTest()
     DrawAction::autoEditMode = true;
 }
 
-CanvasInternalFrame *EditorTest::openWindow(const QSize &pageSize)
+CanvasInternalFrame *EditorTest::openWindow(const QSize &pageSize, const QSize &windowSize)
 {
     auto top = std::make_unique<QWidget>();
-    top->resize(500, 400);
+    top->resize(windowSize);
     auto *layout = new QVBoxLayout(top.get());
     layout->setContentsMargins(0, 0, 0, 0);
     auto presentation = std::make_shared<PresentationModel>(std::make_shared<SlideModel>(pageSize));

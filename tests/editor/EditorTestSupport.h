@@ -79,8 +79,9 @@ protected:
     ~EditorTest() override;
 
     CanvasEditor &editor() { return *CanvasEditor::getInstance(); }
-    // A new shown document window on a page of the size; the test keeps it.
-    CanvasInternalFrame *openWindow(const QSize &pageSize = QSize(400, 300));
+    // A new shown document window on a page of the size, in a top-level
+    // window of `windowSize` (the window's parent); the test keeps it.
+    CanvasInternalFrame *openWindow(const QSize &pageSize = QSize(400, 300), const QSize &windowSize = QSize(500, 400));
 
     ApplicationOwner owner;
     std::shared_ptr<QStringList> prompts;

@@ -120,4 +120,43 @@ inline QStringList runLines(const TextRunList &runs)
     return lines;
 }
 
+// A laid-out run as a line: "text@x,y" for each line it is drawn on (the
+// run's x and y when it was not split, "!" after a coordinate the markup
+// set), joined by " | ", then "#" and its line number.
+inline QString placedLine(const TextRun &run)
+{
+    // Four decimals, trailing zeros left out.
+    const auto number = [](qreal v) {
+        QString text = QString::number(v, 'f', 4);
+        while (text.endsWith(u'0'))
+            text.chop(1);
+        if (text.endsWith(u'.'))
+            text.chop(1);
+        return text == QStringLiteral("-0") ? QStringLiteral("0") : text;
+    };
+    QStringList lines;
+    if (run.getLines().isEmpty()) {
+        lines.append(QStringLiteral("%1@%2%3,%4%5")
+                         .arg(run.getText(), number(run.getX()), run.isXSet() ? QStringLiteral("!") : QString(),
+                              number(run.getY()), run.isYSet() ? QStringLiteral("!") : QString()));
+    } else {
+        for (qsizetype i = 0; i < run.getLines().size(); ++i) {
+            lines.append(QStringLiteral("%1@%2%3,%4%5")
+                             .arg(run.getLines().at(i), number(run.getLineXs().at(i)),
+                                  i == 0 && run.isXSet() ? QStringLiteral("!") : QString(),
+                                  number(run.getLineYs().at(i)),
+                                  i == 0 && run.isYSet() ? QStringLiteral("!") : QString()));
+        }
+    }
+    return lines.join(QStringLiteral(" | ")) + QStringLiteral(" #%1").arg(run.getLineNumber());
+}
+
+inline QStringList placedLines(const TextRunList &runs)
+{
+    QStringList lines;
+    for (const TextRunPtr &run : runs)
+        lines.append(placedLine(*run));
+    return lines;
+}
+
 } // namespace notationtest

@@ -1,54 +1,19 @@
 #include "RectangleToolFixture.h"
 
+#include "CanvasPaintRecorder.h"
 #include "action/ToolCursors.h"
 #include "filter/FilterDefinition.h"
 #include "filter/GaussianBlurParam.h"
 #include "gui/CanvasOverlay.h"
 
 #include <QCursor>
-#include <QCoreApplication>
-#include <QPaintEvent>
 #include <QRegion>
-#include <QTest>
 #include <QPixmap>
 #include <QTransform>
 
 #include <gtest/gtest.h>
 
-#include <utility>
-
 namespace {
-
-// Collects the areas the canvas paints.
-class PaintRecorder : public QObject
-{
-public:
-    explicit PaintRecorder(CanvasPanel &canvas) : m_canvas(canvas)
-    {
-        EXPECT_TRUE(QTest::qWaitForWindowExposed(&canvas));
-        flush();
-        canvas.installEventFilter(this);
-    }
-
-    // Paints what is pending, as the event loop would, and answers what was
-    // painted since the last call.
-    QRegion flush()
-    {
-        QCoreApplication::sendPostedEvents(m_canvas.window(), QEvent::UpdateRequest);
-        return std::exchange(m_painted, QRegion());
-    }
-
-    bool eventFilter(QObject *watched, QEvent *event) override
-    {
-        if (watched == &m_canvas && event->type() == QEvent::Paint)
-            m_painted += static_cast<QPaintEvent *>(event)->region();
-        return false;
-    }
-
-private:
-    CanvasPanel &m_canvas;
-    QRegion m_painted;
-};
 
 // A rectangle drawn from (100, 100) to (200, 160) and kept in edit mode.
 class RectangleEditMode : public RectangleToolTest
@@ -157,7 +122,7 @@ TEST_F(RectangleEditMode, EachDragStepRepaintsTheShapeWhereItWasAndWhereItIs)
     auto blur = std::make_shared<FilterDefinition>();
     blur->setPrimitives({std::make_shared<GaussianBlurParam>(2.0)});
     shape->setFilter(blur);
-    PaintRecorder painted(canvas);
+    CanvasPaintRecorder painted(canvas);
     const QRect before = shape->getRepaintBounds();
     ASSERT_FALSE(QRect(bounds).adjusted(-8, -8, 8, 8).contains(before));
     press(centre());

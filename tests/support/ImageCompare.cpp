@@ -1,6 +1,7 @@
 #include "support/ImageCompare.h"
 
 #include <QDir>
+#include <QList>
 #include <QProcess>
 #include <QStandardPaths>
 
@@ -36,6 +37,65 @@ bool imagesMatch(const QImage &a, const QImage &b, int channelTolerance, int max
 {
     const ImageDifference d = compareImages(a, b, channelTolerance);
     return d.sameSize && d.differingPixels <= maxDifferingPixels;
+}
+
+namespace {
+
+// The ink mask of the top left w x h of image, grown by one pixel.
+QList<bool> dilatedInk(const QImage &image, int w, int h)
+{
+    const QImage rgb = image.convertToFormat(QImage::Format_RGB32);
+    QList<bool> ink(qsizetype(w) * h, false);
+    for (int y = 0; y < h; ++y) {
+        const auto *row = reinterpret_cast<const QRgb *>(rgb.constScanLine(y));
+        for (int x = 0; x < w; ++x) {
+            const QRgb p = row[x];
+            if (qRed(p) >= 240 && qGreen(p) >= 240 && qBlue(p) >= 240)
+                continue;
+            for (int ny = std::max(0, y - 1); ny <= std::min(h - 1, y + 1); ++ny) {
+                for (int nx = std::max(0, x - 1); nx <= std::min(w - 1, x + 1); ++nx)
+                    ink[qsizetype(ny) * w + nx] = true;
+            }
+        }
+    }
+    return ink;
+}
+
+} // namespace
+
+double inkIoU(const QImage &a, const QImage &b)
+{
+    const int w = std::min(a.width(), b.width());
+    const int h = std::min(a.height(), b.height());
+    const QList<bool> inkA = dilatedInk(a, w, h);
+    const QList<bool> inkB = dilatedInk(b, w, h);
+    qsizetype both = 0;
+    qsizetype either = 0;
+    for (qsizetype i = 0; i < inkA.size(); ++i) {
+        both += inkA[i] && inkB[i];
+        either += inkA[i] || inkB[i];
+    }
+    return either == 0 ? 1.0 : double(both) / double(either);
+}
+
+double shareWithin(const QImage &a, const QImage &b, int levels)
+{
+    const int w = std::min(a.width(), b.width());
+    const int h = std::min(a.height(), b.height());
+    if (w <= 0 || h <= 0)
+        return 0.0;
+    const QImage ca = a.convertToFormat(QImage::Format_RGB32);
+    const QImage cb = b.convertToFormat(QImage::Format_RGB32);
+    qsizetype close = 0;
+    for (int y = 0; y < h; ++y) {
+        const auto *ra = reinterpret_cast<const QRgb *>(ca.constScanLine(y));
+        const auto *rb = reinterpret_cast<const QRgb *>(cb.constScanLine(y));
+        for (int x = 0; x < w; ++x) {
+            close += std::abs(qRed(ra[x]) - qRed(rb[x])) <= levels && std::abs(qGreen(ra[x]) - qGreen(rb[x])) <= levels
+                     && std::abs(qBlue(ra[x]) - qBlue(rb[x])) <= levels;
+        }
+    }
+    return double(close) / (double(w) * h);
 }
 
 std::optional<double> differingPixelsByCompare(const QString &first, const QString &second, const QString &fuzz)

@@ -22,6 +22,16 @@ ImageDifference compareImages(const QImage &a, const QImage &b, int channelToler
 // pixels differ by more than channelTolerance.
 bool imagesMatch(const QImage &a, const QImage &b, int channelTolerance = 0, int maxDifferingPixels = 0);
 
+// How well the ink of two renderings of one page agrees: the pixels that
+// are not near white (a channel below 240), each grown by one pixel in every
+// direction, as intersection over union of the two masks (1 when neither
+// has ink). Over the size both images cover.
+double inkIoU(const QImage &a, const QImage &b);
+
+// The share of pixels (over the size both images cover) whose colour
+// channels differ by at most levels.
+double shareWithin(const QImage &a, const QImage &b, int levels);
+
 // The pixels ImageMagick's "compare -metric AE -fuzz <fuzz>" counts as
 // differing between two image files (fuzz such as "2%"); none when the
 // program is not installed or gives no count.

@@ -12,10 +12,10 @@
 #include "paint/LinearGradientPaintAgent.h"
 #include "paint/XPatternPaintAgent.h"
 #include "support/ImageCompare.h"
+#include "support/SvgOracles.h"
 
 #include <QFile>
 #include <QPainter>
-#include <QProcess>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 
@@ -78,56 +78,6 @@ bool writeText(const QString &path, const QString &text)
     return file.open(QIODevice::WriteOnly) && file.write(text.toUtf8()) >= 0;
 }
 
-// Runs program; its exit code, or -1 when it did not finish.
-int run(const QString &program, const QStringList &arguments, QString *errors = nullptr)
-{
-    QProcess process;
-    process.start(program, arguments);
-    if (!process.waitForFinished(30000))
-        return -1;
-    if (errors)
-        *errors = QString::fromLocal8Bit(process.readAllStandardError()).trimmed();
-    return process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1;
-}
-
-// Pixels that are not (near) white, grown by one pixel in every direction.
-QList<bool> dilatedInk(const QImage &image)
-{
-    const QImage rgb = image.convertToFormat(QImage::Format_RGB32);
-    const int w = rgb.width();
-    const int h = rgb.height();
-    QList<bool> ink(qsizetype(w) * h, false);
-    for (int y = 0; y < h; ++y) {
-        for (int x = 0; x < w; ++x) {
-            const QRgb p = rgb.pixel(x, y);
-            if (qRed(p) < 240 || qGreen(p) < 240 || qBlue(p) < 240) {
-                for (int dy = -1; dy <= 1; ++dy) {
-                    for (int dx = -1; dx <= 1; ++dx) {
-                        const int nx = x + dx;
-                        const int ny = y + dy;
-                        if (nx >= 0 && ny >= 0 && nx < w && ny < h)
-                            ink[qsizetype(ny) * w + nx] = true;
-                    }
-                }
-            }
-        }
-    }
-    return ink;
-}
-
-double inkIoU(const QImage &a, const QImage &b)
-{
-    const QList<bool> inkA = dilatedInk(a);
-    const QList<bool> inkB = dilatedInk(b);
-    qsizetype both = 0;
-    qsizetype either = 0;
-    for (qsizetype i = 0; i < inkA.size() && i < inkB.size(); ++i) {
-        both += inkA[i] && inkB[i];
-        either += inkA[i] || inkB[i];
-    }
-    return either == 0 ? 1.0 : double(both) / double(either);
-}
-
 } // namespace
 
 TEST(SvgPaintOracle, GradientPatternAndTextureRenderAsOnThePage)
@@ -149,12 +99,15 @@ TEST(SvgPaintOracle, GradientPatternAndTextureRenderAsOnThePage)
     const QString svgPath = dir.filePath(QStringLiteral("page.svg"));
     ASSERT_TRUE(writeText(svgPath, documentOf(elements)));
     QString errors;
-    ASSERT_EQ(run(xmllint, {QStringLiteral("--noout"), svgPath}, &errors), 0) << errors.toStdString();
+    ASSERT_EQ(testsupport::runProgram(xmllint, {QStringLiteral("--noout"), svgPath}, &errors), 0)
+        << errors.toStdString();
 
     const QString theirsPath = dir.filePath(QStringLiteral("theirs.png"));
-    ASSERT_EQ(run(rsvg, {QStringLiteral("-w"), QString::number(kWidth), QStringLiteral("-h"), QString::number(kHeight),
-                         QStringLiteral("-b"), QStringLiteral("white"), svgPath, QStringLiteral("-o"), theirsPath},
-                  &errors),
+    ASSERT_EQ(testsupport::runProgram(rsvg,
+                                      {QStringLiteral("-w"), QString::number(kWidth), QStringLiteral("-h"),
+                                       QString::number(kHeight), QStringLiteral("-b"), QStringLiteral("white"), svgPath,
+                                       QStringLiteral("-o"), theirsPath},
+                                      &errors),
               0)
         << errors.toStdString();
     const QImage theirs(theirsPath);
@@ -168,7 +121,7 @@ TEST(SvgPaintOracle, GradientPatternAndTextureRenderAsOnThePage)
     const QString oursPath = dir.filePath(QStringLiteral("ours.png"));
     ASSERT_TRUE(ours.convertToFormat(QImage::Format_RGB32).save(oursPath));
 
-    EXPECT_GE(inkIoU(ours, theirs), 0.98);
+    EXPECT_GE(testsupport::inkIoU(ours, theirs), 0.98);
 
     // Edges and the gradient's interpolation may differ a little.
     const std::optional<double> differing =

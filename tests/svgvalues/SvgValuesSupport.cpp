@@ -2,13 +2,10 @@
 
 #include "export/SvgAttributeWriter.h"
 #include "export/SvgPaintWriter.h"
-#include "fileIO/DocumentArchiveIO.h"
 #include "format/DocumentNamespaces.h"
 #include "format/WrittenMap.h"
 #include "format/XmlSerializer.h"
 #include "util/ShapeBuilder.h"
-
-#include <QXmlStreamReader>
 
 namespace svgvalues {
 
@@ -74,34 +71,6 @@ int occurrences(const QString &text, const QString &needle)
     return int(text.count(needle));
 }
 
-QList<XmlElement> elementsOf(const QString &text)
-{
-    QList<XmlElement> elements;
-    QXmlStreamReader reader(text);
-    while (!reader.atEnd()) {
-        if (reader.readNext() != QXmlStreamReader::StartElement)
-            continue;
-        XmlElement element;
-        element.name = reader.qualifiedName().toString();
-        for (const QXmlStreamAttribute &attribute : reader.attributes())
-            element.attributes.insert(attribute.qualifiedName().toString(), attribute.value().toString());
-        elements.append(element);
-    }
-    if (reader.hasError())
-        return {};
-    return elements;
-}
-
-QList<XmlElement> elementsNamed(const QString &text, const QString &name)
-{
-    QList<XmlElement> named;
-    for (const XmlElement &element : elementsOf(text)) {
-        if (element.name == name)
-            named.append(element);
-    }
-    return named;
-}
-
 std::shared_ptr<XShape> filledRect(float x, float y, float w, float h, const PaintAgentPtr &fill)
 {
     auto shape = std::make_shared<XShape>();
@@ -109,20 +78,6 @@ std::shared_ptr<XShape> filledRect(float x, float y, float w, float h, const Pai
     shape->setFillPaint(fill);
     shape->setStrokePaint(nullptr);
     return shape;
-}
-
-ArchiveStateScope::ArchiveStateScope()
-    : m_folder(DocumentArchiveIO::getDocumentFolder()), m_byUrl(DocumentArchiveIO::isReferenceMediaByUrl())
-{
-    DocumentArchiveIO::clearComponentFiles();
-    DocumentArchiveIO::setReferenceMediaByUrl(false);
-}
-
-ArchiveStateScope::~ArchiveStateScope()
-{
-    DocumentArchiveIO::clearComponentFiles();
-    DocumentArchiveIO::setReferenceMediaByUrl(m_byUrl);
-    DocumentArchiveIO::setDocumentFolder(m_folder);
 }
 
 } // namespace svgvalues

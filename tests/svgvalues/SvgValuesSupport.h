@@ -2,11 +2,11 @@
 
 #include "export/SvgElementOutput.h"
 #include "paint/PaintAgent.h"
+#include "support/ArchiveStateScope.h"
+#include "support/XmlElements.h"
 #include "xcomponent/XShape.h"
 
 #include <QColor>
-#include <QList>
-#include <QMap>
 #include <QString>
 
 #include <functional>
@@ -37,19 +37,9 @@ QString attributesOf(const std::function<void(XmlSerializer &)> &write);
 // A fragment "<svg>" (with the xlink prefix) holding what write puts in.
 QString fragment(const std::function<void(XmlSerializer &)> &write);
 
-// One element of a written text: its qualified name and attributes
-// (qualified names, "xlink:href"), in document order.
-struct XmlElement
-{
-    QString name;
-    QMap<QString, QString> attributes;
-
-    QString operator[](const QString &attribute) const { return attributes.value(attribute); }
-};
-// The elements of text; empty when it is not well-formed.
-QList<XmlElement> elementsOf(const QString &text);
-// The elements of that name.
-QList<XmlElement> elementsNamed(const QString &text, const QString &name);
+using testsupport::elementsNamed;
+using testsupport::elementsOf;
+using testsupport::XmlElement;
 
 // How often needle occurs in text.
 int occurrences(const QString &text, const QString &needle);
@@ -57,19 +47,6 @@ int occurrences(const QString &text, const QString &needle);
 // A rectangle shape kept as a rectangle, filled with fill, no outline.
 std::shared_ptr<XShape> filledRect(float x, float y, float w, float h, const PaintAgentPtr &fill);
 
-// Keeps DocumentArchiveIO's component list, media flag and document folder
-// of one test.
-class ArchiveStateScope
-{
-public:
-    ArchiveStateScope();
-    ~ArchiveStateScope();
-    ArchiveStateScope(const ArchiveStateScope &) = delete;
-    ArchiveStateScope &operator=(const ArchiveStateScope &) = delete;
-
-private:
-    QString m_folder;
-    bool m_byUrl;
-};
+using testsupport::ArchiveStateScope;
 
 } // namespace svgvalues

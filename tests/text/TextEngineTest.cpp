@@ -7,9 +7,11 @@
 #include <QFont>
 #include <QFontMetricsF>
 #include <QPainter>
+#include <QRawFont>
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 
@@ -215,4 +217,85 @@ TEST(TextEngine, GlyphOutlinesFillNonZeroWhereTheTextIsDrawn)
     const GlyphRun run = TextEngine::layoutLine(font, text);
     const QPointF oCentre(10.0 + run.glyphPosition(1).x() + run.glyphAdvance(1) / 2.0, 70.0 - 0.27 * 60.0);
     EXPECT_FALSE(outline.contains(oCentre));
+}
+
+namespace {
+
+// The reference advance and outline of the missing glyph of a family, at the
+// document size.
+struct MissingForm
+{
+    qreal advance;
+    QRectF bounds;
+};
+
+MissingForm missingForm(const QString &family, qreal size)
+{
+    QFont font(family);
+    font.setPixelSize(256);
+    font.setHintingPreference(QFont::PreferNoHinting);
+    const QRawFont raw = QRawFont::fromFont(font);
+    const qreal s = size / 256.0;
+    const QList<QPointF> advances =
+        raw.advancesForGlyphIndexes(QList<quint32>{0}, QRawFont::SeparateAdvances | QRawFont::UseDesignMetrics);
+    const QRectF box = raw.pathForGlyph(0).boundingRect();
+    return {advances.first().x() * s, QRectF(box.topLeft() * s, box.size() * s)};
+}
+
+} // namespace
+
+TEST(TextEngine, CharactersNoFontCoversShowTheMissingGlyphOfTheOwnFont)
+{
+    // Devanagari has no font here, and Qt shapes it with a stand-in engine
+    // that has no family; a private-use code point has no glyph in any font.
+    const TextFont font(QStringLiteral("DejaVu Sans"), false, false, 36.0f);
+    const MissingForm missing = missingForm(QStringLiteral("DejaVu Sans"), 36.0);
+    ASSERT_GT(missing.advance, 0.0);
+    const struct
+    {
+        const char *text;
+        int glyphs;
+    } cases[] = {
+        {"\u0915", 1},
+        {"\uE000", 1},
+        {"a\u0915b", 3},
+        {"\u0915\u0916 x \u0917", 6},
+        {"\u0928\u092E\u0938\u094D\u0924\u0947", 6},
+        {"\u05E9\u05DC\u05D5\u05DD \u0915", 6},
+    };
+    for (const auto &c : cases) {
+        const QString text = QString::fromUtf8(c.text);
+        SCOPED_TRACE(c.text);
+        const GlyphRun run = TextEngine::layoutLine(font, text);
+        EXPECT_EQ(run.text(), text);
+        ASSERT_EQ(run.glyphCount(), c.glyphs);
+        EXPECT_NEAR(TextEngine::advance(font, text), run.advance(), 1e-9);
+
+        // No glyph overlaps the next, and the last ends where the line does.
+        QList<std::pair<qreal, qreal>> placed;
+        for (int i = 0; i < run.glyphCount(); ++i)
+            placed.append({run.glyphPosition(i).x(), run.glyphAdvance(i)});
+        std::sort(placed.begin(), placed.end());
+        for (qsizetype i = 1; i < placed.size(); ++i)
+            EXPECT_GE(placed.at(i).first, placed.at(i - 1).first + placed.at(i - 1).second - 0.01) << i;
+        EXPECT_NEAR(placed.last().first + placed.last().second, run.advance(), 0.01);
+
+        QImage image = texttest::whiteImage(400, 80);
+        QPainter painter(&image);
+        painter.setPen(Qt::black);
+        run.draw(painter, QPointF(10.0, 50.0));
+        painter.end();
+        EXPECT_FALSE(texttest::inkBounds(image).isEmpty());
+        EXPECT_FALSE(run.outline(QPointF(10.0, 50.0)).isEmpty());
+    }
+
+    // One character alone is one box of the font's own missing glyph.
+    const GlyphRun one = TextEngine::layoutLine(font, QString::fromUtf8("\u0915"));
+    EXPECT_NEAR(one.advance(), missing.advance, 1e-6);
+    EXPECT_NEAR(one.glyphAdvance(0), missing.advance, 1e-6);
+    const QRectF box = one.glyphOutline(0).toPainterPath().boundingRect();
+    EXPECT_NEAR(box.left(), missing.bounds.left(), 1e-3);
+    EXPECT_NEAR(box.top(), missing.bounds.top(), 1e-3);
+    EXPECT_NEAR(box.width(), missing.bounds.width(), 1e-3);
+    EXPECT_NEAR(box.height(), missing.bounds.height(), 1e-3);
 }

@@ -163,7 +163,9 @@ TEST(TextUndoAtoms, EditTextLeavesAnUnchangedSyntaxFlagAlone)
     record.undo();
     EXPECT_EQ(text->getText(), QStringLiteral("old"));
     EXPECT_TRUE(text->isSyntax());
-    EXPECT_EQ(text->getLayoutLines().size(), 1) << "laid out as markup";
+    // Laid out as markup: the empty first run and the text.
+    ASSERT_EQ(text->getLayoutLines().size(), 2);
+    EXPECT_EQ(text->getLayoutLines().at(1)->getText(), QStringLiteral("old"));
     record.redo();
     EXPECT_EQ(text->getText(), QStringLiteral("new"));
     EXPECT_TRUE(text->isSyntax());

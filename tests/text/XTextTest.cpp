@@ -260,17 +260,117 @@ TEST(XText, MarkupIsLaidOutIntoRunsAndAligned)
     XText text;
     text.setSyntax(true);
     text.setText(QStringLiteral("{$bold;$x}\nab"));
-    ASSERT_EQ(text.getLayoutLines().size(), 2);
+    // The empty first run, the bold "x", the line break and "ab".
+    ASSERT_EQ(text.getLayoutLines().size(), 3);
     EXPECT_TRUE(text.getLines().isEmpty());
     EXPECT_TRUE(text.isLaidOutAsMarkup());
-    EXPECT_EQ(text.getLayoutLines().at(0)->getText(), QStringLiteral("{$bold;$x}"));
-    EXPECT_EQ(text.getLayoutLines().at(1)->getY(), TextEngine::lineMetrics(Serif16).height());
-    const qreal firstWidth = text.getLayoutLines().at(0)->bounds2D().width();
-    const qreal secondWidth = text.getLayoutLines().at(1)->bounds2D().width();
+    const TextRun &x = *text.getLayoutLines().at(1);
+    const TextRun &rest = *text.getLayoutLines().at(2);
+    EXPECT_EQ(x.getText(), QStringLiteral("x"));
+    ASSERT_TRUE(x.getFont());
+    EXPECT_TRUE(x.getFont()->isBold());
+    EXPECT_EQ(x.getFont()->size(), 16.0f);
+    EXPECT_EQ(rest.getLines(), (QStringList{QString(), QStringLiteral("ab")}));
+    const qreal pitch = TextEngine::lineMetrics(Serif16).height();
+    EXPECT_EQ(rest.getLineYs().at(1), pitch);
+    const qreal firstWidth = x.bounds2D().width();
+    const qreal secondWidth = rest.lineBounds(1).width();
+    ASSERT_GT(secondWidth, firstWidth);
+
+    // Centred within the width of the text's bounds: "ab" by a fraction of
+    // a pixel, the "x" by half the difference.
     text.setAlignment(1);
-    EXPECT_NEAR(text.getLayoutLines().at(1)->getX(), (MathUtil::toInt(firstWidth) - secondWidth) / 2.0, 1e-6);
-    EXPECT_GT(text.getLayoutLines().at(1)->getX(), 10.0);
-    EXPECT_NEAR(text.getLayoutLines().at(0)->getX(), 0.0, 1.0);
+    const TextRun &centredX = *text.getLayoutLines().at(1);
+    const TextRun &centredRest = *text.getLayoutLines().at(2);
+    const int width = text.getBounds().width();
+    EXPECT_EQ(width, MathUtil::toInt(secondWidth));
+    EXPECT_NEAR(centredRest.getLineXs().at(1), (width - secondWidth) / 2.0, 1e-6);
+    EXPECT_NEAR(centredX.getX(), (MathUtil::toInt(secondWidth) - firstWidth) / 2.0, 1e-6);
+    EXPECT_GT(centredX.getX(), 2.0);
+}
+
+TEST(XText, MarkupPaintsTheRunsOfItsLayout)
+{
+    // A bold "x" and an alpha, each as the engine draws them.
+    struct Case
+    {
+        QString markup;
+        QString drawn;
+        bool bold;
+    };
+    const TextFont font(QStringLiteral("Liberation Serif"), false, false, 24.0f);
+    for (const Case &c : {Case{QStringLiteral("{$bold$x}"), QStringLiteral("x"), true},
+                          Case{QStringLiteral("&alpha;"), QString(QChar(0x3B1)), false}}) {
+        XText text;
+        text.setSyntax(true);
+        text.setFont(true, font);
+        text.setText(c.markup);
+        text.translate(10, 40);
+        QImage painted = texttest::whiteImage(80, 60);
+        {
+            QPainter painter(&painted);
+            text.paint(painter);
+        }
+        QImage expected = texttest::whiteImage(80, 60);
+        {
+            QPainter painter(&expected);
+            painter.setPen(Qt::black);
+            TextEngine::drawString(painter, TextFont(font.family(), c.bold, false, 24.0f), c.drawn, QPointF(10, 40));
+        }
+        ASSERT_FALSE(texttest::inkBounds(painted).isEmpty()) << c.markup.toStdString();
+        EXPECT_EQ(painted, expected) << c.markup.toStdString();
+        // The bounds are the union of the runs'.
+        QRectF united;
+        for (const TextRunPtr &run : text.getLayoutLines())
+            united |= run->bounds2D();
+        EXPECT_EQ(text.getBounds(), QRect(MathUtil::toInt(united.x()), MathUtil::toInt(united.y()),
+                                          MathUtil::toInt(united.width()), MathUtil::toInt(united.height())))
+            << c.markup.toStdString();
+    }
+    // The plain text is not what is drawn.
+    XText plain;
+    plain.setSyntax(true);
+    plain.setFont(true, font);
+    plain.setText(QStringLiteral("{$bold$x}"));
+    EXPECT_LT(plain.getBounds().width(), TextEngine::advance(font, QStringLiteral("{$bold$x}")) / 2.0);
+}
+
+TEST(XText, WrappedMarkupBreaksTheSameOnEveryThreadAndAtEveryScale)
+{
+    const auto layOut = [] {
+        auto text = std::make_shared<XText>();
+        text->setSyntax(true);
+        text->setWrapWidth(300.0f);
+        text->setText(QStringLiteral("{$bold$Notation} ") + texttest::paragraph());
+        return text;
+    };
+    const auto breaks = [](const XText &text) {
+        QStringList lines;
+        for (const TextRunPtr &run : text.getLayoutLines())
+            lines += run->getLines().isEmpty() ? QStringList{run->getText()} : run->getLines();
+        return lines;
+    };
+    const std::shared_ptr<XText> gui = layOut();
+    const QStringList expected = breaks(*gui);
+    ASSERT_GT(expected.size(), 10);
+    for (const QString &line : expected)
+        EXPECT_LE(TextEngine::advance(Serif16, line.trimmed()), 300.0) << line.toStdString();
+
+    QStringList onWorker;
+    std::thread worker([&] { onWorker = breaks(*layOut()); });
+    worker.join();
+    EXPECT_EQ(onWorker, expected);
+
+    // Painting at any scale leaves the layout as it is, and a layout made
+    // while a scaled painter is active is the same.
+    for (const qreal scale : {0.13, 1.0, 3.7}) {
+        QImage image = texttest::whiteImage(400, 400);
+        QPainter painter(&image);
+        painter.scale(scale, scale);
+        gui->paint(painter);
+        EXPECT_EQ(breaks(*gui), expected) << scale;
+        EXPECT_EQ(breaks(*layOut()), expected) << scale;
+    }
 }
 
 TEST(XText, TextSetAlongAPath)
@@ -473,16 +573,26 @@ TEST(XText, MarkupTextsLaidOutOnEightThreadsMatchTheGuiThread)
     auto layOut = [] {
         XText text;
         text.setSyntax(true);
-        text.setText(QStringLiteral("{$bold;$x}\nab\n\n{$sub;2}"));
+        text.setAlignment(1);
+        text.setText(QStringLiteral("{$bold;$x}\nab &alpha; {$size=12pt$c}\n\n{$sub;2}"));
         QStringList runs;
-        for (const TextRunPtr &run : text.getLayoutLines())
-            runs << QStringLiteral("%1@%2,%3").arg(run->getText()).arg(run->getX()).arg(run->getY());
+        for (const TextRunPtr &run : text.getLayoutLines()) {
+            const QString font = run->getFont() ? QStringLiteral("%1/%2").arg(run->getFont()->size()).arg(run->getFont()->isBold())
+                                                : QString();
+            runs << QStringLiteral("%1@%2,%3:%4 %5")
+                        .arg(run->getText())
+                        .arg(run->getX())
+                        .arg(run->getY())
+                        .arg(run->getLineXs().isEmpty() ? 0.0 : run->getLineXs().last())
+                        .arg(font);
+        }
         const QRect b = text.getBounds();
         runs << QStringLiteral("%1,%2,%3,%4").arg(b.x()).arg(b.y()).arg(b.width()).arg(b.height());
         return runs;
     };
     const QStringList expected = layOut();
-    ASSERT_EQ(expected.size(), 5);
+    ASSERT_GT(expected.size(), 7);
+    EXPECT_TRUE(expected.at(1).startsWith(QStringLiteral("x@"))) << "the markup is read";
     constexpr int Threads = 8;
     std::vector<int> mismatches(Threads, 0);
     std::vector<std::thread> threads;

@@ -36,6 +36,12 @@ const char *const MatchingCases[] = {
     "text/text/transform", "text/text/zalgo", "text/textLength/150-on-parent", "text/textLength/negative",
     "text/tspan/xml-space-1", "text/word-spacing/normal",
     "text/writing-mode/lr-tb", "text/writing-mode/rl", "text/textPath/link-to-rect",
+    // Styled spans, laid out by the notation layout.
+    "text/baseline-shift/0", "text/baseline-shift/baseline", "text/baseline-shift/invalid-value",
+    "text/font-size/zero-size-on-parent-1", "text/text-anchor/text-anchor-not-on-text-chunk",
+    "text/text-decoration/with-textLength-on-a-single-character", "text/text-rendering/on-tspan",
+    "text/text/escaped-text-2", "text/text/ligatures-handling-in-mixed-fonts-2", "text/tspan/mixed",
+    "text/tspan/nested", "text/tspan/only-with-y", "text/tspan/with-dy", "text/writing-mode/on-tspan",
 };
 
 // Why the other text cases differ from their references; the first entry
@@ -61,7 +67,6 @@ const Reason Reasons[] = {
     {"text/textPath/with-rotate", "per-glyph rotation"},
     {"text/text/compound-emojis", "colour emoji glyphs"},
     {"text/text/emojis", "colour emoji glyphs"},
-    {"text/text/escaped-text-2", "the stand-in of the notation layout draws escaped markup characters as written"},
     {"text/text/filter-bbox", "a filter region measured on the glyphs rather than the layout bounds"},
     {"text/text/ligatures-handling-in-mixed-fonts", "shaping across runs of different fonts"},
     {"text/tspan/text-shaping-across-multiple-tspan", "shaping across runs of different fonts"},
@@ -69,12 +74,13 @@ const Reason Reasons[] = {
     {"text/textLength/", "textLength"},
     {"text/lengthAdjust/", "textLength"},
     {"text/text-decoration/with-textLength", "textLength"},
-    {"text/text-decoration/", "decoration lines: styled spans until the notation layout of subsystem 9 lands"},
+    {"text/text-decoration/", "decoration lines take the paint of the span they are drawn in, not of the one that "
+                              "set them, at the text layout's own positions and thicknesses"},
     {"text/textPath/", "spans, positions, closed outlines, sides, anchors and the path attribute on a text path "
                        "are not taken"},
-    {"text/tspan/", "styled spans until the notation layout of subsystem 9 lands"},
-    {"text/text-rendering/", "styled spans until the notation layout of subsystem 9 lands"},
-    {"text/text-anchor/", "anchors of spans and text chunks: styled spans until the notation layout lands"},
+    {"text/tspan/", "opacity, filters, clip paths and white space of spans are not read"},
+    {"text/text-rendering/", "decoration lines take the paint of the span they are drawn in"},
+    {"text/text-anchor/", "anchors of spans and text chunks are not read"},
     {"text/alignment-baseline/", "baseline alignment is not read"},
     {"text/baseline-shift/", "baseline shifts are not read"},
     {"text/dominant-baseline/", "baseline alignment is not read"},

@@ -17,6 +17,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <numbers>
 
 namespace {
@@ -377,5 +378,46 @@ TEST(XTextArt, MarkedUpTextArtPaintsEachOfItsPaints)
         }
         EXPECT_EQ(red > 20, c.fill.isValid()) << red;
         EXPECT_EQ(blue > 20, c.stroke.isValid()) << blue;
+    }
+}
+
+// Characters no installed font covers (Devanagari here) show the missing
+// glyph box in every form a text takes: lines, vertical columns, along a
+// path, as text art outlines and as a shape.
+TEST(XTextArt, TextNoFontCoversShowsBoxesInEveryForm)
+{
+    const QString content = QString::fromUtf8("a\u0915\u0916\nb");
+    const auto inked = [](XComponent &element) {
+        QImage white(320, 200, QImage::Format_ARGB32);
+        white.fill(Qt::white);
+        return testsupport::compareImages(render(element, white.size()), white).differingPixels > 0;
+    };
+    const auto forms = {
+        std::function<void(XText &)>([](XText &) {}),
+        std::function<void(XText &)>([](XText &text) { text.setVertical(true); }),
+        std::function<void(XText &)>([](XText &text) {
+            text.setTextPath(std::make_shared<TextPathRecord>(ShapeBuilder::line(0, 0, 300, 0), 0.0f));
+        }),
+    };
+    int form = 0;
+    for (const auto &shape : forms) {
+        SCOPED_TRACE(form++);
+        auto text = std::make_shared<XText>();
+        text->setFont(true, Sans40);
+        text->setText(content);
+        shape(*text);
+        text->translate(20.0, 60.0);
+        EXPECT_EQ(text->getText(), content);
+        EXPECT_TRUE(inked(*text));
+
+        auto art = makeArt(content, Sans40);
+        shape(*art);
+        EXPECT_GT(areaOf(art->getOutlinePath()), 0.0);
+        art->translate(20.0, 60.0);
+        EXPECT_TRUE(inked(*art));
+
+        const XComponentPtr outline = XText::toShape(*text);
+        ASSERT_TRUE(outline);
+        EXPECT_GT(areaOf(outline->getShape()), 0.0);
     }
 }

@@ -1,3 +1,4 @@
+#include "ShownDocumentWindow.h"
 #include "ToolTestSupport.h"
 
 #include "action/ActionRegistry.h"
@@ -17,7 +18,6 @@
 #include <QMenu>
 #include <QScreen>
 #include <QTest>
-#include <QVBoxLayout>
 
 #include <gtest/gtest.h>
 
@@ -42,17 +42,8 @@ public:
 class ToolWindowTest : public ::testing::Test
 {
 protected:
-    ToolWindowTest()
+    ToolWindowTest() : frame(top->frame())
     {
-        top->resize(500, 400);
-        top->move(0, 0);
-        auto *layout = new QVBoxLayout(top.get());
-        layout->setContentsMargins(0, 0, 0, 0);
-        auto presentation = std::make_shared<PresentationModel>(std::make_shared<SlideModel>(QSize(400, 300)));
-        frame = new CanvasInternalFrame(presentation, top.get());
-        layout->addWidget(frame);
-        top->show();
-        EXPECT_TRUE(QTest::qWaitForWindowExposed(top.get()));
         canvas = frame->getCanvas();
         canvas->clearViewOffset();
         canvas->setZoom(1.0f);
@@ -88,7 +79,7 @@ protected:
     }
 
     ApplicationOwner owner;
-    std::unique_ptr<QWidget> top = std::make_unique<QWidget>();
+    std::unique_ptr<ShownDocumentWindow> top = std::make_unique<ShownDocumentWindow>();
     QPointer<CanvasInternalFrame> frame;
     CanvasPanel *canvas = nullptr;
     std::shared_ptr<PickingTool> tool = std::make_shared<PickingTool>();

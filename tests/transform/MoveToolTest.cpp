@@ -1,54 +1,20 @@
 #include "TransformToolFixture.h"
 
+#include "CanvasPaintRecorder.h"
 #include "action/ActionMove.h"
 #include "action/DrawingConstraints.h"
 #include "filter/FilterDefinition.h"
 #include "filter/GaussianBlurParam.h"
 #include "xcomponent/XCompound.h"
 
-#include <QCoreApplication>
-#include <QPaintEvent>
 #include <QRegion>
-#include <QTest>
 #include <QTransform>
 
 #include <gtest/gtest.h>
 
 #include <numbers>
-#include <utility>
 
 namespace {
-
-// Collects the areas the canvas paints.
-class PaintRecorder : public QObject
-{
-public:
-    explicit PaintRecorder(CanvasPanel &canvas) : m_canvas(canvas)
-    {
-        EXPECT_TRUE(QTest::qWaitForWindowExposed(&canvas));
-        flush();
-        canvas.installEventFilter(this);
-    }
-
-    // Paints what is pending, as the event loop would, and answers what was
-    // painted since the last call.
-    QRegion flush()
-    {
-        QCoreApplication::sendPostedEvents(m_canvas.window(), QEvent::UpdateRequest);
-        return std::exchange(m_painted, QRegion());
-    }
-
-    bool eventFilter(QObject *watched, QEvent *event) override
-    {
-        if (watched == &m_canvas && event->type() == QEvent::Paint)
-            m_painted += static_cast<QPaintEvent *>(event)->region();
-        return false;
-    }
-
-private:
-    CanvasPanel &m_canvas;
-    QRegion m_painted;
-};
 
 class MoveToolTest : public TransformToolTest
 {
@@ -113,7 +79,7 @@ TEST_F(MoveToolTest, MovesARotatedObjectByThePointersOffsetInPageSpace)
 TEST_F(MoveToolTest, EachStepRepaintsTheObjectsAreaBeforeAndAfterAndNoMore)
 {
     auto shape = addRect(100, 100, 60, 40);
-    PaintRecorder painted(canvas);
+    CanvasPaintRecorder painted(canvas);
     hover({120, 120});
     press({120, 120});
     dragTo({125, 121});

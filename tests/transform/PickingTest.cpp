@@ -187,5 +187,11 @@ TEST_P(DeactivateMidDrag, LeavesNoTraceOfTheGesture)
 INSTANTIATE_TEST_SUITE_P(Tools, DeactivateMidDrag,
                          ::testing::Values(MidDragCase{"Move", "MoveTool", false},
                                            MidDragCase{"RepeatMove", "MoveTool", true},
-                                           MidDragCase{"Duplicate", "DuplicateTool", false}),
+                                           MidDragCase{"Duplicate", "DuplicateTool", false},
+                                           MidDragCase{"Rotate", "RotateTool", false},
+                                           MidDragCase{"RepeatRotate", "RotateTool", true},
+                                           MidDragCase{"Scale", "ScaleTool", false},
+                                           MidDragCase{"RepeatScale", "ScaleTool", true},
+                                           MidDragCase{"Skew", "SkewTool", false},
+                                           MidDragCase{"RepeatSkew", "SkewTool", true}),
                          [](const auto &info) { return std::string(info.param.name); });

@@ -18,6 +18,9 @@ TEST_F(TransformToolTest, TheTransformToolsStandUnderTheirKeys)
         {"DuplicateTool", "Duplicate", true},
         {"HorizontalFlipTool", "Horizontal Flip", false},
         {"VerticalFlipTool", "Vertical Flip", false},
+        {"RotateTool", "Rotate", false},
+        {"ScaleTool", "Scale", false},
+        {"SkewTool", "Skew", false},
     };
     for (const Row &row : rows) {
         const QString key = QString::fromLatin1(row.key);

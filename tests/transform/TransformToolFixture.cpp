@@ -12,6 +12,8 @@
 #include <QTest>
 #include <QTransform>
 
+#include <cmath>
+
 namespace {
 
 void resetTracer()
@@ -118,4 +120,31 @@ bool TransformToolTest::overlayEmpty()
 QRect TransformToolTest::viewRect(const QRect &pageRect) const
 {
     return canvas.viewTransform().mapRect(QRectF(pageRect)).toAlignedRect();
+}
+
+::testing::AssertionResult TransformToolTest::transformsNear(const QTransform &actual, const QTransform &expected,
+                                                             double tolerance)
+{
+    const double a[] = {actual.m11(), actual.m12(), actual.m21(), actual.m22(), actual.dx(), actual.dy()};
+    const double e[] = {expected.m11(), expected.m12(), expected.m21(), expected.m22(), expected.dx(), expected.dy()};
+    for (int i = 0; i < 6; ++i) {
+        if (!(std::abs(a[i] - e[i]) <= tolerance))
+            return ::testing::AssertionFailure() << "coefficient " << i << ": " << a[i] << " against " << e[i];
+    }
+    return ::testing::AssertionSuccess();
+}
+
+QTransform TransformToolTest::changed(const XComponentPtr &element, const std::function<void(XComponent &)> &change)
+{
+    const XComponentPtr copy = element->clone();
+    change(*copy);
+    return copy->getTransform();
+}
+
+void TransformToolTest::enableTracer(double spacing, bool freehandTrace)
+{
+    DrawingConstraints &tracer = DrawingConstraints::getInstance();
+    tracer.setSpacing(spacing);
+    tracer.setFreehandTrace(freehandTrace);
+    tracer.setEnabled(true);
 }

@@ -11,9 +11,11 @@
 #include <QPoint>
 #include <QRect>
 #include <QString>
+#include <QTransform>
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 
 // An on-screen 400 x 300 canvas at zoom 1 on a default page, with its undo
@@ -46,8 +48,18 @@ protected:
     // releases at the last one.
     void hoverAndDrag(QPoint from, const QList<QPoint> &steps);
 
+    // Switches the recursive tracer on with the spacing (taken as it is) and
+    // the freehand trace.
+    static void enableTracer(double spacing, bool freehandTrace);
+
     // No frame, outline or transient item on the canvas.
     bool overlayEmpty();
+    // Whether the two transforms agree coefficient by coefficient within
+    // tolerance.
+    static ::testing::AssertionResult transformsNear(const QTransform &actual, const QTransform &expected,
+                                                     double tolerance);
+    // The transform the element would have after `change`, made on a clone.
+    static QTransform changed(const XComponentPtr &element, const std::function<void(XComponent &)> &change);
     QString message() const { return messageLine.text(); }
     QRect viewRect(const QRect &pageRect) const;
 

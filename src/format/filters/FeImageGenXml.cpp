@@ -55,6 +55,9 @@ void FeImageGenXml::prepareSvgWrite(const FilterParam &primitive, const SvgEleme
     const XComponentPtr &element = image->getElement();
     const WrittenMap::UnderWay underWay(written, element);
     out.startTag(QStringLiteral("defs"));
+    // What the element refers to (its paints, clip path, filter), then the
+    // element.
+    elements.writeDefs(element, written, out);
     elements.writeElement(element, written, out);
     out.endTag();
     out.lineBreak();

@@ -1,0 +1,5 @@
+#include "gui/configurer/ObjectConfigurer.h"
+
+void ObjectConfigurer::release() {}
+
+void ObjectConfigurer::showIdle() {}
