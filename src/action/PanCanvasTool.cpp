@@ -1,5 +1,6 @@
 #include "action/PanCanvasTool.h"
 
+#include "action/AutoScroll.h"
 #include "config/UIResources.h"
 #include "gui/CMouseEvent.h"
 #include "gui/CanvasPanel.h"
@@ -64,5 +65,6 @@ void PanCanvasTool::mouseReleased(const CMouseEvent &event)
     if (!canvas || !isFirstButton(event))
         return;
     canvas->update();
-    canvas->repaintRulers();
+    // The rulers take the new offsets from the canvas and repaint.
+    AutoScroll::layOutAgain(*canvas);
 }

@@ -1,7 +1,12 @@
+#include "MouseDrag.h"
 #include "SelectionToolFixture.h"
+#include "ShownDocumentWindow.h"
 
 #include "action/OrderPopupMenu.h"
 #include "action/PanCanvasTool.h"
+#include "gui/CanvasInternalFrame.h"
+#include "gui/HorizontalRuler.h"
+#include "gui/VerticalRuler.h"
 
 #include <gtest/gtest.h>
 
@@ -59,4 +64,22 @@ TEST_F(PanCanvasToolTest, ARightPressOpensTheMenuAndDoesNotPan)
     menu->close();
     EXPECT_EQ(offset(), QPoint());
     EXPECT_EQ(canvas.cursor().shape(), Qt::ArrowCursor);
+}
+
+TEST(PanCanvasToolWindow, TheRulersFollowThePanWhenTheDragEnds)
+{
+    ApplicationOwner owner;
+    ShownDocumentWindow window;
+    CanvasInternalFrame *frame = window.frame();
+    CanvasPanel *canvas = frame->getCanvas();
+    const auto pan = std::make_shared<PanCanvasTool>();
+    frame->activate(pan.get());
+    const QPoint before(canvas->getOffsetX(), canvas->getOffsetY());
+
+    mouseDrag(canvas, QPoint(100, 100), QPoint(160, 130));
+    const QPoint after(canvas->getOffsetX(), canvas->getOffsetY());
+    ASSERT_NE(after, before);
+    EXPECT_EQ(frame->getHorizontalRuler()->getXOffset(), float(after.x()));
+    EXPECT_EQ(frame->getVerticalRuler()->getYOffset(), float(after.y()));
+    frame->activate(nullptr);
 }
