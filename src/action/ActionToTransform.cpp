@@ -16,8 +16,6 @@
 #include <QPainterPath>
 #include <QRectF>
 
-#include <cstdlib>
-
 namespace {
 
 constexpr qsizetype statusCapacity = 120;
@@ -88,10 +86,8 @@ void ActionToTransform::mouseMoved(const CMouseEvent &event)
         return;
     const int x = event.getX();
     const int y = event.getY();
-    if (std::abs(x - hoverX) <= HOVER_JITTER && std::abs(y - hoverY) <= HOVER_JITTER)
+    if (!takeHoverPoint(x, y, HOVER_JITTER, hoverX, hoverY))
         return;
-    hoverX = x;
-    hoverY = y;
     if (XComponentPtr found = pickTarget(x, y, false)) {
         target = std::move(found);
         const QRect bounds = target->getHitBounds();

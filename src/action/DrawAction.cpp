@@ -17,6 +17,8 @@
 #include <QPainterPath>
 #include <QScreen>
 
+#include <cstdlib>
+
 namespace {
 
 constexpr int handleSize = 6;
@@ -78,6 +80,15 @@ void DrawAction::showContextMenu(const XComponentPtr &element, const CMouseEvent
 bool DrawAction::isFirstButton(const CMouseEvent &event)
 {
     return (event.getModifiers() & CMouseEvent::BUTTON1_MASK) != 0;
+}
+
+bool DrawAction::takeHoverPoint(int x, int y, int jitter, int &hoverX, int &hoverY)
+{
+    if (std::abs(x - hoverX) <= jitter && std::abs(y - hoverY) <= jitter)
+        return false;
+    hoverX = x;
+    hoverY = y;
+    return true;
 }
 
 void DrawAction::popupOnCanvas(QMenu &menu, CanvasPanel &canvas, const CMouseEvent &event, int dx, int dy)

@@ -139,6 +139,9 @@ protected:
     // True when the event's modifiers hold the first button (a release
     // still holds the released one).
     static bool isFirstButton(const CMouseEvent &event);
+    // Takes (x, y) as the hover point unless it lies within `jitter` of
+    // (hoverX, hoverY) along both axes; true when it was taken.
+    static bool takeHoverPoint(int x, int y, int jitter, int &hoverX, int &hoverY);
 
     // Opens the menu on the canvas at the view position of the event's point
     // moved by (dx, dy) page units, ((x + xOffset + dx) x zoom, (y + yOffset +

@@ -11,8 +11,6 @@
 
 #include <QRectF>
 
-#include <cstdlib>
-
 QString UngroupTool::key()
 {
     return QStringLiteral("UngroupTool");
@@ -53,10 +51,8 @@ void UngroupTool::mouseMoved(const CMouseEvent &event)
         return;
     const int x = event.getX();
     const int y = event.getY();
-    if (std::abs(x - hoverX) <= HOVER_JITTER && std::abs(y - hoverY) <= HOVER_JITTER)
+    if (!takeHoverPoint(x, y, HOVER_JITTER, hoverX, hoverY))
         return;
-    hoverX = x;
-    hoverY = y;
     XComponentPtr found = pickGroup(x, y);
     if (!found)
         return;

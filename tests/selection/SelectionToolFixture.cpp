@@ -1,17 +1,14 @@
 #include "SelectionToolFixture.h"
 
+#include "CanvasTool.h"
 #include "MouseDrag.h"
 
 #include "action/ActionRegistry.h"
 #include "action/OrderPopupMenu.h"
 #include "gui/LayerBrowser.h"
-#include "paint/ColorPaintAgent.h"
-#include "util/ShapeBuilder.h"
 
 #include <QCoreApplication>
-#include <QMouseEvent>
 #include <QTest>
-#include <QTransform>
 
 SelectionToolTest::SelectionToolTest()
 {
@@ -37,27 +34,13 @@ DrawAction *SelectionToolTest::useTool(const QString &key)
 
 void SelectionToolTest::useOwnTool(const std::shared_ptr<DrawAction> &own)
 {
-    if (tool)
-        tool->deactivate();
-    canvas.clearCanvasMouseListeners();
-    canvas.clearCanvasMouseMotionListeners();
+    listenWithTool(canvas, undoManager, tool.get(), own);
     tool = own;
-    if (!tool)
-        return;
-    canvas.addCanvasMouseListener(tool);
-    canvas.addCanvasMouseMotionListener(tool);
-    tool->activate(&canvas, &undoManager);
 }
 
 std::shared_ptr<XShape> SelectionToolTest::addRect(double x, double y, double w, double h, int layer)
 {
-    auto shape = std::make_shared<XShape>();
-    shape->setShape(ShapeBuilder::rectangle(0.0, 0.0, w, h));
-    shape->setFillPaint(std::make_shared<ColorPaintAgent>(QColor(60, 120, 200)));
-    shape->setTransform(QTransform::fromTranslate(x, y));
-    shape->setDepth(layer);
-    canvas.addObject(shape, true);
-    return shape;
+    return addFilledRect(canvas, QRectF(x, y, w, h), layer, QColor(60, 120, 200));
 }
 
 void SelectionToolTest::addScene()
@@ -87,9 +70,7 @@ void SelectionToolTest::release(QPoint at, Qt::MouseButton button)
 
 void SelectionToolTest::hover(QPoint at)
 {
-    QMouseEvent move(QEvent::MouseMove, QPointF(at), canvas.mapToGlobal(QPointF(at)), Qt::NoButton, Qt::NoButton,
-                     Qt::NoModifier);
-    QCoreApplication::sendEvent(&canvas, &move);
+    mouseHover(&canvas, at);
 }
 
 void SelectionToolTest::band(QPoint from, const QList<QPoint> &steps)
