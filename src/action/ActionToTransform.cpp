@@ -2,6 +2,7 @@
 
 #include "action/AutoScroll.h"
 #include "action/DrawingConstraints.h"
+#include "action/HoverPick.h"
 #include "action/OrderPopupMenu.h"
 #include "action/ToolCursors.h"
 #include "xcomponent/XGenerator.h"
@@ -46,23 +47,13 @@ XComponentPtr ActionToTransform::pickTarget(int x, int y, bool includeLocked)
         return nullptr;
     // The hover runs this over the whole page: per object only the cached
     // hit bounds are asked.
-    const XComponentList &objects = canvas->getPaintList();
-    for (qsizetype i = objects.size() - 1; i >= 0; --i) {
-        const XComponentPtr &object = objects.at(i);
-        if (!object || object == target || (object->isLocked() && !includeLocked) || skipsObject(object))
-            continue;
-        if (!object->intersectsPoint(x, y))
-            continue;
-        if (!target)
-            return object;
-        const QRect targetBounds = target->getHitBounds();
-        if (!targetBounds.contains(x, y) || targetBounds.contains(object->getHitBounds())) {
-            XComponentPtr found = object;
-            canvas->clearXor();
-            return found;
-        }
-    }
-    return nullptr;
+    XComponentPtr found = pickOverTarget(canvas->getPaintList(), target, x, y, [&](const XComponentPtr &object) {
+        return (includeLocked || !object->isLocked()) && !skipsObject(object);
+    });
+    // A target that gives way takes its frame with it.
+    if (found && target)
+        canvas->clearXor();
+    return found;
 }
 
 void ActionToTransform::showCursor(ToolCursor cursor)

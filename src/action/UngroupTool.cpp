@@ -1,5 +1,6 @@
 #include "action/UngroupTool.h"
 
+#include "action/HoverPick.h"
 #include "config/UIResources.h"
 #include "gui/CMouseEvent.h"
 #include "gui/CanvasPanel.h"
@@ -28,20 +29,9 @@ XComponentPtr UngroupTool::pickGroup(int x, int y) const
     CanvasPanel *canvas = getCanvas();
     if (!canvas)
         return nullptr;
-    const XComponentList &objects = canvas->getPaintList();
-    for (qsizetype i = objects.size() - 1; i >= 0; --i) {
-        const XComponentPtr &object = objects.at(i);
-        if (!object || object == target || object->isLocked() || !dynamic_cast<XCompound *>(object.get()))
-            continue;
-        if (!object->intersectsPoint(x, y))
-            continue;
-        if (!target)
-            return object;
-        const QRect targetBounds = target->getHitBounds();
-        if (!targetBounds.contains(x, y) || targetBounds.contains(object->getHitBounds()))
-            return object;
-    }
-    return nullptr;
+    return pickOverTarget(canvas->getPaintList(), target, x, y, [](const XComponentPtr &object) {
+        return !object->isLocked() && dynamic_cast<const XCompound *>(object.get()) != nullptr;
+    });
 }
 
 void UngroupTool::mouseMoved(const CMouseEvent &event)
