@@ -12,10 +12,15 @@
 #include "action/ActionRotate.h"
 #include "action/ActionScale.h"
 #include "action/ActionShear.h"
+#include "action/DeleteTool.h"
 #include "action/DrawAction.h"
 #include "action/DrawingConstraints.h"
+#include "action/GroupTool.h"
+#include "action/PanCanvasTool.h"
 #include "action/RegularPolygonTool.h"
+#include "action/SelectTool.h"
 #include "action/TableTool.h"
+#include "action/UngroupTool.h"
 #include "gui/ApplicationOwner.h"
 
 namespace {
@@ -68,6 +73,12 @@ void ActionRegistry::registerTools()
     add(std::make_shared<ActionRotate>(), ActionRotate::key());
     add(std::make_shared<ActionShear>(), ActionShear::key());
     add(std::make_shared<ActionScale>(), ActionScale::key());
+    // Selection, structure and view.
+    add(std::make_shared<SelectTool>(), SelectTool::key());
+    add(std::make_shared<GroupTool>(), GroupTool::key());
+    add(std::make_shared<UngroupTool>(), UngroupTool::key());
+    add(std::make_shared<DeleteTool>(), DeleteTool::key());
+    add(std::make_shared<PanCanvasTool>(), PanCanvasTool::key());
 }
 
 void ActionRegistry::add(const std::shared_ptr<DrawAction> &tool, const QString &key)

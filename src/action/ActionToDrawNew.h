@@ -121,8 +121,6 @@ protected:
     // repaints the element's area before and after the step and frames the
     // new bounds. False when there is no operation to drag.
     bool dragMonitor(const CMouseEvent &event);
-    // True when the event's modifiers hold the first button.
-    static bool isFirstButton(const CMouseEvent &event);
 
     bool editMode = false;
     bool ribbonMode = false;

@@ -16,7 +16,7 @@ CanvasOverlay::CanvasOverlay(CanvasPanel &canvas)
 void CanvasOverlay::drawXorShape(const QPainterPath &shape)
 {
     m_xorShapes.append(shape);
-    repaintArea(shapeArea(shape));
+    outlineChanged(shape);
 }
 
 void CanvasOverlay::drawXorFrame(const QRect &rect)
@@ -31,7 +31,7 @@ bool CanvasOverlay::eraseXorShape(const QPainterPath &shape)
     if (index < 0)
         return false;
     m_xorShapes.removeAt(index);
-    repaintArea(shapeArea(shape));
+    outlineChanged(shape);
     return true;
 }
 
@@ -50,7 +50,7 @@ bool CanvasOverlay::eraseLastXorShape()
     if (m_xorShapes.isEmpty())
         return true;
     const QPainterPath last = m_xorShapes.takeLast();
-    repaintArea(shapeArea(last));
+    outlineChanged(last);
     return true;
 }
 
@@ -78,6 +78,38 @@ void CanvasOverlay::setTextMarker(const std::optional<TextMarker> &marker)
     m_textMarker = marker;
     if (m_textMarker)
         repaintArea(markerArea(*m_textMarker));
+}
+
+// --- Batches of outline changes --------------------------------------------------------
+
+void CanvasOverlay::beginOutlineBatch()
+{
+    if (m_batchDepth++ == 0)
+        m_paintedInBatch = false;
+}
+
+void CanvasOverlay::endOutlineBatch()
+{
+    if (m_batchDepth == 0 || --m_batchDepth > 0)
+        return;
+    if (m_batchPieces.isEmpty())
+        return;
+    const double width = m_canvas.getXorStroke().widthF();
+    const double margin = 1.0 + width;
+    const double cornerMargin = 1.0 + width * 5.0;
+    const QList<QRectF> areas = m_paintedInBatch ? m_batchPieces.allAreas(margin, cornerMargin)
+                                                 : m_batchPieces.areas(margin, cornerMargin);
+    m_batchPieces.clear();
+    for (const QRectF &area : areas)
+        repaintArea(area);
+}
+
+void CanvasOverlay::outlineChanged(const QPainterPath &shape)
+{
+    if (m_batchDepth > 0)
+        m_batchPieces.toggle(shape);
+    else
+        repaintArea(shapeArea(shape));
 }
 
 // --- Transient items ------------------------------------------------------------------
@@ -117,6 +149,8 @@ void CanvasOverlay::toggle(const OverlayItem &item)
 
 void CanvasOverlay::paint(QPainter &painter) const
 {
+    if (m_batchDepth > 0)
+        m_paintedInBatch = true;
     XorPainter xor_(painter, CanvasPanel::defaultBackgroundColor());
     for (const QRect &rect : m_xorRects)
         paintFrame(xor_, rect);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "gui/OutlinePieces.h"
 #include "gui/OverlayItem.h"
 #include "gui/TextMarker.h"
 #include "xcomponent/XorOverlay.h"
@@ -48,6 +49,17 @@ public:
     const QList<QPainterPath> &getXorShapes() const { return m_xorShapes; }
     const std::optional<TextMarker> &getTextMarker() const { return m_textMarker; }
 
+    // --- Batches of outline changes --------------------------------------------
+
+    // Between the two calls (nested pairs count as one) the outlines drawn
+    // and erased repaint together at the end, and only where they differ: a
+    // piece of an outline erased and drawn again within the batch (the part
+    // of a rubber band that stays) is not repainted. A paint of the canvas
+    // within the batch makes the end repaint every piece. Frames, the marker
+    // and transient items repaint at once as always.
+    void beginOutlineBatch();
+    void endOutlineBatch();
+
     // --- Transient items (XorOverlay) -------------------------------------------
 
     void toggleShape(const QPainterPath &path, const QColor &colour, const QPen &pen) override;
@@ -76,10 +88,16 @@ private:
     QRectF frameArea(const QRect &rect) const;
     QRectF shapeArea(const QPainterPath &shape) const;
     QRectF markerArea(const TextMarker &marker) const;
+    // An outline drawn or erased: repainted now, or noted for the batch.
+    void outlineChanged(const QPainterPath &shape);
 
     CanvasPanel &m_canvas;
     QList<QRect> m_xorRects;
     QList<QPainterPath> m_xorShapes;
     std::optional<TextMarker> m_textMarker;
     QList<OverlayItem> m_items;
+    int m_batchDepth = 0;
+    // Whether the canvas painted while the batch was open.
+    mutable bool m_paintedInBatch = false;
+    OutlinePieces m_batchPieces;
 };

@@ -29,6 +29,7 @@
 #include <QMouseEvent>
 #include <QPaintEvent>
 #include <QPainter>
+#include <QRegion>
 #include <QSet>
 #include <QStandardItemModel>
 
@@ -52,6 +53,8 @@ constexpr int LABEL_MIN_WIDTH = 41;
 constexpr int LABEL_MIN_HEIGHT = 19;
 // The pixel size of the label font, also the line step of the labels.
 constexpr int LABEL_FONT_SIZE = 10;
+// A partial repaint of more pieces is culled by its bounds alone.
+constexpr int MAX_PAINT_PIECES = 64;
 
 // Square caps, miter joins, miter limit 10: the default line of the canvas.
 BasicStrokeParam squareStroke(float width)
@@ -1066,8 +1069,18 @@ void CanvasPanel::paintEvent(QPaintEvent *event)
     graphics.setBackground(defaultBackgroundColor());
     m_onScreen = true;
     graphics.setWorldTransform(viewTransform());
-    if (event->rect() != rect())
-        m_paintClip = viewTransform().inverted().mapRect(QRectF(event->rect()));
+    if (event->rect() != rect()) {
+        const QTransform toPage = viewTransform().inverted();
+        m_paintClip = toPage.mapRect(QRectF(event->rect()));
+        const QRegion &region = event->region();
+        // Thin strips along an outline, say: only what reaches one of them
+        // is painted. Beyond a few pieces the test would cost more than it
+        // saves.
+        if (region.rectCount() > 1 && region.rectCount() <= MAX_PAINT_PIECES) {
+            for (const QRect &piece : region)
+                m_paintPieces.append(toPage.mapRect(QRectF(piece)));
+        }
+    }
     try {
         paintPage(graphics);
         m_overlay->paint(graphics);
@@ -1087,6 +1100,7 @@ void CanvasPanel::paintEvent(QPaintEvent *event)
         qWarning("Painting the canvas failed.");
     }
     m_paintClip.reset();
+    m_paintPieces.clear();
     m_onScreen = false;
 }
 
@@ -1233,7 +1247,7 @@ void CanvasPanel::paintObjects(QPainter &graphics)
         if (!object->isVisible())
             continue;
         // A partial repaint leaves out what cannot reach the repainted area.
-        if (m_onScreen && m_paintClip && !PaintCulling::reaches(*object, *m_paintClip))
+        if (m_onScreen && m_paintClip && !reachesPaintClip(*object))
             continue;
         object->paint(graphics);
         if (!m_onScreen)
@@ -1245,6 +1259,20 @@ void CanvasPanel::paintObjects(QPainter &graphics)
             && (m_showLayerLabels || (m_showLockLabels && object->isLocked())))
             paintLabels(graphics, *object, bounds);
     }
+}
+
+bool CanvasPanel::reachesPaintClip(XComponent &object) const
+{
+    const QRectF painted = PaintCulling::paintedBounds(object);
+    if (!painted.intersects(*m_paintClip))
+        return false;
+    if (m_paintPieces.isEmpty())
+        return true;
+    for (const QRectF &piece : m_paintPieces) {
+        if (painted.intersects(piece))
+            return true;
+    }
+    return false;
 }
 
 void CanvasPanel::paintLabels(QPainter &graphics, XComponent &object, const QRect &bounds)

@@ -405,6 +405,8 @@ private:
     void paintGrid(QPainter &graphics);
     void paintGuides(QPainter &graphics);
     void paintObjects(QPainter &graphics);
+    // Whether the object may paint into the area being repainted.
+    bool reachesPaintClip(XComponent &object) const;
     void paintLabels(QPainter &graphics, XComponent &object, const QRect &bounds);
     void paintBorder(QPainter &graphics);
 
@@ -442,4 +444,7 @@ private:
     // The area being repainted on screen, in page coordinates; none when the
     // whole canvas is.
     std::optional<QRectF> m_paintClip;
+    // The pieces of that area when it is made of several (thin strips along
+    // an outline, say), in page coordinates; empty otherwise.
+    QList<QRectF> m_paintPieces;
 };
