@@ -1,6 +1,7 @@
 #include "action/ActionRegistry.h"
 
 #include "action/ActionCopy.h"
+#include "action/ActionDrawPolygon.h"
 #include "action/ActionDrawCircle.h"
 #include "action/ActionDrawEllipse.h"
 #include "action/ActionDrawLine.h"
@@ -14,6 +15,7 @@
 #include "action/ActionShear.h"
 #include "action/DrawAction.h"
 #include "action/DrawingConstraints.h"
+#include "action/FreehandTool.h"
 #include "action/RegularPolygonTool.h"
 #include "action/TableTool.h"
 #include "gui/ApplicationOwner.h"
@@ -68,6 +70,9 @@ void ActionRegistry::registerTools()
     add(std::make_shared<ActionRotate>(), ActionRotate::key());
     add(std::make_shared<ActionShear>(), ActionShear::key());
     add(std::make_shared<ActionScale>(), ActionScale::key());
+    // The freehand and polygon tools.
+    add(std::make_shared<FreehandTool>(), FreehandTool::key());
+    add(std::make_shared<ActionDrawPolygon>(), ActionDrawPolygon::key());
 }
 
 void ActionRegistry::add(const std::shared_ptr<DrawAction> &tool, const QString &key)
