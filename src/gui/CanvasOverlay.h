@@ -17,8 +17,10 @@ class XorPainter;
 // What a canvas shows in XOR over its page: the frames and outlines tools
 // remember with the canvas (drawn in the canvas's frame colour and XOR
 // colour with its XOR stroke), the one text marker, and the transient items
-// tools toggle through the XorOverlay interface. The canvas paints all of
-// them last, on every repaint; each change repaints only the area it covers.
+// tools toggle through the XorOverlay interface; under them, the transient
+// painted items (elements previewed as they are, in normal mode). The canvas
+// paints all of them last, on every repaint; each change repaints only the
+// area it covers.
 //
 // Remembered frames and outlines stay until they are erased. Transient items
 // stay until they are toggled off or the view changes (offset, zoom, page).
