@@ -11,6 +11,7 @@
 #include "gui/CanvasOverlay.h"
 #include "xundo/UndoManager.h"
 
+#include <QAction>
 #include <QToolButton>
 
 #include <functional>
@@ -206,7 +207,8 @@ TEST_F(PolygonToolTest, FinishingWithOneVertexLeavesTheUndoListAsItWas)
         EXPECT_EQ(undoNames(), before);
         EXPECT_TRUE(polygon->isReady());
         EXPECT_EQ(overlayItems(), 0);
-        EXPECT_EQ(undoManager().getUndoPresentationName(),
+        // The undo listeners heard of it.
+        EXPECT_EQ(editor().getUndoItem()->text(),
                   before.isEmpty() ? QStringLiteral("Undo") : QStringLiteral("Undo Polygon (1)"));
     }
 
