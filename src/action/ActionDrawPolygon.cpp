@@ -14,8 +14,6 @@
 #include "xundo/UndoAtomDelete.h"
 #include "xundo/UndoManager.h"
 
-#include <QLineF>
-
 QString ActionDrawPolygon::key()
 {
     return QStringLiteral("PolygonTool");

@@ -8,6 +8,8 @@
 #include <QPoint>
 #include <QString>
 
+#include <optional>
+
 // The polygon tool: a closed polygon built vertex by vertex. The first
 // press puts the element on the page at once, recorded as "Polygon"; each
 // release adds its point as a vertex, a right click takes the last vertex

@@ -111,15 +111,13 @@ void FreehandTool::mouseReleased(const CMouseEvent &event)
                                      2 * handleClearance));
         return;
     }
+    // Taking the preview down repaints the area it covered.
     removePreview();
     element->setOpenOutline(true);
-    if (ribbonMode) {
-        canvas->repaintObject(QRectF(element->getRepaintBounds()));
+    if (ribbonMode)
         makeRibbon();
-    } else if (pointReduction) {
-        canvas->repaintObject(QRectF(element->getRepaintBounds()));
+    else if (pointReduction)
         element->setShape(GraphicUtilities::reducePoints(tracePath));
-    }
     commitObject();
 }
 
