@@ -1,6 +1,7 @@
 #include "action/ActionRegistry.h"
 
 #include "action/ActionCopy.h"
+#include "action/ActionDrawPolygon.h"
 #include "action/ActionDrawCircle.h"
 #include "action/ActionDrawEllipse.h"
 #include "action/ActionDrawLine.h"
@@ -15,6 +16,7 @@
 #include "action/DeleteTool.h"
 #include "action/DrawAction.h"
 #include "action/DrawingConstraints.h"
+#include "action/FreehandTool.h"
 #include "action/GroupTool.h"
 #include "action/PanCanvasTool.h"
 #include "action/RegularPolygonTool.h"
@@ -79,6 +81,9 @@ void ActionRegistry::registerTools()
     add(std::make_shared<UngroupTool>(), UngroupTool::key());
     add(std::make_shared<DeleteTool>(), DeleteTool::key());
     add(std::make_shared<PanCanvasTool>(), PanCanvasTool::key());
+    // The freehand and polygon tools.
+    add(std::make_shared<FreehandTool>(), FreehandTool::key());
+    add(std::make_shared<ActionDrawPolygon>(), ActionDrawPolygon::key());
 }
 
 void ActionRegistry::add(const std::shared_ptr<DrawAction> &tool, const QString &key)

@@ -116,18 +116,45 @@ void CanvasOverlay::outlineChanged(const QPainterPath &shape)
 
 void CanvasOverlay::toggleShape(const QPainterPath &path, const QColor &colour, const QPen &pen)
 {
-    toggle(OverlayItem::shape(path, colour, pen));
+    toggleItem(OverlayItem::shape(path, colour, pen));
 }
 
 void CanvasOverlay::toggleRect(const QRectF &rect, const QColor &colour, const QPen &pen)
 {
-    toggle(OverlayItem::rect(rect, colour, pen));
+    toggleItem(OverlayItem::rect(rect, colour, pen));
 }
 
 void CanvasOverlay::toggleText(const QString &text, const QPointF &position, const QFont &font,
                                const QColor &colour)
 {
-    toggle(OverlayItem::text(text, position, font, colour));
+    toggleItem(OverlayItem::text(text, position, font, colour));
+}
+
+void CanvasOverlay::showPainted(const XComponentPtr &element, const QRectF &area)
+{
+    if (!element)
+        return;
+    const OverlayItem item = OverlayItem::painted(element);
+    if (!m_items.contains(item)) {
+        m_items.append(item);
+        repaintArea(item.coveredArea());
+        return;
+    }
+    repaintArea(area.isNull() ? item.coveredArea() : area);
+}
+
+bool CanvasOverlay::removePainted(const XComponentPtr &element)
+{
+    const OverlayItem item = OverlayItem::painted(element);
+    if (!element || !m_items.removeOne(item))
+        return false;
+    repaintArea(item.coveredArea());
+    return true;
+}
+
+bool CanvasOverlay::isPaintedShown(const XComponentPtr &element) const
+{
+    return element && m_items.contains(OverlayItem::painted(element));
 }
 
 QColor CanvasOverlay::getXorColor() const
@@ -135,7 +162,7 @@ QColor CanvasOverlay::getXorColor() const
     return m_canvas.getXorColor();
 }
 
-void CanvasOverlay::toggle(const OverlayItem &item)
+void CanvasOverlay::toggleItem(const OverlayItem &item)
 {
     const qsizetype index = m_items.lastIndexOf(item);
     if (index >= 0)
@@ -151,6 +178,8 @@ void CanvasOverlay::paint(QPainter &painter) const
 {
     if (m_batchDepth > 0)
         m_paintedInBatch = true;
+    for (const OverlayItem &item : m_items)
+        item.paintPlain(painter);
     XorPainter xor_(painter, CanvasPanel::defaultBackgroundColor());
     for (const QRect &rect : m_xorRects)
         paintFrame(xor_, rect);

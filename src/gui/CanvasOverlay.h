@@ -18,8 +18,10 @@ class XorPainter;
 // What a canvas shows in XOR over its page: the frames and outlines tools
 // remember with the canvas (drawn in the canvas's frame colour and XOR
 // colour with its XOR stroke), the one text marker, and the transient items
-// tools toggle through the XorOverlay interface. The canvas paints all of
-// them last, on every repaint; each change repaints only the area it covers.
+// tools toggle through the XorOverlay interface; under them, the transient
+// painted items (elements previewed as they are, in normal mode). The canvas
+// paints all of them last, on every repaint; each change repaints only the
+// area it covers.
 //
 // Remembered frames and outlines stay until they are erased. Transient items
 // stay until they are toggled off or the view changes (offset, zoom, page).
@@ -67,6 +69,19 @@ public:
     void toggleText(const QString &text, const QPointF &position, const QFont &font,
                     const QColor &colour) override;
     QColor getXorColor() const override;
+    // Shows the item, or takes it down when an equal one is shown.
+    void toggleItem(const OverlayItem &item);
+    // Whether an equal item is shown (the view's changes drop them all).
+    bool containsItem(const OverlayItem &item) const { return m_items.contains(item); }
+
+    // The element as a painted item (see OverlayItem::painted), shown once:
+    // when it is shown already, only `area` (page coordinates; its whole
+    // area when null) is painted again, as after a change of the element
+    // that touched only there.
+    void showPainted(const XComponentPtr &element, const QRectF &area = QRectF());
+    // Takes the element's painted item down; false when none was shown.
+    bool removePainted(const XComponentPtr &element);
+    bool isPaintedShown(const XComponentPtr &element) const;
 
     int transientItemCount() const { return int(m_items.size()); }
     // Forgets the transient items without repainting (the view is repainted
@@ -75,12 +90,12 @@ public:
 
     // --- Painting ---------------------------------------------------------------
 
-    // Paints everything in XOR against the default background, on a painter
-    // set up with the canvas's view transform.
+    // Paints the painted items, then everything else in XOR against the
+    // default background, on a painter set up with the canvas's view
+    // transform.
     void paint(QPainter &painter) const;
 
 private:
-    void toggle(const OverlayItem &item);
     void paintFrame(XorPainter &painter, const QRect &rect) const;
     void paintTextMarker(XorPainter &painter, const TextMarker &marker) const;
     // Repaints the page area on the canvas.

@@ -3,6 +3,7 @@
 #include "gui/CanvasOverlay.h"
 #include "gui/OutlineBatch.h"
 #include "gui/XorPainter.h"
+#include "paint/ColorPaintAgent.h"
 #include "stroke/BasicStrokeParam.h"
 #include "stroke/GenericStroke.h"
 #include "xcomponent/XorOverlay.h"
@@ -234,6 +235,36 @@ TEST(CanvasOverlay, TransientItemsToggleAndVanishWhenTheViewChanges)
         EXPECT_EQ(f.canvas->getOverlay().transientItemCount(), 0);
     }
     EXPECT_EQ(f.canvas->getXorRects().size(), 1);
+}
+
+TEST(CanvasOverlay, APaintedItemShowsTheElementWithoutItsFillUntilItIsRemoved)
+{
+    CanvasFixture f;
+    const QImage base = f.grab();
+    // Not on the page: only the overlay shows it.
+    const auto box = makeBox(50, 50, 100, 60);
+    box->setStrokePaint(std::make_shared<ColorPaintAgent>(QColor(255, 0, 0)));
+    const PaintAgentPtr fill = box->getFillPaint();
+    CanvasOverlay &overlay = f.canvas->getOverlay();
+
+    overlay.showPainted(box);
+    overlay.showPainted(box, QRectF(50, 50, 10, 10));
+    EXPECT_EQ(overlay.transientItemCount(), 1);
+    EXPECT_TRUE(overlay.isPaintedShown(box));
+    const QImage shown = f.grab();
+    EXPECT_EQ(pixelAt(shown, 100, 50), QColor(255, 0, 0));
+    EXPECT_EQ(pixelAt(shown, 100, 80), white);
+    EXPECT_EQ(box->getFillPaint(), fill);
+
+    EXPECT_TRUE(overlay.removePainted(box));
+    EXPECT_FALSE(overlay.removePainted(box));
+    EXPECT_EQ(f.grab(), base);
+
+    // It is transient: the view's changes drop it.
+    overlay.showPainted(box);
+    f.canvas->setViewOffset(10, 0);
+    EXPECT_FALSE(overlay.isPaintedShown(box));
+    EXPECT_EQ(overlay.transientItemCount(), 0);
 }
 
 TEST(CanvasOverlay, AnElementsOutlineIsToggledWithItsOwnLineWidth)
