@@ -84,7 +84,7 @@ void StretchedGlyph::fit(const TextFont &font, qreal bottom, qreal h)
     }
     setPath(outline);
 
-    const float bearing = std::isfinite(h) ? float(BEARING * h) : 0.0f;
+    const float bearing = h > 0.0 && std::isfinite(h) ? float(BEARING * h) : 0.0f;
     m_leftBearing = bearing;
     m_rightBearing = bearing;
     setXOffset(bearing);
