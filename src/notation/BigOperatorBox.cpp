@@ -50,23 +50,26 @@ const BigOperatorBox &BigOperatorBox::getInstance()
 const QStringList &BigOperatorBox::keywords()
 {
     static const QStringList names = {
-        QStringLiteral("sum"),     QStringLiteral("int"),   QStringLiteral("iint"),   QStringLiteral("iiint"),
-        QStringLiteral("cint"),    QStringLiteral("surfint"), QStringLiteral("volint"), QStringLiteral("ccint"),
-        QStringLiteral("cccint"),  QStringLiteral("prod"),
+        QStringLiteral("sum"),    QStringLiteral("int"),     QStringLiteral("iint"),   QStringLiteral("iiint"),
+        QStringLiteral("cint"),   QStringLiteral("surfint"), QStringLiteral("volint"), QStringLiteral("ccint"),
+        QStringLiteral("cccint"), QStringLiteral("prod"),
     };
     return names;
 }
 
 const NotationBox &BigOperatorBox::select(const QString &keyword) const
 {
-    // One instance per character of the keywords' symbols, made once and
-    // never changed.
+    // One instance per character of the keywords' symbols besides this
+    // table's own "∑", made once and never changed.
     static const auto instances = [] {
         QHash<char16_t, std::shared_ptr<const BigOperatorBox>> made;
         for (const QString &name : keywords()) {
             const QString symbol = SymbolTable::lookupSymbol(name);
-            if (!symbol.isEmpty() && !made.contains(symbol.at(0).unicode()))
-                made.insert(symbol.at(0).unicode(), std::shared_ptr<const BigOperatorBox>(new BigOperatorBox(symbol.at(0))));
+            if (symbol.isEmpty())
+                continue;
+            const char16_t character = symbol.at(0).unicode();
+            if (character != Sum && !made.contains(character))
+                made.insert(character, std::shared_ptr<const BigOperatorBox>(new BigOperatorBox(symbol.at(0))));
         }
         return made;
     }();
@@ -107,7 +110,8 @@ int BigOperatorBox::parse(const std::optional<QTransform> &context, const TextFo
         const RunRange content = RunRange::create(font, end, start, runs);
         // The line metrics of a line of letters in the group's font.
         const TextMetrics letters = TextEngine::lineMetrics(font);
-        const qreal height = (letters.ascent + letters.descent + content.getMaxAscent() + content.getMaxDescent()) / 2.0;
+        const qreal height =
+            (letters.ascent + letters.descent + content.getMaxAscent() + content.getMaxDescent()) / 2.0;
         const qreal bottom = (content.getMaxDescent() - glyph->getYOffset() + letters.descent) / 2.0;
         glyph->fit(font, bottom, height);
     } else {
