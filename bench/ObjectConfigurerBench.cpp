@@ -1,4 +1,3 @@
-#include "action/DrawAction.h"
 #include "action/configurer/ObjectConfigurerRegistry.h"
 #include "gui/ApplicationOwner.h"
 #include "util/ShapeBuilder.h"
@@ -6,6 +5,7 @@
 #include "xcomponent/XShape.h"
 
 #include "BenchApplication.h"
+#include "IdleTool.h"
 
 #include <benchmark/benchmark.h>
 
@@ -15,15 +15,6 @@
 #include <memory>
 
 namespace {
-
-// The notifier the configured elements report to; it has no canvas.
-class IdleTool : public DrawAction
-{
-public:
-    QString getActionName() const override { return QStringLiteral("IdleTool"); }
-    DrawAction *getEditorOwner() override { return this; }
-    QString getDescription() const override { return getActionName(); }
-};
 
 std::shared_ptr<XShape> box(double x, double y)
 {

@@ -122,26 +122,15 @@ bool checkReadableFile(const QString &path)
 QByteArray serialise(const PresentationModel &presentation, const QStringList &reserved, const QString &copyFolder,
                      ComponentFileList &components)
 {
-    SharedState &s = state();
-    const Lock lock(s.mutex);
-    s.components.setReservedNames(reserved);
-    s.components.setCopyFolder(copyFolder);
     QBuffer buffer;
     buffer.open(QIODevice::WriteOnly);
-    try {
-        ZdqDocumentWriter writer(&buffer);
-        writer.setRegisterComponents(true);
-        writer.writePresentation(presentation);
-    } catch (...) {
-        s.components.clear();
-        s.components.setReservedNames({});
-        s.components.setCopyFolder({});
-        throw;
-    }
-    components = s.components.files();
-    s.components.clear();
-    s.components.setReservedNames({});
-    s.components.setCopyFolder({});
+    components = DocumentArchiveIO::collectComponentFiles(
+        [&] {
+            ZdqDocumentWriter writer(&buffer);
+            writer.setRegisterComponents(true);
+            writer.writePresentation(presentation);
+        },
+        reserved, copyFolder);
     return buffer.data();
 }
 
@@ -366,6 +355,39 @@ void DocumentArchiveIO::clearComponentFiles()
     SharedState &s = state();
     const Lock lock(s.mutex);
     s.components.clear();
+}
+
+ComponentFileList DocumentArchiveIO::takeComponentFiles()
+{
+    SharedState &s = state();
+    const Lock lock(s.mutex);
+    ComponentFileList files = s.components.files();
+    s.components.clear();
+    return files;
+}
+
+ComponentFileList DocumentArchiveIO::collectComponentFiles(const std::function<void()> &write,
+                                                           const QStringList &reservedNames,
+                                                           const QString &copyFolder)
+{
+    SharedState &s = state();
+    const Lock lock(s.mutex);
+    const auto reset = [&s] {
+        s.components.clear();
+        s.components.setReservedNames({});
+        s.components.setCopyFolder({});
+    };
+    s.components.setReservedNames(reservedNames);
+    s.components.setCopyFolder(copyFolder);
+    try {
+        write();
+    } catch (...) {
+        reset();
+        throw;
+    }
+    ComponentFileList files = s.components.files();
+    reset();
+    return files;
 }
 
 void DocumentArchiveIO::registerTempFolder(const QString &path)
@@ -696,30 +718,26 @@ QString DocumentArchiveIO::copyIntoDocumentFolder(const QString &path, const QSt
 
 void DocumentArchiveIO::copyComponentFiles(const QString &message)
 {
-    ComponentFileList files;
-    {
-        SharedState &s = state();
-        const Lock lock(s.mutex);
-        files = s.components.files();
-        s.components.clear();
-    }
-    for (const ComponentFile &file : std::as_const(files))
+    copyComponentFiles(takeComponentFiles(), message);
+}
+
+void DocumentArchiveIO::copyComponentFiles(const ComponentFileList &files, const QString &message)
+{
+    for (const ComponentFile &file : files)
         copyIntoDocumentFolder(file.path, file.entryName);
     StatusMessageSink::post(message);
 }
 
 void DocumentArchiveIO::writeEmbeddedMedia(QIODevice *out)
 {
-    ComponentFileList files;
-    {
-        SharedState &s = state();
-        const Lock lock(s.mutex);
-        files = s.components.files();
-        s.components.clear();
-    }
+    writeEmbeddedMedia(out, takeComponentFiles());
+}
+
+void DocumentArchiveIO::writeEmbeddedMedia(QIODevice *out, const ComponentFileList &files)
+{
     if (!out)
         return;
-    for (const ComponentFile &file : std::as_const(files)) {
+    for (const ComponentFile &file : files) {
         writeMediaElement(out, file.path, file.entryName);
         out->write("\n");
     }

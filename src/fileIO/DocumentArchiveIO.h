@@ -71,6 +71,15 @@ public:
     // The listed files in order.
     static ComponentFileList getComponentFiles();
     static void clearComponentFiles();
+    // The listed files; the list is empty afterwards.
+    static ComponentFileList takeComponentFiles();
+    // Runs write, which lists media (addComponentFile) as it writes a
+    // document, with the naming of a save: reservedNames are the save's own
+    // files, copyFolder (empty for none) the folder the media will be copied
+    // into. Files listed before stay, first. Answers the list and leaves it
+    // empty; what write raises is raised again, the list emptied.
+    static ComponentFileList collectComponentFiles(const std::function<void()> &write,
+                                                   const QStringList &reservedNames, const QString &copyFolder);
 
     // Registers a file or folder to delete at exit (deleteTempFolders). Only
     // paths inside the program's private temporary folder are ever deleted.
@@ -166,9 +175,13 @@ public:
     static QString copyIntoDocumentFolder(const QString &path, const QString &name = QString());
     // Copies every listed file, empties the list, shows message.
     static void copyComponentFiles(const QString &message);
+    // The same for files taken from the list earlier (any thread).
+    static void copyComponentFiles(const ComponentFileList &files, const QString &message);
     // Writes every listed file as an embedded media element, each followed
     // by "\n", then empties the list.
     static void writeEmbeddedMedia(QIODevice *out);
+    // The same for files taken from the list earlier (any thread).
+    static void writeEmbeddedMedia(QIODevice *out, const ComponentFileList &files);
     // <zdq:mmedia id="name" data="data:...;base64,\n ... "/>, the content in
     // Base64 lines of 76 characters each ended by "\n"; id defaults to the
     // bare name. False (with its message) when the file cannot be read.

@@ -1,10 +1,30 @@
 #include "gui/MessageBoxPrompter.h"
 
 #include "gui/ErrorMessageDialog.h"
+#include "gui/TextQuestionDialog.h"
+#include "paint/ColorPaintAgent.h"
 
+#include <QColorDialog>
 #include <QFileDialog>
+#include <QInputDialog>
 #include <QMessageBox>
 #include <QPushButton>
+
+namespace {
+
+// A one-line input dialog: the text, none for an empty field.
+Prompter::TextAnswer askLine(QWidget *owner, const QString &title, const QString &label, const QString &initial)
+{
+    bool accepted = false;
+    const QString text = QInputDialog::getText(owner, title, label, QLineEdit::Normal, initial, &accepted);
+    Prompter::TextAnswer answer;
+    answer.accepted = accepted;
+    if (accepted && !text.isEmpty())
+        answer.text = text;
+    return answer;
+}
+
+} // namespace
 
 Prompter::Answer MessageBoxPrompter::ask(QWidget *owner, const QString &title, const QString &text, Buttons buttons)
 {
@@ -64,4 +84,41 @@ Prompter::FileChoice MessageBoxPrompter::runFileDialog(QWidget *owner, QFileDial
         }
     }
     return choice;
+}
+
+Prompter::PaintChoice MessageBoxPrompter::choosePaint(QWidget *owner, const PaintAgentPtr &current)
+{
+    const auto *colour = dynamic_cast<const ColorPaintAgent *>(current.get());
+    QColorDialog dialog(colour && colour->getColor().isValid() ? colour->getColor() : QColor(Qt::black), owner);
+    dialog.setWindowTitle(QStringLiteral("Choosing paint..."));
+    dialog.setOptions(QColorDialog::ShowAlphaChannel | QColorDialog::DontUseNativeDialog);
+    PaintChoice choice;
+    if (dialog.exec() != QDialog::Accepted)
+        return choice;
+    const QColor chosen = dialog.selectedColor();
+    choice.status = 1;
+    choice.paint = std::make_shared<ColorPaintAgent>(QColor(chosen.red(), chosen.green(), chosen.blue()));
+    choice.opacity = float(chosen.alpha()) / 255.0f;
+    return choice;
+}
+
+Prompter::TextAnswer MessageBoxPrompter::editHyperlink(QWidget *owner, const QString &initial)
+{
+    return askLine(owner, QStringLiteral("add hyperlink..."), QStringLiteral(" Link the object to "),
+                   initial.isEmpty() ? QStringLiteral("http://") : initial);
+}
+
+Prompter::TextAnswer MessageBoxPrompter::editDescription(QWidget *owner, const QString &initial)
+{
+    return askLine(owner, QStringLiteral("Describe the selected object"),
+                   QStringLiteral(" Input tooltip description: "), initial);
+}
+
+std::optional<QString> MessageBoxPrompter::askText(QWidget *owner, const QString &title, const QString &message,
+                                                   const QString &initial)
+{
+    TextQuestionDialog dialog(owner, title, message, initial);
+    if (dialog.exec() != QDialog::Accepted)
+        return std::nullopt;
+    return dialog.text();
 }

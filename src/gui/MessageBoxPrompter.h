@@ -16,4 +16,14 @@ public:
     // exec() of the dialog; the filter index is that of the selected name
     // filter among the dialog's name filters.
     FileChoice runFileDialog(QWidget *owner, QFileDialog &dialog) override;
+
+    // Stand-ins until the program's own dialogs are there: the paint
+    // chooser is a colour dialog with an alpha channel (OK gives an opaque
+    // colour paint and the alpha as the opacity), the hyperlink and tooltip
+    // dialogs are one-line input dialogs with their titles and labels.
+    PaintChoice choosePaint(QWidget *owner, const PaintAgentPtr &current) override;
+    TextAnswer editHyperlink(QWidget *owner, const QString &initial) override;
+    TextAnswer editDescription(QWidget *owner, const QString &initial) override;
+    std::optional<QString> askText(QWidget *owner, const QString &title, const QString &message,
+                                   const QString &initial) override;
 };

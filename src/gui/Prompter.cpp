@@ -52,3 +52,38 @@ Prompter::FileChoice Prompter::runFileDialog(QWidget *owner, QFileDialog &dialog
     Q_UNUSED(dialog)
     return {};
 }
+
+Prompter::PaintChoice Prompter::choosePaint(QWidget *, const PaintAgentPtr &)
+{
+    return {};
+}
+
+std::optional<BasicStrokeParam> Prompter::chooseLineStyle(QWidget *, const BasicStrokeParam &)
+{
+    return std::nullopt;
+}
+
+std::optional<QList<ArrowStyle>> Prompter::customizeArrowheads(QWidget *, const QList<ArrowStyle> &)
+{
+    return std::nullopt;
+}
+
+Prompter::TextAnswer Prompter::editHyperlink(QWidget *, const QString &)
+{
+    return {};
+}
+
+Prompter::TextAnswer Prompter::editDescription(QWidget *, const QString &)
+{
+    return {};
+}
+
+std::optional<XComponentList> Prompter::editObjectXml(QWidget *, const XComponentPtr &)
+{
+    return std::nullopt;
+}
+
+std::optional<QString> Prompter::askText(QWidget *, const QString &, const QString &, const QString &)
+{
+    return std::nullopt;
+}

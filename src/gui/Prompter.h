@@ -1,9 +1,16 @@
 #pragma once
 
+#include "paint/PaintAgent.h"
+#include "stroke/BasicStrokeParam.h"
+#include "xcomponent/ArrowStyle.h"
+#include "xcomponent/XComponentPtr.h"
+
 #include <QFlags>
+#include <QList>
 #include <QString>
 
 #include <memory>
+#include <optional>
 
 class PresentationModel;
 class QFileDialog;
@@ -56,6 +63,46 @@ public:
     // configured by its caller, who applies the choice. This base form shows
     // nothing and answers as a cancelled dialog would.
     virtual FileChoice runFileDialog(QWidget *owner, QFileDialog &dialog);
+
+    // --- The editing dialogs of the property editors --------------------------
+    // Each is modal over `owner` (may be null). This base form shows nothing
+    // and answers as a cancelled dialog would.
+
+    // How the paint chooser was left: status -1 cancelled, 0 its "Default"
+    // button, 1 OK with the paint (null: its "blank", no paint) and the
+    // opacity (0 to 1).
+    struct PaintChoice
+    {
+        int status = -1;
+        PaintAgentPtr paint;
+        float opacity = 1.0f;
+    };
+    // The paint chooser, opening on `current` (may be null).
+    virtual PaintChoice choosePaint(QWidget *owner, const PaintAgentPtr &current);
+    // The line style dialog, opening on `stroke`: the record of the stroke
+    // chosen, none when cancelled.
+    virtual std::optional<BasicStrokeParam> chooseLineStyle(QWidget *owner, const BasicStrokeParam &stroke);
+    // The arrowhead dialog, opening on `current` (may be empty): the styles
+    // chosen (empty: none), none when cancelled.
+    virtual std::optional<QList<ArrowStyle>> customizeArrowheads(QWidget *owner, const QList<ArrowStyle> &current);
+    // How a one-line text dialog was left: accepted or not, and the text
+    // entered, none for an empty field.
+    struct TextAnswer
+    {
+        bool accepted = false;
+        std::optional<QString> text;
+    };
+    // The hyperlink and the tooltip dialogs of an element, opening on
+    // `initial` (empty: the dialog's own initial text).
+    virtual TextAnswer editHyperlink(QWidget *owner, const QString &initial);
+    virtual TextAnswer editDescription(QWidget *owner, const QString &initial);
+    // The XML text editor on the element: the elements read from the edited
+    // text, none when cancelled.
+    virtual std::optional<XComponentList> editObjectXml(QWidget *owner, const XComponentPtr &element);
+    // A question that asks for one line of text (a question icon, OK and
+    // Cancel), opening on `initial`: the text, none when cancelled.
+    virtual std::optional<QString> askText(QWidget *owner, const QString &title, const QString &message,
+                                           const QString &initial);
 
     // The installed prompter; the message-box form until another is installed.
     static Prompter &get();

@@ -53,10 +53,6 @@ public:
 
     // Whether draw fills the path (else it strokes it).
     virtual bool isFilled() const { return true; }
-    // Whether a background fills the logical bounds before the shape.
-    virtual bool paintsBackground() const { return true; }
-    // The invisible spacer of list labels.
-    virtual bool isSpacer() const { return false; }
 
     const std::optional<QPen> &getShapeStroke() const { return m_shapeStroke; }
     // None strokes with the painter's pen.

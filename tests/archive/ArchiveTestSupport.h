@@ -1,6 +1,7 @@
 #pragma once
 
 #include "FileBytes.h"
+#include "RecordingStatusSink.h"
 #include "ZipTestFiles.h"
 
 #include "fileIO/StatusMessageSink.h"
@@ -12,29 +13,10 @@
 #include <QStringList>
 
 #include <memory>
-#include <mutex>
 
 namespace archivetest {
 
-// Records the status messages of file work, from any thread.
-class RecordingSink : public StatusMessageSink
-{
-public:
-    void showStatusMessage(const QString &message) override
-    {
-        const std::lock_guard lock(m_mutex);
-        m_messages.append(message);
-    }
-    QStringList messages() const
-    {
-        const std::lock_guard lock(m_mutex);
-        return m_messages;
-    }
-
-private:
-    mutable std::mutex m_mutex;
-    QStringList m_messages;
-};
+using RecordingSink = testsupport::RecordingStatusSink;
 
 // Installs a recording sink for the test's lifetime and empties the
 // component list before and after.

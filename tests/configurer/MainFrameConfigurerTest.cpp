@@ -10,13 +10,21 @@
 #include "gui/ObjectEditTabbedPane.h"
 #include "gui/Test.h"
 #include "gui/XCollectionPanel.h"
+#include "gui/configurer/ArrowPopup.h"
+#include "gui/configurer/BorderToggle.h"
+#include "gui/configurer/GeneralStyleEditor.h"
+#include "gui/configurer/LineSizeCombo.h"
+#include "gui/configurer/LineStylePopup.h"
 #include "gui/configurer/WindingRuleEditor.h"
+#include "paint/ColorPaintAgent.h"
+#include "xundo/UndoManager.h"
 #include "page/SlideModel.h"
 
 #include <QAbstractButton>
 #include <QAction>
 #include <QApplication>
 #include <QCoreApplication>
+#include <QLineEdit>
 #include <QPointer>
 #include <QRadioButton>
 #include <QTest>
@@ -146,4 +154,46 @@ TEST_F(MainFrameConfigurerTest, TheEditorsOutliveTheMainWindow)
     ASSERT_FALSE(rule.isNull());
     EXPECT_EQ(rule->parentWidget(), nullptr);
     EXPECT_EQ(ObjectConfigurerRegistry::getConfigurerWindow(), nullptr);
+}
+
+// Idle, the General tab edits the style the next rectangle gets.
+TEST_F(MainFrameConfigurerTest, TheRectangleToolDrawsInTheStyleChosenIdle)
+{
+    chooseTool(QStringLiteral("RectangleTool"));
+    GeneralStyleEditor *style = GeneralStyleEditor::getInstance();
+    ASSERT_TRUE(frame->getOptionCorner()->isAncestorOf(style));
+    ASSERT_TRUE(style->isVisible());
+    Prompter::PaintChoice red;
+    red.status = 1;
+    red.paint = std::make_shared<ColorPaintAgent>(QColor(Qt::red));
+    red.opacity = 0.5f;
+    prompts->paintChoices << red;
+    QTest::mouseClick(style->fillButton(), Qt::LeftButton);
+    style->lineSizeCombo()->lineEdit()->clear();
+    QTest::keyClicks(style->lineSizeCombo(), QStringLiteral("3 px"));
+    QTest::keyClick(style->lineSizeCombo(), Qt::Key_Return);
+    style->lineStylePopup()->previewActions().at(1)->trigger();
+    QTest::mouseClick(style->antiAliasingToggle(), Qt::LeftButton);
+    style->arrowPopup()->noneAction()->trigger();
+    EXPECT_TRUE(window->getUndoManager()->getUndoList().isEmpty());
+    EXPECT_FALSE(window->isDocumentModified());
+
+    CanvasPanel *canvas = window->getCanvas();
+    mouseDrag(canvas, QPoint(100, 100), QPoint(200, 160));
+    ASSERT_EQ(canvas->getPage()->getElements().size(), 1);
+    const XComponentPtr shape = canvas->getPage()->getElements().first();
+    const auto *fill = dynamic_cast<const ColorPaintAgent *>(shape->getFillPaint().get());
+    ASSERT_TRUE(fill);
+    EXPECT_EQ(fill->getColor(), QColor(Qt::red));
+    EXPECT_FLOAT_EQ(shape->getFillOpacity(), 0.5f);
+    EXPECT_FLOAT_EQ(shape->getLineStyle()->getLineWidth(), 3.0f);
+    EXPECT_EQ(shape->getLineStyle()->getDashArray(), QList<float>({8, 5}));
+    EXPECT_FALSE(shape->isAntiAliasing());
+    EXPECT_TRUE(shape->getArrowStyles().isEmpty());
+    EXPECT_EQ(shape->getStrokePaint(), XComponent::defaultStrokePaint());
+    EXPECT_FLOAT_EQ(shape->getStrokeOpacity(), 1.0f);
+    // The new rectangle is loaded: the tab shows it.
+    EXPECT_EQ(style->getElement(), shape);
+    EXPECT_TRUE(style->antiAliasingToggle()->isChecked());
+    EXPECT_EQ(style->lineSizeCombo()->currentText(), QStringLiteral("3.0 px"));
 }

@@ -1,10 +1,19 @@
 #include "support/ScriptedPrompter.h"
 #include "gui/MessageBoxPrompter.h"
+#include "gui/TextQuestionDialog.h"
+#include "paint/ColorPaintAgent.h"
+#include "xcomponent/XShape.h"
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QColorDialog>
+#include <QDialogButtonBox>
+#include <QInputDialog>
+#include <QLabel>
+#include <QLineEdit>
 #include <QMessageBox>
 #include <QPointer>
+#include <QPushButton>
 #include <QTest>
 #include <QTimer>
 
@@ -14,24 +23,33 @@
 
 namespace {
 
-// Runs `act` on the message box once it is shown (polling, as exec() blocks
-// the test); gives up after two seconds, closing whatever modal is up.
-void whenBoxShows(std::function<void(QMessageBox &)> act)
+// Runs `act` on the modal dialog of that kind once it is shown; gives up
+// after two seconds, closing whatever modal is up (exec() blocks the
+// test, so this polls).
+template <typename Dialog>
+void whenDialogShows(std::function<void(Dialog &)> act)
 {
     auto *timer = new QTimer;
     auto tries = std::make_shared<int>(0);
     QObject::connect(timer, &QTimer::timeout, timer, [timer, tries, act] {
-        auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
-        if (box != nullptr && box->isVisible()) {
+        auto *dialog = qobject_cast<Dialog *>(QApplication::activeModalWidget());
+        if (dialog != nullptr && dialog->isVisible()) {
             timer->stop();
             timer->deleteLater();
-            act(*box);
+            act(*dialog);
         } else if (++*tries > 200) {
             timer->stop();
             timer->deleteLater();
+            if (QWidget *modal = QApplication::activeModalWidget())
+                modal->close();
         }
     });
     timer->start(10);
+}
+
+void whenBoxShows(std::function<void(QMessageBox &)> act)
+{
+    whenDialogShows<QMessageBox>(std::move(act));
 }
 
 QAbstractButton *standardButton(QMessageBox &box, QMessageBox::StandardButton which)
@@ -106,6 +124,158 @@ TEST(PrompterTest, InstalledPrompterAnswersUntilReplaced)
 
     Prompter::install(nullptr);
     EXPECT_NE(dynamic_cast<MessageBoxPrompter *>(&Prompter::get()), nullptr);
+}
+
+// The editing dialogs of the property editors: the base form shows nothing
+// and answers as a cancelled dialog.
+TEST(PrompterTest, TheBaseFormAnswersTheEditingDialogsAsCancelled)
+{
+    struct Silent : Prompter
+    {
+        Answer ask(QWidget *, const QString &, const QString &, Buttons) override { return Answer::Closed; }
+        void inform(QWidget *, const QString &, const QString &) override {}
+    } prompter;
+    EXPECT_EQ(prompter.choosePaint(nullptr, nullptr).status, -1);
+    EXPECT_FALSE(prompter.chooseLineStyle(nullptr, BasicStrokeParam(1.0f)));
+    EXPECT_FALSE(prompter.customizeArrowheads(nullptr, {}));
+    EXPECT_FALSE(prompter.editHyperlink(nullptr, QStringLiteral("http://a.example")).accepted);
+    EXPECT_FALSE(prompter.editDescription(nullptr, QStringLiteral("a box")).accepted);
+    EXPECT_FALSE(prompter.editObjectXml(nullptr, std::make_shared<XShape>()));
+    EXPECT_FALSE(prompter.askText(nullptr, QStringLiteral("t"), QStringLiteral("m"), QStringLiteral("i")));
+    // The message-box form keeps the two dialogs it has no stand-in for
+    // cancelled.
+    MessageBoxPrompter boxes;
+    EXPECT_FALSE(boxes.chooseLineStyle(nullptr, BasicStrokeParam(1.0f)));
+    EXPECT_FALSE(boxes.customizeArrowheads(nullptr, {}));
+    EXPECT_FALSE(boxes.editObjectXml(nullptr, std::make_shared<XShape>()));
+}
+
+// Until the program's paint chooser is there, a colour dialog with alpha:
+// OK gives an opaque colour paint and the alpha as the opacity.
+TEST(PrompterTest, ThePaintChooserStandInGivesAnOpaqueColourAndItsAlpha)
+{
+    MessageBoxPrompter prompter;
+    QColor opened;
+    bool nonNative = false;
+    whenDialogShows<QColorDialog>([&](QColorDialog &dialog) {
+        opened = dialog.currentColor();
+        nonNative = dialog.testOption(QColorDialog::DontUseNativeDialog) &&
+                    dialog.testOption(QColorDialog::ShowAlphaChannel);
+        dialog.setCurrentColor(QColor(10, 200, 30, 51));
+        dialog.accept();
+    });
+    const Prompter::PaintChoice chosen =
+        prompter.choosePaint(nullptr, std::make_shared<ColorPaintAgent>(QColor(Qt::blue)));
+    EXPECT_EQ(opened, QColor(Qt::blue));
+    EXPECT_TRUE(nonNative);
+    EXPECT_EQ(chosen.status, 1);
+    const auto *colour = dynamic_cast<const ColorPaintAgent *>(chosen.paint.get());
+    ASSERT_NE(colour, nullptr);
+    EXPECT_EQ(colour->getColor(), QColor(10, 200, 30));
+    EXPECT_FLOAT_EQ(chosen.opacity, 51.0f / 255.0f);
+
+    // No colour paint to open on: black; cancelled: -1.
+    whenDialogShows<QColorDialog>([&](QColorDialog &dialog) {
+        opened = dialog.currentColor();
+        dialog.reject();
+    });
+    EXPECT_EQ(prompter.choosePaint(nullptr, nullptr).status, -1);
+    EXPECT_EQ(opened, QColor(Qt::black));
+}
+
+// The hyperlink and tooltip stand-ins: one line with their titles, labels
+// and initial texts; an emptied field gives no text.
+TEST(PrompterTest, TheHyperlinkAndTooltipStandInsAskOneLine)
+{
+    struct Case
+    {
+        const char *name;
+        Prompter::TextAnswer (MessageBoxPrompter::*ask)(QWidget *, const QString &);
+        QString title;
+        QString label;
+        // The field's text when the element has none.
+        QString blank;
+    };
+    const Case cases[] = {
+        {"hyperlink", &MessageBoxPrompter::editHyperlink, QStringLiteral("add hyperlink..."),
+         QStringLiteral(" Link the object to "), QStringLiteral("http://")},
+        {"tooltip", &MessageBoxPrompter::editDescription, QStringLiteral("Describe the selected object"),
+         QStringLiteral(" Input tooltip description: "), QString()},
+    };
+    MessageBoxPrompter prompter;
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        QString title, label, field;
+        const auto seen = [&](QInputDialog &dialog) {
+            title = dialog.windowTitle();
+            label = dialog.labelText();
+            field = dialog.textValue();
+        };
+        whenDialogShows<QInputDialog>([&](QInputDialog &dialog) {
+            seen(dialog);
+            dialog.accept();
+        });
+        Prompter::TextAnswer answer = (prompter.*c.ask)(nullptr, QString());
+        EXPECT_EQ(title, c.title);
+        EXPECT_EQ(label, c.label);
+        EXPECT_EQ(field, c.blank);
+        EXPECT_TRUE(answer.accepted);
+        EXPECT_EQ(answer.text, c.blank.isEmpty() ? std::nullopt : std::optional<QString>(c.blank));
+
+        whenDialogShows<QInputDialog>([&](QInputDialog &dialog) {
+            seen(dialog);
+            dialog.setTextValue(QString());
+            dialog.accept();
+        });
+        answer = (prompter.*c.ask)(nullptr, QStringLiteral("old"));
+        EXPECT_EQ(field, QStringLiteral("old"));
+        EXPECT_TRUE(answer.accepted);
+        EXPECT_FALSE(answer.text);
+
+        whenDialogShows<QInputDialog>([](QInputDialog &dialog) {
+            dialog.setTextValue(QStringLiteral("new"));
+            dialog.reject();
+        });
+        EXPECT_FALSE((prompter.*c.ask)(nullptr, QStringLiteral("old")).accepted);
+    }
+}
+
+// A text question: a question icon, the message over a field that opens
+// on the initial text; OK gives the field's text, even an empty one.
+TEST(PrompterTest, ATextQuestionGivesTheTypedLine)
+{
+    MessageBoxPrompter prompter;
+    QString title;
+    QStringList labels;
+    bool icon = false;
+    whenDialogShows<TextQuestionDialog>([&](TextQuestionDialog &dialog) {
+        title = dialog.windowTitle();
+        for (QLabel *label : dialog.findChildren<QLabel *>()) {
+            labels << label->text();
+            icon = icon || !label->pixmap().isNull();
+        }
+        QLineEdit *field = dialog.findChild<QLineEdit *>();
+        EXPECT_EQ(field->text(), QStringLiteral("Rect_1"));
+        field->clear();
+        QTest::keyClicks(field, QStringLiteral("Obj_7"));
+        dialog.findChild<QDialogButtonBox *>()->button(QDialogButtonBox::Ok)->click();
+    });
+    EXPECT_EQ(prompter.askText(nullptr, QStringLiteral("Name Object"), QStringLiteral("Assign an ID:"),
+                               QStringLiteral("Rect_1")),
+              std::optional<QString>(QStringLiteral("Obj_7")));
+    EXPECT_EQ(title, QStringLiteral("Name Object"));
+    EXPECT_TRUE(labels.contains(QStringLiteral("Assign an ID:")));
+    EXPECT_TRUE(icon);
+
+    whenDialogShows<TextQuestionDialog>([](TextQuestionDialog &dialog) {
+        dialog.findChild<QLineEdit *>()->clear();
+        dialog.accept();
+    });
+    EXPECT_EQ(prompter.askText(nullptr, QStringLiteral("t"), QStringLiteral("m"), QStringLiteral("x")),
+              std::optional<QString>(QString()));
+
+    whenDialogShows<TextQuestionDialog>([](TextQuestionDialog &dialog) { QTest::keyClick(&dialog, Qt::Key_Escape); });
+    EXPECT_FALSE(prompter.askText(nullptr, QStringLiteral("t"), QStringLiteral("m"), QStringLiteral("x")));
 }
 
 } // namespace

@@ -1,8 +1,20 @@
 #include "support/ScriptedPrompter.h"
 
 #include "gui/CustomizableFileChooser.h"
+#include "xcomponent/XComponent.h"
 
 #include <QDir>
+
+namespace {
+
+// The next scripted answer, or the answer of a cancelled dialog.
+template <typename T>
+T next(QList<T> &script)
+{
+    return script.isEmpty() ? T() : script.takeFirst();
+}
+
+} // namespace
 
 ScriptedPrompter::ScriptedPrompter(std::shared_ptr<Log> log)
     : m_log(std::move(log))
@@ -21,15 +33,13 @@ std::shared_ptr<ScriptedPrompter::Log> ScriptedPrompter::installWith(const QList
 
 Prompter::Answer ScriptedPrompter::ask(QWidget *owner, const QString &title, const QString &text, Buttons buttons)
 {
-    Q_UNUSED(owner);
-    m_log->records.append({title, text, buttons, true});
+    m_log->records.append({title, text, buttons, true, owner});
     return m_log->answers.isEmpty() ? Answer::Closed : m_log->answers.takeFirst();
 }
 
 void ScriptedPrompter::inform(QWidget *owner, const QString &title, const QString &text)
 {
-    Q_UNUSED(owner);
-    m_log->records.append({title, text, {}, false});
+    m_log->records.append({title, text, {}, false, owner});
 }
 
 Prompter::FileChoice ScriptedPrompter::runFileDialog(QWidget *owner, QFileDialog &dialog)
@@ -63,4 +73,58 @@ Prompter::FileChoice ScriptedPrompter::runFileDialog(QWidget *owner, QFileDialog
         choice.file = QDir::cleanPath(dialog.directory().absoluteFilePath(answer.path));
     choice.filterIndex = answer.filterIndex >= 0 ? answer.filterIndex : selected;
     return choice;
+}
+
+Prompter::PaintChoice ScriptedPrompter::choosePaint(QWidget *owner, const PaintAgentPtr &current)
+{
+    Q_UNUSED(owner);
+    m_log->dialogs.append({QStringLiteral("choosePaint"), QString()});
+    m_log->paintCurrents.append(current);
+    return next(m_log->paintChoices);
+}
+
+std::optional<BasicStrokeParam> ScriptedPrompter::chooseLineStyle(QWidget *owner, const BasicStrokeParam &stroke)
+{
+    Q_UNUSED(owner);
+    Q_UNUSED(stroke);
+    m_log->dialogs.append({QStringLiteral("chooseLineStyle"), QString()});
+    return next(m_log->lineStyles);
+}
+
+std::optional<QList<ArrowStyle>> ScriptedPrompter::customizeArrowheads(QWidget *owner,
+                                                                       const QList<ArrowStyle> &current)
+{
+    Q_UNUSED(owner);
+    m_log->dialogs.append({QStringLiteral("customizeArrowheads"), QString::number(current.size())});
+    return next(m_log->arrowheadSets);
+}
+
+Prompter::TextAnswer ScriptedPrompter::editHyperlink(QWidget *owner, const QString &initial)
+{
+    Q_UNUSED(owner);
+    m_log->dialogs.append({QStringLiteral("editHyperlink"), initial});
+    return next(m_log->textEntries);
+}
+
+Prompter::TextAnswer ScriptedPrompter::editDescription(QWidget *owner, const QString &initial)
+{
+    Q_UNUSED(owner);
+    m_log->dialogs.append({QStringLiteral("editDescription"), initial});
+    return next(m_log->textEntries);
+}
+
+std::optional<XComponentList> ScriptedPrompter::editObjectXml(QWidget *owner, const XComponentPtr &element)
+{
+    Q_UNUSED(owner);
+    m_log->dialogs.append({QStringLiteral("editObjectXml"), element ? element->getId() : QString()});
+    return next(m_log->xmlEdits);
+}
+
+std::optional<QString> ScriptedPrompter::askText(QWidget *owner, const QString &title, const QString &message,
+                                                 const QString &initial)
+{
+    Q_UNUSED(owner);
+    m_log->dialogs.append({QStringLiteral("askText"), initial});
+    m_log->records.append({title, message, {}, true});
+    return next(m_log->textAnswers);
 }

@@ -4,6 +4,7 @@
 
 #include <QFileDialog>
 #include <QList>
+#include <QPair>
 #include <QPointer>
 #include <QString>
 #include <QStringList>
@@ -24,6 +25,7 @@ public:
         QString text;
         Buttons buttons;
         bool question = true;
+        QPointer<QWidget> owner = {};
     };
 
     // One scripted file dialog: approved or not, the path typed (relative to
@@ -60,6 +62,22 @@ public:
         QList<FileRecord> fileRecords;
         // Called with the live dialog before it is answered, when set.
         std::function<void(QFileDialog &)> onFileDialog;
+
+        // The editing dialogs' answers, in order; beyond its script each
+        // dialog answers as cancelled. The hyperlink and tooltip dialogs
+        // share one script, askText answers from textAnswers.
+        QList<PaintChoice> paintChoices;
+        QList<std::optional<BasicStrokeParam>> lineStyles;
+        QList<std::optional<QList<ArrowStyle>>> arrowheadSets;
+        QList<TextAnswer> textEntries;
+        QList<std::optional<XComponentList>> xmlEdits;
+        QList<std::optional<QString>> textAnswers;
+        // Each editing dialog run: its entry's name ("choosePaint",
+        // "editHyperlink", "askText" ...) and the text it opened on (askText
+        // also goes to records as a question); the current paint of each
+        // paint choice.
+        QList<QPair<QString, QString>> dialogs;
+        QList<PaintAgentPtr> paintCurrents;
     };
 
     explicit ScriptedPrompter(std::shared_ptr<Log> log);
@@ -70,6 +88,14 @@ public:
     Answer ask(QWidget *owner, const QString &title, const QString &text, Buttons buttons) override;
     void inform(QWidget *owner, const QString &title, const QString &text) override;
     FileChoice runFileDialog(QWidget *owner, QFileDialog &dialog) override;
+    PaintChoice choosePaint(QWidget *owner, const PaintAgentPtr &current) override;
+    std::optional<BasicStrokeParam> chooseLineStyle(QWidget *owner, const BasicStrokeParam &stroke) override;
+    std::optional<QList<ArrowStyle>> customizeArrowheads(QWidget *owner, const QList<ArrowStyle> &current) override;
+    TextAnswer editHyperlink(QWidget *owner, const QString &initial) override;
+    TextAnswer editDescription(QWidget *owner, const QString &initial) override;
+    std::optional<XComponentList> editObjectXml(QWidget *owner, const XComponentPtr &element) override;
+    std::optional<QString> askText(QWidget *owner, const QString &title, const QString &message,
+                                   const QString &initial) override;
 
 private:
     std::shared_ptr<Log> m_log;

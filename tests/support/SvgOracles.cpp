@@ -49,16 +49,14 @@ std::optional<QImage> renderWithRsvg(const QString &file)
     return image.isNull() ? std::nullopt : std::optional<QImage>(image);
 }
 
-std::optional<QImage> screenshotWithChromium(const QString &file, int width, int height)
+namespace {
+
+// Headless Chromium without GPU, first-run tasks, background networking,
+// component updates and sync, in the fresh profile folder, without its
+// sandbox only when running as root (it cannot start then), then the action
+// and the file's address.
+QStringList chromiumArguments(const QString &profile, const QStringList &action, const QString &file)
 {
-    const QString chromium = QStandardPaths::findExecutable(QStringLiteral("chromium"));
-    QTemporaryDir dir;
-    if (chromium.isEmpty() || !dir.isValid() || width <= 0 || height <= 0)
-        return std::nullopt;
-    const QString profile = dir.filePath(QStringLiteral("profile"));
-    const QString png = dir.filePath(QStringLiteral("screen.png"));
-    // The window is larger than the view inside it: room for the file
-    // beyond its size, cropped afterwards.
     QStringList arguments{QStringLiteral("--headless"),
                           QStringLiteral("--disable-gpu"),
                           QStringLiteral("--no-first-run"),
@@ -66,18 +64,55 @@ std::optional<QImage> screenshotWithChromium(const QString &file, int width, int
                           QStringLiteral("--disable-component-update"),
                           QStringLiteral("--disable-sync"),
                           QStringLiteral("--hide-scrollbars"),
-                          QStringLiteral("--user-data-dir=") + profile,
-                          QStringLiteral("--window-size=%1,%2").arg(qMax(width + 100, 600)).arg(height + 400),
-                          QStringLiteral("--screenshot=") + png};
+                          QStringLiteral("--user-data-dir=") + profile};
     if (geteuid() == 0)
         arguments.append(QStringLiteral("--no-sandbox"));
+    arguments += action;
     arguments.append(QUrl::fromLocalFile(QFileInfo(file).absoluteFilePath()).toString());
+    return arguments;
+}
+
+} // namespace
+
+std::optional<QImage> screenshotWithChromium(const QString &file, int width, int height)
+{
+    const QString chromium = QStandardPaths::findExecutable(QStringLiteral("chromium"));
+    QTemporaryDir dir;
+    if (chromium.isEmpty() || !dir.isValid() || width <= 0 || height <= 0)
+        return std::nullopt;
+    const QString png = dir.filePath(QStringLiteral("screen.png"));
+    // The window is larger than the view inside it: room for the file
+    // beyond its size, cropped afterwards.
+    const QStringList arguments = chromiumArguments(
+        dir.filePath(QStringLiteral("profile")),
+        {QStringLiteral("--window-size=%1,%2").arg(qMax(width + 100, 600)).arg(height + 400),
+         QStringLiteral("--screenshot=") + png},
+        file);
     if (runProgram(chromium, arguments, nullptr, 90000) != 0)
         return std::nullopt;
     const QImage screen(png);
     if (screen.width() < width || screen.height() < height)
         return std::nullopt;
     return screen.copy(0, 0, width, height);
+}
+
+std::optional<QString> domWithChromium(const QString &file)
+{
+    const QString chromium = QStandardPaths::findExecutable(QStringLiteral("chromium"));
+    QTemporaryDir dir;
+    if (chromium.isEmpty() || !dir.isValid())
+        return std::nullopt;
+    QProcess process;
+    process.start(chromium, chromiumArguments(dir.filePath(QStringLiteral("profile")),
+                                              {QStringLiteral("--dump-dom")}, file));
+    if (!process.waitForFinished(90000)) {
+        process.kill();
+        process.waitForFinished();
+        return std::nullopt;
+    }
+    if (process.exitStatus() != QProcess::NormalExit || process.exitCode() != 0)
+        return std::nullopt;
+    return QString::fromUtf8(process.readAllStandardOutput());
 }
 
 } // namespace testsupport

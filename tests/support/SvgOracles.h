@@ -31,4 +31,9 @@ std::optional<QImage> renderWithRsvg(const QString &file);
 // cannot start then).
 std::optional<QImage> screenshotWithChromium(const QString &file, int width, int height);
 
+// The document of an HTML or SVG file as headless Chromium holds it after
+// its scripts ran (--dump-dom), run as screenshotWithChromium runs it; none
+// when the browser is not installed or fails.
+std::optional<QString> domWithChromium(const QString &file);
+
 } // namespace testsupport

@@ -10,7 +10,7 @@
 #include "paint/LinearGradientPaintAgent.h"
 #include "stroke/BasicStrokeParam.h"
 #include "stroke/GenericStroke.h"
-#include "support/ImageCompare.h"
+#include "support/RenderingMatch.h"
 #include "support/SvgOracles.h"
 #include "util/ShapeBuilder.h"
 #include "xcomponent/ArrowStyle.h"
@@ -136,16 +136,7 @@ void expectLikeOurs(const char *renderer, const QImage &theirs, const QImage &ou
 {
     ASSERT_GE(theirs.width(), kWidth) << renderer;
     ASSERT_GE(theirs.height(), kHeight) << renderer;
-    const QImage page = compared(theirs);
-    const QString theirsPath = dir.filePath(QStringLiteral("%1.png").arg(QLatin1String(renderer)));
-    ASSERT_TRUE(page.save(theirsPath));
-    EXPECT_GE(testsupport::inkIoU(ours, page), 0.98) << renderer << ": " << theirsPath.toStdString();
-    EXPECT_GE(testsupport::shareWithin(ours, page, 8), 0.98) << renderer << ": " << theirsPath.toStdString();
-    const std::optional<double> differing = testsupport::differingPixelsByCompare(
-        dir.filePath(QStringLiteral("ours.png")), theirsPath, QStringLiteral("2%"));
-    if (differing) {
-        EXPECT_LE(*differing, 0.02 * page.width() * page.height()) << renderer << ": " << theirsPath.toStdString();
-    }
+    testsupport::expectRenderedLike(renderer, compared(theirs), ours, dir.path());
 }
 
 } // namespace
