@@ -186,6 +186,7 @@ TEST_F(TextStyleEditorTest, SizeChoicesSetAntiAliasingOfPlainTextsWithoutARecord
     const Case cases[] = {
         {"13", false, false, true, false}, {"13", false, true, true, true},  {"14", false, false, false, true},
         {"13", true, false, true, true},   {"14", true, false, false, false}, {"72", false, false, false, true},
+        {"1", false, false, true, false},  {"10000", false, false, false, true},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(::testing::Message() << c.size << (c.textArt ? " text art" : " text")
@@ -213,7 +214,7 @@ TEST_F(TextStyleEditorTest, SizeChoicesSetAntiAliasingOfPlainTextsWithoutARecord
 TEST_F(TextStyleEditorTest, SizesBelowOneAndOtherTextsAreRefused)
 {
     const auto text = boundText();
-    for (const char *refused : {"0", "-3", "abc", "12.5", ""}) {
+    for (const char *refused : {"0", "-3", "abc", "12.5", "", "10001", "2147483647"}) {
         SCOPED_TRACE(refused);
         typeIntoCombo(editor.sizeCombo(), QString::fromLatin1(refused));
         EXPECT_EQ(editor.sizeCombo()->currentText(), QStringLiteral("16"));

@@ -220,8 +220,10 @@ void TextStyleEditor::styleToggled()
 void TextStyleEditor::sizeChosen(const QString &text)
 {
     const std::optional<qint32> size = NumberParser::parseInt(NumberParser::trim(text));
-    // A size below one point would lay text out without height.
-    if (!size || *size < 1) {
+    // A size below one point would lay text out without height; one above
+    // the largest a document keeps would not read back (and overflows the
+    // integer bounds of the layout long before int's end).
+    if (!size || float(*size) < TextFont::SMALLEST_SIZE || float(*size) > TextFont::LARGEST_SIZE) {
         m_sizeCombo->showText(QString::number(m_size));
         return;
     }
