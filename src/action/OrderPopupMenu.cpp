@@ -111,8 +111,10 @@ void OrderPopupMenu::build()
     // command.
     connect(this, &QMenu::triggered, this, [this](QAction *action) { commandTriggered(action->text()); });
     connect(this, &QMenu::aboutToHide, this, [this] {
-        if (m_tool)
-            m_tool->resetAction();
+        if (DrawAction *tool = m_closingTool.data()) {
+            m_closingTool = nullptr;
+            tool->resetAction();
+        }
     });
 }
 
@@ -130,6 +132,7 @@ QAction *OrderPopupMenu::findEntry(const QString &text) const
 void OrderPopupMenu::prepare(DrawAction *tool, const XComponentPtr &object, CanvasPanel *canvas)
 {
     m_tool = tool;
+    m_closingTool = tool;
     m_object = object;
     m_canvas = canvas;
     m_sendToMenu->clear();

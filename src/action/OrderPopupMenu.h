@@ -129,6 +129,9 @@ private:
     QMenu *m_mirrorToPageMenu = nullptr;
     QMenu *m_copyToPageMenu = nullptr;
     QPointer<DrawAction> m_tool;
+    // The tool closing this showing resets; kept apart from m_tool, which
+    // a command forgets.
+    QPointer<DrawAction> m_closingTool;
     XComponentPtr m_object;
     QPointer<CanvasPanel> m_canvas;
 };
