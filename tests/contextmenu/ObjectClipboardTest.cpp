@@ -1,5 +1,7 @@
 #include "MenuFixture.h"
 
+#include "filter/FilterDefinition.h"
+#include "filter/GaussianBlurParam.h"
 #include "format/XComponentTransferable.h"
 #include "format/ZdqFragmentReader.h"
 #include "gui/ApplicationOwner.h"
@@ -8,6 +10,7 @@
 #include "gui/configurer/PropertyEditors.h"
 #include "paint/ColorPaintAgent.h"
 #include "paint/PaintAgent.h"
+#include "util/GraphicUtilities.h"
 #include "util/ShapeBuilder.h"
 #include "xundo/UndoManager.h"
 
@@ -113,4 +116,44 @@ TEST(PatternTileTest, LooseTilesLeaveRoomAroundThePackedOne)
     EXPECT_EQ(loose.center(), packed.center());
     EXPECT_DOUBLE_EQ(loose.width(), packed.width() * 1.5);
     EXPECT_DOUBLE_EQ(loose.height(), packed.height() * 1.5);
+}
+
+namespace {
+
+// A red rectangle at (200, 100) with a blur of 2.
+std::shared_ptr<XShape> blurred()
+{
+    auto blur = std::make_shared<FilterDefinition>();
+    blur->setPrimitives({std::make_shared<GaussianBlurParam>(2.0)});
+    const auto shape = redRect(200, 100, 40, 30);
+    shape->setFilter(blur);
+    return shape;
+}
+
+} // namespace
+
+TEST_F(MenuTest, AFilteredObjectIsConvertedAndCopiedAsItsFilteredRendering)
+{
+    const auto shape = blurred();
+    canvas->addObject(shape);
+    const QRect region = GraphicUtilities::integerBounds(shape->getPaintedFilterRegion());
+    ASSERT_TRUE(region.contains(QRect(199, 99, 42, 32)) && region != QRect(199, 99, 42, 32));
+
+    // The copy's rendering: the whole filter region, from (0, 0).
+    const OrderPopupMenu::OutputCopy copy = OrderPopupMenu::prepareOutputCopy(*shape);
+    EXPECT_EQ(copy.bounds.topLeft(), QPoint(0, 0));
+    choose(shape, OrderPopupMenu::COPY_AS_IMAGE);
+    const QMimeData *data = QGuiApplication::clipboard()->mimeData();
+    ASSERT_NE(data, nullptr);
+    EXPECT_FALSE(data->hasFormat(XComponentTransferable::ELEMENT_MIME_TYPE));
+    const QImage image = qvariant_cast<QImage>(data->imageData());
+    EXPECT_EQ(image.size(), copy.bounds.size());
+    EXPECT_EQ(image.pixelColor(image.width() / 2, image.height() / 2), QColor(Qt::red));
+    EXPECT_EQ(OrderPopupMenu::patternTile(*copy.element, false), QRectF(QPointF(0, 0), QSizeF(copy.bounds.size())));
+
+    // The bitmap stands where the rendering was painted.
+    choose(shape, OrderPopupMenu::CONVERT_TO_BITMAP);
+    const XComponentPtr bitmap = page->getElements().first();
+    ASSERT_EQ(bitmap->getTypeName(), QStringLiteral("Image"));
+    EXPECT_EQ(GraphicUtilities::integerBounds(bitmap->getBounds2D()), region);
 }

@@ -1,6 +1,7 @@
 #include "MenuFixture.h"
 
 #include "gui/CanvasInternalFrame.h"
+#include "gui/PrintPreviewHost.h"
 #include "gui/SingleObjectExporter.h"
 #include "page/PresentationModel.h"
 #include "paint/ColorPaintAgent.h"
@@ -72,6 +73,20 @@ public:
     XComponentPtr exported;
     QRect exportedBounds;
     SlideModelPtr exportedPage;
+};
+
+// Writes down the object it previews.
+class RecordingPreview : public PrintPreviewHost
+{
+public:
+    void showObjectPreview(const XComponentPtr &element, const QRect &bounds) override
+    {
+        previewed = element;
+        previewedBounds = bounds;
+    }
+
+    XComponentPtr previewed;
+    QRect previewedBounds;
 };
 
 class ExporterScope
@@ -502,4 +517,31 @@ TEST_F(MenuTest, ExportSingleObjectHandsOverABoundCopyAtTheOrigin)
     outside.trigger();
     EXPECT_EQ(message(), QStringLiteral("Failed to export the selected object."));
     menu->removeAction(&outside);
+}
+
+TEST_F(MenuTest, TheHiddenEntriesDoNothingUntilTheirServiceIsThere)
+{
+    const auto shape = addRect(200, 100, 40, 30);
+    QAction exportAction(OrderPopupMenu::EXPORT_OBJECT);
+    QAction previewAction(OrderPopupMenu::PREVIEW_OBJECT);
+    menuFor(shape).addAction(&exportAction);
+    menu->addAction(&previewAction);
+    messageLine.clear();
+    exportAction.trigger();
+    EXPECT_EQ(message(), QString());
+    menuFor(shape);
+    previewAction.trigger();
+
+    const auto host = std::make_shared<RecordingPreview>();
+    PrintPreviewHost::install(host);
+    menuFor(shape);
+    previewAction.trigger();
+    PrintPreviewHost::install(nullptr);
+    ASSERT_TRUE(host->previewed);
+    EXPECT_NE(host->previewed, shape);
+    EXPECT_EQ(host->previewedBounds.topLeft(), QPoint(0, 0));
+    EXPECT_EQ(host->previewedBounds, host->previewed->getHitBounds());
+    EXPECT_TRUE(undo().getUndoList().isEmpty());
+    menu->removeAction(&exportAction);
+    menu->removeAction(&previewAction);
 }
