@@ -37,11 +37,23 @@
 #include <QVariant>
 
 #include <exception>
+#include <stdexcept>
 
 namespace {
 
 const QString separatorEntry = QStringLiteral("separator");
 const QString moreEntry = QStringLiteral("More...");
+
+// Removes the menu's items and deletes its nested menus, which clear()
+// would leave behind.
+void emptyMenu(QMenu &menu)
+{
+    for (QAction *action : menu.actions()) {
+        if (QMenu *nested = action->menu(); nested && nested->parent() == &menu)
+            delete nested;
+    }
+    menu.clear();
+}
 
 bool isText(const XComponent &object)
 {
@@ -135,9 +147,8 @@ void OrderPopupMenu::prepare(DrawAction *tool, const XComponentPtr &object, Canv
     m_closingTool = tool;
     m_object = object;
     m_canvas = canvas;
-    m_sendToMenu->clear();
-    m_mirrorToPageMenu->clear();
-    m_copyToPageMenu->clear();
+    for (QMenu *submenu : {m_sendToMenu, m_mirrorToPageMenu, m_copyToPageMenu})
+        emptyMenu(*submenu);
     if (!object)
         return;
     enableEntries(*object);
@@ -194,7 +205,11 @@ void OrderPopupMenu::buildPageMenu(QMenu *menu, const SlideModelList &pages, qsi
     const qsizetype end = first + PAGES_PER_MENU;
     for (qsizetype index = first; index < pages.size(); ++index) {
         if (index == end) {
-            buildPageMenu(menu->addMenu(moreEntry), pages, end, mirror);
+            QMenu *more = menu->addMenu(moreEntry);
+            buildPageMenu(more, pages, end, mirror);
+            // Only the current page was left.
+            if (more->isEmpty())
+                delete more;
             return;
         }
         const SlideModelPtr &page = pages.at(index);
@@ -393,7 +408,11 @@ void OrderPopupMenu::convertToShape()
 
 void OrderPopupMenu::ungroup()
 {
+    // The members are painted on their own from now on.
+    m_object->invalidateRendering();
     const XComponentList members = m_object->getChildren();
+    for (const XComponentPtr &member : members)
+        member->invalidateRendering();
     const int index = m_canvas->removeObject(m_object);
     if (index < 0)
         return;

@@ -293,6 +293,16 @@ TEST_F(MenuTest, PageSubmenusNestTwelvePagesALevelAndLeaveOutTheCurrentPage)
     EXPECT_EQ(textsOf(menu->getCopyToPageMenu()), pageItems(2, 12) << QStringLiteral("More..."));
     EXPECT_EQ(textsOf(menu->getCopyToPageMenu()->actions().last()->menu()),
               pageItems(13, 24) << QStringLiteral("More..."));
+    // The nested menus of the earlier showings are gone.
+    EXPECT_EQ(menu->getCopyToPageMenu()->findChildren<QMenu *>().size(), 2);
+    EXPECT_EQ(menu->getMirrorToPageMenu()->findChildren<QMenu *>().size(), 2);
+
+    // With 13 pages and the 13th current no "More..." is left empty.
+    presentation->getPages().remove(13, 17);
+    presentation->setCurrentIndex(12);
+    canvas->setPage(presentation->getPages().at(12));
+    EXPECT_EQ(textsOf(menuFor(addRect(10, 10, 20, 20)).getCopyToPageMenu()), pageItems(1, 12));
+    EXPECT_TRUE(menu->getCopyToPageMenu()->findChildren<QMenu *>().isEmpty());
 }
 
 TEST_F(MenuTest, WithoutADocumentWindowThePageSubmenusStayEmpty)
