@@ -26,4 +26,7 @@ public:
     TextAnswer editDescription(QWidget *owner, const QString &initial) override;
     std::optional<QString> askText(QWidget *owner, const QString &title, const QString &message,
                                    const QString &initial) override;
+
+    // QPrintDialog on the printer.
+    bool runPrintDialog(QWidget *owner, QPrinter &printer) override;
 };

@@ -87,3 +87,10 @@ std::optional<QString> Prompter::askText(QWidget *, const QString &, const QStri
 {
     return std::nullopt;
 }
+
+bool Prompter::runPrintDialog(QWidget *owner, QPrinter &printer)
+{
+    Q_UNUSED(owner)
+    Q_UNUSED(printer)
+    return false;
+}

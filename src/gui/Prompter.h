@@ -14,6 +14,7 @@
 
 class PresentationModel;
 class QFileDialog;
+class QPrinter;
 class QWidget;
 
 // The one way the program asks the user a question or tells him something in
@@ -103,6 +104,12 @@ public:
     // Cancel), opening on `initial`: the text, none when cancelled.
     virtual std::optional<QString> askText(QWidget *owner, const QString &title, const QString &message,
                                            const QString &initial);
+
+    // Runs the modal print dialog on the printer over `owner` (may be null):
+    // the user's choices (printer, paper, orientation, copies) go into the
+    // printer; true when printing was confirmed. This base form shows
+    // nothing and answers as a cancelled dialog would.
+    virtual bool runPrintDialog(QWidget *owner, QPrinter &printer);
 
     // The installed prompter; the message-box form until another is installed.
     static Prompter &get();

@@ -5,6 +5,7 @@
 #include <QFileDialog>
 #include <QList>
 #include <QPair>
+#include <QPageLayout>
 #include <QPointer>
 #include <QString>
 #include <QStringList>
@@ -25,6 +26,7 @@ public:
         QString text;
         Buttons buttons;
         bool question = true;
+        QPointer<QWidget> owner = {};
     };
 
     // One scripted file dialog: approved or not, the path typed (relative to
@@ -52,6 +54,14 @@ public:
         QStringList nameFilters;
     };
 
+    // What the printer looked like when a print dialog was run.
+    struct PrintRecord
+    {
+        QString docName;
+        QPageLayout layout;
+        QPointer<QWidget> owner;
+    };
+
     // Shared with the test, which keeps reading it after installing.
     struct Log
     {
@@ -77,6 +87,14 @@ public:
         // paint choice.
         QList<QPair<QString, QString>> dialogs;
         QList<PaintAgentPtr> paintCurrents;
+
+        // Whether each print dialog is confirmed, in order; a dialog beyond
+        // the script is cancelled.
+        QList<bool> printAnswers;
+        QList<PrintRecord> printRecords;
+        // Called with the printer before the dialog is answered, as a user
+        // would change it, when set.
+        std::function<void(QPrinter &)> onPrintDialog;
     };
 
     explicit ScriptedPrompter(std::shared_ptr<Log> log);
@@ -95,6 +113,8 @@ public:
     std::optional<XComponentList> editObjectXml(QWidget *owner, const XComponentPtr &element) override;
     std::optional<QString> askText(QWidget *owner, const QString &title, const QString &message,
                                    const QString &initial) override;
+
+    bool runPrintDialog(QWidget *owner, QPrinter &printer) override;
 
 private:
     std::shared_ptr<Log> m_log;
