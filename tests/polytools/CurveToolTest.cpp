@@ -241,6 +241,30 @@ TEST_F(CurveToolTest, ClosingAddsTheClosureToThePathOnly)
     EXPECT_EQ(overlayItems(), 0);
 }
 
+TEST_F(CurveToolTest, ClosingClosesTheLastPiece)
+{
+    curve->setSegmentMode(CurveTool::POLYLINE);
+    gesture({100, 100}, {100, 100});
+    gesture({200, 100}, {200, 100});
+    gesture({300, 300}, {300, 300}, Qt::ControlModifier);
+    gesture({400, 300}, {400, 300});
+    // Two points in the piece: nothing to close yet.
+    curve->closeAndCommit();
+    EXPECT_EQ(pathText(onlyShape()->getShape()), "M 0 0, L 100 0, M 200 200, L 300 200");
+
+    curve->cancelAction();
+    gesture({100, 100}, {100, 100});
+    gesture({200, 100}, {200, 100});
+    gesture({300, 300}, {300, 300}, Qt::ControlModifier);
+    gesture({400, 300}, {400, 300});
+    gesture({400, 400}, {400, 400});
+    curve->closeAndCommit();
+    const XComponentList elements = canvas->getPage()->getElements();
+    ASSERT_FALSE(elements.isEmpty());
+    EXPECT_EQ(pathText(std::dynamic_pointer_cast<XShape>(elements.last())->getShape()),
+              "M 0 0, L 100 0, M 200 200, L 300 200, L 300 300, L 200 200, Z");
+}
+
 TEST_F(CurveToolTest, AxisParallelSegmentsFollowTheLongerSide)
 {
     struct Case {
