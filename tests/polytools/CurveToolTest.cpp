@@ -220,10 +220,10 @@ TEST_F(CurveToolTest, ClosingAddsTheClosureToThePathOnly)
         // Two points: nothing to close, the open line is committed.
         {CurveTool::POLYLINE, {{100, 100}, {200, 100}}, "M 0 0, L 100 0"},
         {CurveTool::ORTHOGONAL, {{100, 100}, {200, 100}, {200, 200}}, "M 0 0, L 100 0, L 100 100, L 0 0, Z"},
-        // Tangent, then two lines: the closing cubic leaves the last point
+        // Tangent, then three lines: the closing cubic leaves the last point
         // and enters the first one smoothly.
-        {CurveTool::CUBIC, {{100, 100}, {100, 100}, {200, 100}, {200, 200}},
-         "M 0 0, L 0 0, L 100 0, L 100 100, C 100 200 0 0 0 0, Z"},
+        {CurveTool::CUBIC, {{100, 100}, {200, 100}, {200, 200}, {100, 200}},
+         "M 0 0, L 100 0, L 100 100, L 0 100, C -100 100 -100 0 0 0, Z"},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.shape);
