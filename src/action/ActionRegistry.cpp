@@ -1,6 +1,8 @@
 #include "action/ActionRegistry.h"
 
 #include "action/ActionCopy.h"
+#include "action/ActionDrawImage.h"
+#include "action/ActionDrawText.h"
 #include "action/ActionDrawCircle.h"
 #include "action/ActionDrawEllipse.h"
 #include "action/ActionDrawLine.h"
@@ -16,6 +18,7 @@
 #include "action/DrawingConstraints.h"
 #include "action/RegularPolygonTool.h"
 #include "action/TableTool.h"
+#include "action/TextArtTool.h"
 #include "gui/ApplicationOwner.h"
 
 namespace {
@@ -68,6 +71,10 @@ void ActionRegistry::registerTools()
     add(std::make_shared<ActionRotate>(), ActionRotate::key());
     add(std::make_shared<ActionShear>(), ActionShear::key());
     add(std::make_shared<ActionScale>(), ActionScale::key());
+    // The text, text-art and image tools.
+    add(std::make_shared<ActionDrawText>(), ActionDrawText::key());
+    add(std::make_shared<TextArtTool>(), TextArtTool::key());
+    add(std::make_shared<ActionDrawImage>(), ActionDrawImage::key());
 }
 
 void ActionRegistry::add(const std::shared_ptr<DrawAction> &tool, const QString &key)

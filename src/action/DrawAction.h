@@ -135,6 +135,10 @@ public:
 protected:
     DrawAction();
 
+    // The tool lets go of its canvas (and with it of the undo manager) until
+    // the next activation.
+    void forgetCanvas();
+
 private:
     UndoManager *m_undoManager = nullptr;
     QPointer<CanvasPanel> m_canvas;

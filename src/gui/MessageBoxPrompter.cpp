@@ -1,6 +1,7 @@
 #include "gui/MessageBoxPrompter.h"
 
 #include "gui/ErrorMessageDialog.h"
+#include "gui/InputTextDialog.h"
 #include "gui/TextQuestionDialog.h"
 #include "paint/ColorPaintAgent.h"
 
@@ -84,6 +85,15 @@ Prompter::FileChoice MessageBoxPrompter::runFileDialog(QWidget *owner, QFileDial
         }
     }
     return choice;
+}
+
+int MessageBoxPrompter::runTextInputDialog(QWidget *owner, const TextFont &, ObjectEditNotifier *notifier,
+                                           const std::shared_ptr<XText> &element)
+{
+    InputTextDialog dialog(owner);
+    dialog.setTargetText(notifier, element);
+    dialog.exec();
+    return dialog.getResult();
 }
 
 Prompter::PaintChoice MessageBoxPrompter::choosePaint(QWidget *owner, const PaintAgentPtr &current)
