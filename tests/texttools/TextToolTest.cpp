@@ -1,4 +1,4 @@
-#include "PlacingToolFixture.h"
+#include "support/PlacingToolFixture.h"
 
 #include "action/ActionDrawText.h"
 #include "action/OrderPopupMenu.h"

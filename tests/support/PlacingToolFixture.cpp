@@ -1,4 +1,4 @@
-#include "PlacingToolFixture.h"
+#include "support/PlacingToolFixture.h"
 
 #include "action/ActionRegistry.h"
 #include "action/configurer/ToolEditorRegistry.h"
