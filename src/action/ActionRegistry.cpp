@@ -1,12 +1,14 @@
 #include "action/ActionRegistry.h"
 
 #include "action/ActionCopy.h"
-#include "action/ActionDrawPolygon.h"
 #include "action/ActionDrawCircle.h"
 #include "action/ActionDrawEllipse.h"
+#include "action/ActionDrawImage.h"
 #include "action/ActionDrawLine.h"
+#include "action/ActionDrawPolygon.h"
 #include "action/ActionDrawRect.h"
 #include "action/ActionDrawRoundRect.h"
+#include "action/ActionDrawText.h"
 #include "action/ActionFlipHorizontal.h"
 #include "action/ActionFlipVertical.h"
 #include "action/ActionMove.h"
@@ -23,6 +25,7 @@
 #include "action/RegularPolygonTool.h"
 #include "action/SelectTool.h"
 #include "action/TableTool.h"
+#include "action/TextArtTool.h"
 #include "action/UngroupTool.h"
 #include "gui/ApplicationOwner.h"
 
@@ -87,6 +90,10 @@ void ActionRegistry::registerTools()
     add(std::make_shared<ActionDrawPolygon>(), ActionDrawPolygon::key());
     // The curve tool.
     add(std::make_shared<CurveTool>(), CurveTool::key());
+    // The text, text-art and image tools.
+    add(std::make_shared<ActionDrawText>(), ActionDrawText::key());
+    add(std::make_shared<TextArtTool>(), TextArtTool::key());
+    add(std::make_shared<ActionDrawImage>(), ActionDrawImage::key());
 }
 
 void ActionRegistry::add(const std::shared_ptr<DrawAction> &tool, const QString &key)

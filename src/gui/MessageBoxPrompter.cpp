@@ -2,6 +2,7 @@
 
 #include "gui/ErrorMessageDialog.h"
 #include "gui/FileChooserFactory.h"
+#include "gui/InputTextDialog.h"
 #include "gui/TextQuestionDialog.h"
 #include "gui/dialog/ColorChooserDialog.h"
 
@@ -85,6 +86,15 @@ Prompter::FileChoice MessageBoxPrompter::runFileDialog(QWidget *owner, QFileDial
         }
     }
     return choice;
+}
+
+int MessageBoxPrompter::runTextInputDialog(QWidget *owner, const TextFont &, ObjectEditNotifier *notifier,
+                                           const std::shared_ptr<XText> &element)
+{
+    InputTextDialog dialog(owner);
+    dialog.setTargetText(notifier, element);
+    dialog.exec();
+    return dialog.getResult();
 }
 
 Prompter::PaintChoice MessageBoxPrompter::choosePaint(QWidget *owner, const PaintAgentPtr &current)

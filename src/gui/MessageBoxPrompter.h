@@ -16,6 +16,10 @@ public:
     // exec() of the dialog; the filter index is that of the selected name
     // filter among the dialog's name filters.
     FileChoice runFileDialog(QWidget *owner, QFileDialog &dialog) override;
+    // The plain "Input Text" dialog (InputTextDialog) until the full one is
+    // there.
+    int runTextInputDialog(QWidget *owner, const TextFont &font, ObjectEditNotifier *notifier,
+                           const std::shared_ptr<XText> &element) override;
 
     // The shared paint chooser, with textures and patterns opening on
     // `current` (when it is not null), or for a colour only.

@@ -41,6 +41,11 @@ bool Prompter::runMetaDataDialog(QWidget *owner, PresentationModel &presentation
     return false;
 }
 
+int Prompter::runTextInputDialog(QWidget *, const TextFont &, ObjectEditNotifier *, const std::shared_ptr<XText> &)
+{
+    return -1;
+}
+
 void Prompter::showMessages(QWidget *owner, const QString &text)
 {
     inform(owner, ErrorMessageDialog::TITLE, text);
