@@ -80,8 +80,13 @@ void paintSwatch(QLabel *label, const QColor &color)
 } // namespace
 
 CustomizeArrowDialog::CustomizeArrowDialog(QWidget *owner)
+    : CustomizeArrowDialog(owner, ArrowheadFactory::getPredefinedArrowStyles())
+{
+}
+
+CustomizeArrowDialog::CustomizeArrowDialog(QWidget *owner, const QList<ArrowStyle> &styles)
     : QDialog(owner)
-    , m_predefined(ArrowheadFactory::getPredefinedArrowStyles())
+    , m_predefined(styles)
 {
     setWindowTitle(QStringLiteral("Customize marker"));
     setModal(true);

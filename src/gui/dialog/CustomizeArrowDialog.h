@@ -26,8 +26,11 @@ class CustomizeArrowDialog : public QDialog
     Q_OBJECT
 
 public:
-    // Always modal; packed and centred on the screen.
+    // Always modal; packed and centred on the screen. The style combo lists
+    // the predefined markers.
     explicit CustomizeArrowDialog(QWidget *owner = nullptr);
+    // The same with other marker styles to choose from.
+    CustomizeArrowDialog(QWidget *owner, const QList<ArrowStyle> &styles);
     ~CustomizeArrowDialog() override;
 
     // An empty list is ignored; otherwise it becomes the marker list, its
