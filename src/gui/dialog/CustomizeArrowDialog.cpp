@@ -232,10 +232,11 @@ QWidget *CustomizeArrowDialog::makePaintRow()
     m_outlineSwatch = swatch(QStringLiteral("stroke"), row);
     m_lineStyleCombo = new QComboBox(row);
     m_lineStyleCombo->addItems({QStringLiteral("auto"), QStringLiteral("customize")});
-    layout->addWidget(m_fillCombo);
+    // Each swatch stands before its combo and names it.
     layout->addWidget(m_fillSwatch);
-    layout->addWidget(m_outlineCombo);
+    layout->addWidget(m_fillCombo);
     layout->addWidget(m_outlineSwatch);
+    layout->addWidget(m_outlineCombo);
     layout->addWidget(new QLabel(QStringLiteral("Line style"), row));
     layout->addWidget(m_lineStyleCombo);
     layout->addStretch(1);
