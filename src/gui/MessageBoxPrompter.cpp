@@ -5,6 +5,8 @@
 #include "gui/InputTextDialog.h"
 #include "gui/TextQuestionDialog.h"
 #include "gui/dialog/ColorChooserDialog.h"
+#include "gui/dialog/CustomizeArrowDialog.h"
+#include "gui/dialog/CustomizeLineStyleDialog.h"
 
 #include <QFileDialog>
 #include <QInputDialog>
@@ -129,6 +131,31 @@ Prompter::ColorChoice MessageBoxPrompter::chooseSolidColor(QWidget *owner)
     choice.color = dialog->getSelectedOpaqueColor();
     choice.opacity = dialog->getOpacity();
     return choice;
+}
+
+std::optional<BasicStrokeParam> MessageBoxPrompter::chooseLineStyle(QWidget *owner, const BasicStrokeParam &)
+{
+    std::unique_ptr<CustomizeLineStyleDialog> own;
+    CustomizeLineStyleDialog *dialog = FileChooserFactory::getLineStyleDialog();
+    if (dialog == nullptr) {
+        own = std::make_unique<CustomizeLineStyleDialog>(owner);
+        dialog = own.get();
+    }
+    dialog->exec();
+    if (dialog->isCancelled())
+        return std::nullopt;
+    return dialog->getStrokeParam();
+}
+
+std::optional<QList<ArrowStyle>> MessageBoxPrompter::customizeArrowheads(QWidget *owner,
+                                                                         const QList<ArrowStyle> &current)
+{
+    CustomizeArrowDialog dialog(owner);
+    dialog.setMarkers(current);
+    dialog.exec();
+    if (dialog.isCancelled())
+        return std::nullopt;
+    return dialog.getMarkers();
 }
 
 Prompter::TextAnswer MessageBoxPrompter::editHyperlink(QWidget *owner, const QString &initial)

@@ -25,6 +25,11 @@ public:
     // `current` (when it is not null), or for a colour only.
     PaintChoice choosePaint(QWidget *owner, const PaintAgentPtr &current) override;
     ColorChoice chooseSolidColor(QWidget *owner) override;
+    // The shared line style dialog, which opens on what it was left with
+    // (`stroke` is not used): a copy of its record, none when cancelled.
+    std::optional<BasicStrokeParam> chooseLineStyle(QWidget *owner, const BasicStrokeParam &stroke) override;
+    // A new marker dialog loaded with `current`.
+    std::optional<QList<ArrowStyle>> customizeArrowheads(QWidget *owner, const QList<ArrowStyle> &current) override;
     // Stand-ins until the program's own dialogs are there: the hyperlink and
     // tooltip dialogs are one-line input dialogs with their titles and
     // labels.

@@ -101,8 +101,9 @@ public:
     // The paint chooser without textures and patterns, opening on the colour
     // it was left with.
     virtual ColorChoice chooseSolidColor(QWidget *owner);
-    // The line style dialog, opening on `stroke`: the record of the stroke
-    // chosen, none when cancelled.
+    // The line style dialog: the record of the stroke chosen, none when
+    // cancelled. `stroke` is the edited element's stroke; the program's
+    // shared dialog does not use it and opens on what it was left with.
     virtual std::optional<BasicStrokeParam> chooseLineStyle(QWidget *owner, const BasicStrokeParam &stroke);
     // The arrowhead dialog, opening on `current` (may be empty): the styles
     // chosen (empty: none), none when cancelled.
