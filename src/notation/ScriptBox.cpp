@@ -7,11 +7,10 @@
 
 namespace {
 
-// A base that shows nothing, the empty run that starts a text or closes a
-// group, gives nothing to measure against.
+// The empty run that starts a text is no base to measure against.
 const TextRun *measurableBase(const TextRun *base)
 {
-    if (!base || (!base->isSymbolShape() && base->getText().isEmpty()))
+    if (!base || (!base->getPrev() && !base->isSymbolShape() && base->getText().isEmpty()))
         return nullptr;
     return base;
 }

@@ -41,8 +41,8 @@ protected:
     ScriptBox() = default;
 
     // The move of the script runs, measured as range in font, against the
-    // base: none when there is no base to measure (none, or an empty text
-    // run).
+    // base: none when there is no base (none, or the empty run that starts
+    // the text).
     virtual qreal scriptShift(const TextRun *base, const RunRange &range, const TextFont &font) const = 0;
     // How far a limit follows the glyph when it is stretched from the shape
     // of unstretched.

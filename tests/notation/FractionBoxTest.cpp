@@ -14,6 +14,8 @@
 #include <QImage>
 #include <QPainter>
 
+#include <cmath>
+
 using namespace Qt::StringLiterals;
 
 namespace {
@@ -267,4 +269,59 @@ TEST(FractionBox, AFractionAfterTextStandsOnItsOwnDigitsAndInTheBounds)
     EXPECT_EQ(bounds.top(), int(one->bounds2D().top()));
     EXPECT_GE(bounds.top() + bounds.height(), int(two->bounds2D().bottom()));
     EXPECT_LT(one->bounds2D().top(), equals->bounds2D().top() - 1.0) << "the numerator rises above the line";
+}
+
+TEST(FractionBox, OddMarkupLaysOutAndDraws)
+{
+    QString deepScripts;
+    QString deepFractions;
+    for (int i = 0; i < 300; ++i) {
+        deepScripts += u"x^{"_s;
+        deepFractions += u"\\frac{{"_s;
+    }
+    const QString cases[] = {
+        u"\\frac{{"_s,
+        u"\\frac{{a}{b"_s,
+        u"\\frac{{a}{b}{c"_s,
+        u"^{"_s,
+        u"_{}}}}x"_s,
+        u"\\sfrac{$size=0$ {a}{b}}"_s,
+        u"\\frac{{$size=-3;dx=4$a}{$fg=red$}}"_s,
+        u"\\frac{{\\frac{{1}{2}}}{\\frac{{3}{4}}}}"_s,
+        u"\\sum{^{\\frac{{1}{2}}}_{}}"_s,
+        u"x^{\\frac{{}{}}}y"_s,
+        deepScripts,
+        deepFractions,
+    };
+    QImage image(60, 60, QImage::Format_ARGB32_Premultiplied);
+    for (const QString &markup : cases) {
+        SCOPED_TRACE(markup.left(40).toStdString());
+        const TextRunList runs = laidOut(markup);
+        ASSERT_FALSE(runs.isEmpty());
+        QPainter painter(&image);
+        for (qsizetype i = 0; i < runs.size(); ++i) {
+            EXPECT_EQ(runs.at(i)->getIndex(), i);
+            runs.at(i)->draw(QBrush(Qt::black), QPen(Qt::NoPen), painter);
+            const QRectF bounds = runs.at(i)->bounds2D();
+            EXPECT_TRUE(std::isfinite(bounds.top()) && std::isfinite(bounds.bottom()));
+        }
+    }
+}
+
+TEST(FractionBox, ANestedFractionsBarLiesOnItsOwnDenominator)
+{
+    const TextRunList runs = laidOut(u"\\frac{{\\frac{{1}{2}}}{3}}"_s);
+    QList<const FractionBar *> bars;
+    for (const TextRunPtr &run : runs) {
+        if (const auto *bar = dynamic_cast<const FractionBar *>(run.get()))
+            bars.append(bar);
+    }
+    ASSERT_EQ(bars.size(), 2);
+    const TextMetrics letters = TextEngine::lineMetrics(Serif16);
+    const TextRun *two = runOf(runs, u"2"_s);
+    const TextRun *three = runOf(runs, u"3"_s);
+    ASSERT_TRUE(two && three);
+    EXPECT_NEAR(bars.at(0)->bounds2D().top(), drawnBaseline(*two) - letters.ascent, 1e-3);
+    EXPECT_NEAR(bars.at(1)->bounds2D().top(), drawnBaseline(*three) - letters.ascent, 1e-3);
+    EXPECT_LT(bars.at(0)->bounds2D().bottom(), bars.at(1)->bounds2D().top() - 5.0) << "the inner one above";
 }

@@ -202,3 +202,17 @@ TEST(ScriptBox, TheContextsTranslationIsTakenOffTheShift)
     EXPECT_FLOAT_EQ(float(context->m11()), 0.667f);
     EXPECT_FLOAT_EQ(float(context->m22()), 0.667f);
 }
+
+TEST(ScriptBox, OnlyTheEmptyRunThatStartsTheTextIsNoBase)
+{
+    // After a group the base is the group's closing run, a text run.
+    const TextRunList runs = laidOut(u"{&alpha;}^{2}"_s);
+    const TextRun *two = runOf(runs, u"2"_s);
+    ASSERT_TRUE(two && two->getPrev());
+    EXPECT_TRUE(two->getPrev()->getText().isEmpty());
+    const RunRange range = unmoved(*two);
+    EXPECT_NEAR(two->getYOffset(),
+                -0.667 * TextEngine::lineMetrics(Serif16).ascent +
+                    (range.getMaxAscent() - range.getMaxDescent()) / 2.0 - range.getMaxLeading(),
+                1e-4);
+}
