@@ -13,6 +13,7 @@
 #include "action/ActionRotate.h"
 #include "action/ActionScale.h"
 #include "action/ActionShear.h"
+#include "action/CurveTool.h"
 #include "action/DeleteTool.h"
 #include "action/DrawAction.h"
 #include "action/DrawingConstraints.h"
@@ -84,6 +85,8 @@ void ActionRegistry::registerTools()
     // The freehand and polygon tools.
     add(std::make_shared<FreehandTool>(), FreehandTool::key());
     add(std::make_shared<ActionDrawPolygon>(), ActionDrawPolygon::key());
+    // The curve tool.
+    add(std::make_shared<CurveTool>(), CurveTool::key());
 }
 
 void ActionRegistry::add(const std::shared_ptr<DrawAction> &tool, const QString &key)

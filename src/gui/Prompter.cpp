@@ -58,6 +58,11 @@ Prompter::PaintChoice Prompter::choosePaint(QWidget *, const PaintAgentPtr &)
     return {};
 }
 
+Prompter::ColorChoice Prompter::chooseSolidColor(QWidget *)
+{
+    return {};
+}
+
 std::optional<BasicStrokeParam> Prompter::chooseLineStyle(QWidget *, const BasicStrokeParam &)
 {
     return std::nullopt;

@@ -5,6 +5,7 @@
 #include "xcomponent/ArrowStyle.h"
 #include "xcomponent/XComponentPtr.h"
 
+#include <QColor>
 #include <QFlags>
 #include <QList>
 #include <QString>
@@ -80,6 +81,17 @@ public:
     };
     // The paint chooser, opening on `current` (may be null).
     virtual PaintChoice choosePaint(QWidget *owner, const PaintAgentPtr &current);
+    // How the colour chooser was left: the status as for a paint, with OK the
+    // opaque colour (invalid: no colour) and the opacity.
+    struct ColorChoice
+    {
+        int status = -1;
+        QColor color;
+        float opacity = 1.0f;
+    };
+    // The paint chooser without textures and patterns, opening on the colour
+    // it was left with.
+    virtual ColorChoice chooseSolidColor(QWidget *owner);
     // The line style dialog, opening on `stroke`: the record of the stroke
     // chosen, none when cancelled.
     virtual std::optional<BasicStrokeParam> chooseLineStyle(QWidget *owner, const BasicStrokeParam &stroke);

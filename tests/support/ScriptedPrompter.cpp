@@ -84,6 +84,13 @@ Prompter::PaintChoice ScriptedPrompter::choosePaint(QWidget *owner, const PaintA
     return next(m_log->paintChoices);
 }
 
+Prompter::ColorChoice ScriptedPrompter::chooseSolidColor(QWidget *owner)
+{
+    Q_UNUSED(owner);
+    m_log->dialogs.append({QStringLiteral("chooseSolidColor"), QString()});
+    return next(m_log->colorChoices);
+}
+
 std::optional<BasicStrokeParam> ScriptedPrompter::chooseLineStyle(QWidget *owner, const BasicStrokeParam &stroke)
 {
     Q_UNUSED(owner);

@@ -76,12 +76,13 @@ public:
         // dialog answers as cancelled. The hyperlink and tooltip dialogs
         // share one script, askText answers from textAnswers.
         QList<PaintChoice> paintChoices;
+        QList<ColorChoice> colorChoices;
         QList<std::optional<BasicStrokeParam>> lineStyles;
         QList<std::optional<QList<ArrowStyle>>> arrowheadSets;
         QList<TextAnswer> textEntries;
         QList<std::optional<XComponentList>> xmlEdits;
         QList<std::optional<QString>> textAnswers;
-        // Each editing dialog run: its entry's name ("choosePaint",
+        // Each editing dialog run: its entry's name ("choosePaint", "chooseSolidColor",
         // "editHyperlink", "askText" ...) and the text it opened on (askText
         // also goes to records as a question); the current paint of each
         // paint choice.
@@ -106,6 +107,7 @@ public:
     void inform(QWidget *owner, const QString &title, const QString &text) override;
     FileChoice runFileDialog(QWidget *owner, QFileDialog &dialog) override;
     PaintChoice choosePaint(QWidget *owner, const PaintAgentPtr &current) override;
+    ColorChoice chooseSolidColor(QWidget *owner) override;
     std::optional<BasicStrokeParam> chooseLineStyle(QWidget *owner, const BasicStrokeParam &stroke) override;
     std::optional<QList<ArrowStyle>> customizeArrowheads(QWidget *owner, const QList<ArrowStyle> &current) override;
     TextAnswer editHyperlink(QWidget *owner, const QString &initial) override;
