@@ -134,8 +134,9 @@ int FractionBox::parse(const std::optional<QTransform> &context, const TextFont 
     }
 
     // Measured where the parse left them, before anything moves.
-    const RunRange numeratorRange = RunRange::create(font, numerator.size(), 0, numerator);
-    const RunRange denominatorRange = RunRange::create(font, denominator.size(), 0, denominator);
+    const RunRange::VerticalExtents numeratorRange = RunRange::measureVertical(font, numerator.size(), 0, numerator);
+    const RunRange::VerticalExtents denominatorRange =
+        RunRange::measureVertical(font, denominator.size(), 0, denominator);
     const TextMetrics letters = TextEngine::lineMetrics(font);
     qreal axis = AXIS * letters.ascent;
     qreal tx = 0.0;
@@ -146,9 +147,9 @@ int FractionBox::parse(const std::optional<QTransform> &context, const TextFont 
         ty = fraction->dy();
     }
     prepare(numerator, runs.size());
-    addOffsets(numerator, tx, ty - axis - numeratorRange.getMaxDescent() - numeratorRange.getMaxLeading() - 1.0);
+    addOffsets(numerator, tx, ty - axis - numeratorRange.maxDescent - numeratorRange.maxLeading - 1.0);
     prepare(denominator, runs.size() + numerator.size());
-    addOffsets(denominator, tx, ty - axis + letters.leading + denominatorRange.getMaxAscent());
+    addOffsets(denominator, tx, ty - axis + letters.leading + denominatorRange.maxAscent);
     runs.append(numerator);
     runs.append(denominator);
 

@@ -38,7 +38,8 @@ int ScriptBox::parse(const std::optional<QTransform> &context, const TextFont &f
         return 0;
     }
     const qsizetype end = runs.size();
-    const RunRange range = RunRange::create(font, end, start, runs);
+    // Only moved up or down here: the runs' text is laid out once placed.
+    const RunRange::VerticalExtents range = RunRange::measureVertical(font, end, start, runs);
     qreal dy = scriptShift(measurableBase(prevRun), range, font);
     if (context)
         dy -= context->dy();
@@ -57,15 +58,12 @@ std::optional<QTransform> ScriptBox::childContext(const TextFont &font,
     return QTransform::fromScale(scale, scale);
 }
 
-RunRange ScriptBox::shiftLimit(const TextRun &glyph, const TextRun &unstretched, const TextFont &font,
-                               const TextRunList &runs, qsizetype start, qsizetype end) const
+void ScriptBox::shiftLimit(const TextRun &glyph, const TextRun &unstretched, const TextFont &font,
+                           const TextRunList &runs, qsizetype start, qsizetype end) const
 {
-    start = std::clamp<qsizetype>(start, 0, runs.size());
-    end = std::clamp(end, start, runs.size());
-    RunRange range = RunRange::create(font, end - start, 0, runs.mid(start, end - start));
-    range.addYOffsetAll(limitShift(glyph, unstretched, font));
-    range.measure();
-    return range;
+    const qreal shift = limitShift(glyph, unstretched, font);
+    for (qsizetype i = std::max<qsizetype>(start, 0); i < std::min(end, runs.size()); ++i)
+        runs.at(i)->setYOffset(runs.at(i)->getYOffset() + shift);
 }
 
 qreal ScriptBox::referenceAscent(const TextFont &font)

@@ -32,18 +32,17 @@ public:
     // Moves the runs [start, end) of an operator's limit, placed as a script
     // of the operator glyph before it was stretched (shaped as the
     // unstretched glyph is), to follow the stretched glyph: by limitShift.
-    // Gives their range, measured afterwards in the font over a list of
-    // their own.
-    RunRange shiftLimit(const TextRun &glyph, const TextRun &unstretched, const TextFont &font,
-                        const TextRunList &runs, qsizetype start, qsizetype end) const;
+    void shiftLimit(const TextRun &glyph, const TextRun &unstretched, const TextFont &font,
+                    const TextRunList &runs, qsizetype start, qsizetype end) const;
 
 protected:
     ScriptBox() = default;
 
-    // The move of the script runs, measured as range in font, against the
-    // base: none when there is no base (none, or the empty run that starts
-    // the text).
-    virtual qreal scriptShift(const TextRun *base, const RunRange &range, const TextFont &font) const = 0;
+    // The move of the script runs, of the extents measured in font, against
+    // the base: none when there is no base (none, or the empty run that
+    // starts the text).
+    virtual qreal scriptShift(const TextRun *base, const RunRange::VerticalExtents &range,
+                              const TextFont &font) const = 0;
     // How far a limit follows the glyph when it is stretched from the shape
     // of unstretched.
     virtual qreal limitShift(const TextRun &glyph, const TextRun &unstretched, const TextFont &font) const = 0;

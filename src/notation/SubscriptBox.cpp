@@ -8,13 +8,14 @@ const SubscriptBox &SubscriptBox::getInstance()
     return instance;
 }
 
-qreal SubscriptBox::scriptShift(const TextRun *base, const RunRange &range, const TextFont &font) const
+qreal SubscriptBox::scriptShift(const TextRun *base, const RunRange::VerticalExtents &range,
+                                const TextFont &font) const
 {
     if (!base)
-        return 0.5 * range.getMaxAscent();
+        return 0.5 * range.maxAscent;
     if (base->isSymbolShape())
-        return base->bounds2D().bottom() + 0.5 * range.getMaxDescent();
-    return RunMetrics::of(font, *base).descent + 0.5 * range.getMaxDescent();
+        return base->bounds2D().bottom() + 0.5 * range.maxDescent;
+    return RunMetrics::of(font, *base).descent + 0.5 * range.maxDescent;
 }
 
 qreal SubscriptBox::limitShift(const TextRun &glyph, const TextRun &unstretched, const TextFont &font) const

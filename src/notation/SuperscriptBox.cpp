@@ -8,14 +8,15 @@ const SuperscriptBox &SuperscriptBox::getInstance()
     return instance;
 }
 
-qreal SuperscriptBox::scriptShift(const TextRun *base, const RunRange &range, const TextFont &font) const
+qreal SuperscriptBox::scriptShift(const TextRun *base, const RunRange::VerticalExtents &range,
+                                  const TextFont &font) const
 {
-    const qreal centre = (range.getMaxAscent() - range.getMaxDescent()) / 2.0;
+    const qreal centre = (range.maxAscent - range.maxDescent) / 2.0;
     if (!base)
         return -SCALE * referenceAscent(font) + centre;
     if (base->isSymbolShape())
-        return base->bounds2D().top() + centre - range.getMaxLeading();
-    return -SCALE * RunMetrics::of(font, *base).ascent + centre - range.getMaxLeading();
+        return base->bounds2D().top() + centre - range.maxLeading;
+    return -SCALE * RunMetrics::of(font, *base).ascent + centre - range.maxLeading;
 }
 
 qreal SuperscriptBox::limitShift(const TextRun &glyph, const TextRun &unstretched, const TextFont &font) const

@@ -13,7 +13,8 @@ protected:
     // A symbol base: its top + (ascent - descent) / 2 of the range - its
     // leading; a text base: -0.667 of its ascent + the same; no base: -0.667
     // of the font's reference ascent + (ascent - descent) / 2.
-    qreal scriptShift(const TextRun *base, const RunRange &range, const TextFont &font) const override;
+    qreal scriptShift(const TextRun *base, const RunRange::VerticalExtents &range,
+                      const TextFont &font) const override;
     // A symbol: how far its top rose; a text run: 0.667 of how much its
     // ascent grew.
     qreal limitShift(const TextRun &glyph, const TextRun &unstretched, const TextFont &font) const override;
