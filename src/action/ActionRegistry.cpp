@@ -7,12 +7,15 @@
 #include "action/ActionDrawLine.h"
 #include "action/ActionDrawRect.h"
 #include "action/ActionDrawRoundRect.h"
+#include "action/ActionEdit.h"
 #include "action/ActionFlipHorizontal.h"
 #include "action/ActionFlipVertical.h"
 #include "action/ActionMove.h"
+#include "action/ActionMovePoint.h"
 #include "action/ActionRotate.h"
 #include "action/ActionScale.h"
 #include "action/ActionShear.h"
+#include "action/ActionSubEdit.h"
 #include "action/DeleteTool.h"
 #include "action/DrawAction.h"
 #include "action/DrawingConstraints.h"
@@ -84,6 +87,10 @@ void ActionRegistry::registerTools()
     // The freehand and polygon tools.
     add(std::make_shared<FreehandTool>(), FreehandTool::key());
     add(std::make_shared<ActionDrawPolygon>(), ActionDrawPolygon::key());
+    // The edit, sub-edit and node edit tools.
+    add(std::make_shared<ActionEdit>(), ActionEdit::key());
+    add(std::make_shared<ActionSubEdit>(), ActionSubEdit::key());
+    add(std::make_shared<ActionMovePoint>(), ActionMovePoint::key());
 }
 
 void ActionRegistry::add(const std::shared_ptr<DrawAction> &tool, const QString &key)

@@ -41,6 +41,16 @@ bool Prompter::runMetaDataDialog(QWidget *owner, PresentationModel &presentation
     return false;
 }
 
+int Prompter::runTextInputDialog(QWidget *owner, const TextFont &font, ObjectEditNotifier *notifier,
+                                 const std::shared_ptr<XText> &element)
+{
+    Q_UNUSED(owner)
+    Q_UNUSED(font)
+    Q_UNUSED(notifier)
+    Q_UNUSED(element)
+    return -1;
+}
+
 void Prompter::showMessages(QWidget *owner, const QString &text)
 {
     inform(owner, ErrorMessageDialog::TITLE, text);

@@ -13,10 +13,13 @@
 #include <memory>
 #include <optional>
 
+class ObjectEditNotifier;
 class PresentationModel;
 class QFileDialog;
 class QPrinter;
 class QWidget;
+class TextFont;
+class XText;
 
 // The one way the program asks the user a question or tells him something in
 // a modal box. The installed prompter is process-wide; the program starts
@@ -52,6 +55,14 @@ public:
     // was confirmed. Until the dialog itself is built this shows nothing and
     // answers false.
     virtual bool runMetaDataDialog(QWidget *owner, PresentationModel &presentation);
+    // The modal "Input Text" dialog on the text element: the dialog writes
+    // the text into the element as it is edited, telling the notifier of
+    // each change. 0 when it was left with "Ok", -1 when cancelled or
+    // closed. The font (the element's) does not change what the dialog
+    // does. Until the dialog itself is built this shows nothing and answers
+    // -1.
+    virtual int runTextInputDialog(QWidget *owner, const TextFont &font, ObjectEditNotifier *notifier,
+                                   const std::shared_ptr<XText> &element);
 
     // How a modal file dialog was left: accepted or not, the file chosen
     // (typed or picked) and the index of the name filter selected (-1: none).
