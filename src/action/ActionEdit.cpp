@@ -117,6 +117,9 @@ void ActionEdit::mouseMoved(const CMouseEvent &event)
         canvas->setTextMarker(TextMarker{showLongGroupHint ? longGroupHint() : shortGroupHint(), double(x),
                                          double(y - hintRise)});
         showLongGroupHint = false;
+    } else {
+        // The hint of a group hovered before goes with it.
+        canvas->setTextMarker(std::nullopt);
     }
     LayerBrowser::showMessage(target->getTooltip());
 }
