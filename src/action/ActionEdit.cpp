@@ -133,7 +133,7 @@ void ActionEdit::mousePressed(const CMouseEvent &event)
     const int x = event.getX();
     const int y = event.getY();
     if (!isFirstButton(event)) {
-        if (!editing && target && pickTopmost(event, true, target))
+        if (!editing && pickTopmost(event, true, target))
             return;
         resetAction();
         return;
