@@ -9,12 +9,15 @@
 #include "action/ActionDrawRect.h"
 #include "action/ActionDrawRoundRect.h"
 #include "action/ActionDrawText.h"
+#include "action/ActionEdit.h"
 #include "action/ActionFlipHorizontal.h"
 #include "action/ActionFlipVertical.h"
 #include "action/ActionMove.h"
+#include "action/ActionMovePoint.h"
 #include "action/ActionRotate.h"
 #include "action/ActionScale.h"
 #include "action/ActionShear.h"
+#include "action/ActionSubEdit.h"
 #include "action/CurveTool.h"
 #include "action/DeleteTool.h"
 #include "action/DrawAction.h"
@@ -94,6 +97,10 @@ void ActionRegistry::registerTools()
     add(std::make_shared<ActionDrawText>(), ActionDrawText::key());
     add(std::make_shared<TextArtTool>(), TextArtTool::key());
     add(std::make_shared<ActionDrawImage>(), ActionDrawImage::key());
+    // The edit, sub-edit and node edit tools.
+    add(std::make_shared<ActionEdit>(), ActionEdit::key());
+    add(std::make_shared<ActionSubEdit>(), ActionSubEdit::key());
+    add(std::make_shared<ActionMovePoint>(), ActionMovePoint::key());
 }
 
 void ActionRegistry::add(const std::shared_ptr<DrawAction> &tool, const QString &key)
