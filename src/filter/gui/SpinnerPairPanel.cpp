@@ -1,5 +1,7 @@
 #include "filter/gui/SpinnerPairPanel.h"
 
+#include "filter/gui/ClampingSpinBox.h"
+
 #include <QDoubleSpinBox>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -29,7 +31,7 @@ SpinnerPairPanel::SpinnerPairPanel(const QString &title, const QString &firstLab
 QDoubleSpinBox *SpinnerPairPanel::realSpinner(double value, double minimum, double maximum, double step,
                                               int decimals, const QString &objectName)
 {
-    auto *spinner = new QDoubleSpinBox;
+    auto *spinner = new ClampingSpinBox<QDoubleSpinBox>;
     spinner->setObjectName(objectName);
     spinner->setFixedSize(spinnerSize);
     spinner->setDecimals(decimals);
@@ -41,7 +43,7 @@ QDoubleSpinBox *SpinnerPairPanel::realSpinner(double value, double minimum, doub
 
 QSpinBox *SpinnerPairPanel::integerSpinner(int value, int minimum, int maximum, int step, const QString &objectName)
 {
-    auto *spinner = new QSpinBox;
+    auto *spinner = new ClampingSpinBox<QSpinBox>;
     spinner->setObjectName(objectName);
     spinner->setFixedSize(spinnerSize);
     spinner->setRange(minimum, maximum);

@@ -17,7 +17,8 @@ public:
     SpinnerPairPanel(const QString &title, const QString &firstLabel, QAbstractSpinBox *first,
                      const QString &secondLabel, QAbstractSpinBox *second, QWidget *parent = nullptr);
 
-    // A 60 x 22 spinner of reals shown with the given decimals.
+    // A 60 x 22 spinner of reals shown with the given decimals; a typed
+    // value beyond the range is brought to the nearest bound.
     static QDoubleSpinBox *realSpinner(double value, double minimum, double maximum, double step, int decimals,
                                        const QString &objectName);
     // A 60 x 22 spinner of whole numbers.

@@ -99,13 +99,6 @@ void FilterEffectEditor::clear()
     setControlsEnabled(false);
 }
 
-void FilterEffectEditor::setControlsEnabled(bool enabled)
-{
-    for (QWidget *control : {static_cast<QWidget *>(m_combo), static_cast<QWidget *>(m_addButton),
-                             static_cast<QWidget *>(m_removeButton), static_cast<QWidget *>(m_editRegionButton)})
-        control->setEnabled(enabled);
-}
-
 void FilterEffectEditor::itemChosen(int index)
 {
     const bool saved = index >= 0 && index < m_items.size() && m_items[index].isSavedFilter();

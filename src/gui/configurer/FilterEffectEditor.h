@@ -44,7 +44,6 @@ public:
     // enables the controls.
     void load(const XComponentPtr &element, ObjectEditNotifier *notifier) override;
     void clear() override;
-    void setControlsEnabled(bool enabled) override;
 
     // True once the worker's items are installed.
     bool itemsReady() const { return m_itemsReady; }
