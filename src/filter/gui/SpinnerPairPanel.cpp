@@ -17,7 +17,7 @@ SpinnerPairPanel::SpinnerPairPanel(const QString &title, const QString &firstLab
                                    const QString &secondLabel, QAbstractSpinBox *second, QWidget *parent)
     : QGroupBox(title, parent)
 {
-    setFixedSize(220, 60);
+    setMinimumSize(220, 60);
     auto *layout = new QHBoxLayout(this);
     layout->setContentsMargins(6, 4, 6, 4);
     layout->setSpacing(2);

@@ -7,7 +7,7 @@ class QAbstractSpinBox;
 class QDoubleSpinBox;
 class QSpinBox;
 
-// A titled parameter panel of a filter dialog (220 x 60): a label, its
+// A titled parameter panel of a filter dialog (at least 220 x 60): a label, its
 // spinner, a second label and its spinner, left to right.
 class SpinnerPairPanel : public QGroupBox
 {
