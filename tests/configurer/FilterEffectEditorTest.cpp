@@ -325,3 +325,29 @@ TEST_F(FilterEffectEditorTest, TheProgramsPrompterRunsTheRealDialogModally)
     undoManager().undo();
     EXPECT_FALSE(shape->getFilter());
 }
+
+TEST_F(FilterEffectEditorTest, AFilterThatClosesALoopOfImageReferencesIsBoundWeaklyWhereThePageHoldsTheElement)
+{
+    const auto first = makeRectangle(20, 20, 60, 40, colorPaint(Qt::red));
+    const auto second = makeRectangle(120, 20, 60, 40, colorPaint(Qt::blue));
+    add(first);
+    add(second);
+    // second shows first; a new primitive of first shows second: a loop.
+    auto showsFirst = std::make_shared<FeImageParam>(QStringLiteral("#first"));
+    showsFirst->setElement(first);
+    second->addFilterPrimitive(showsFirst);
+    auto showsSecond = std::make_shared<FeImageParam>(QStringLiteral("#second"));
+    showsSecond->setElement(second);
+    ASSERT_TRUE(showsSecond->getStrongElement());
+    // And one showing a copy that only its primitive holds.
+    auto showsCopy = std::make_shared<FeImageParam>(QStringLiteral("#copy"));
+    showsCopy->setElement(makeRectangle(0, 0, 5, 5, colorPaint(Qt::green)));
+    first->addFilterPrimitive(showsSecond);
+    first->addFilterPrimitive(showsCopy);
+
+    FilterEffectEditor::rebindImages(first);
+    EXPECT_FALSE(showsSecond->getStrongElement());
+    EXPECT_EQ(showsSecond->getElement(), second);
+    EXPECT_EQ(showsFirst->getStrongElement(), first);
+    EXPECT_TRUE(showsCopy->getStrongElement());
+}

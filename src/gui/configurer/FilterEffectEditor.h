@@ -57,6 +57,12 @@ public:
     // carries its primitive under "filterParam".
     QMenu *removeMenu() const { return m_removeMenu; }
 
+    // Binds the image primitives reachable from the element's new filter
+    // again, so that a loop of references the filter closes is broken on a
+    // link whose element has another owner (an element on a page); an
+    // element that only its primitive holds stays held.
+    static void rebindImages(const XComponentPtr &element);
+
 signals:
     // The offered items were installed.
     void itemsInstalled();
@@ -77,9 +83,6 @@ private:
     bool checkImageSize(XImage &image, bool &resample);
     // Resamples the image to its shown size: the transform and image records.
     QList<UndoAtomPtr> resampleImage(const std::shared_ptr<XImage> &image, ObjectEditNotifier &notifier);
-    // Binds the image primitives reachable from the element's filter again,
-    // so that a loop of references the new filter closes is broken.
-    static void rebindImages(const XComponentPtr &element);
 
     QList<FilterEffectItem> m_items;
     QComboBox *m_combo;
