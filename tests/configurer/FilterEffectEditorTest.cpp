@@ -61,7 +61,7 @@ class FilterEffectEditorTest : public DocumentTest
 protected:
     FilterEffectEditorTest() : log(ScriptedPrompter::installWith({}))
     {
-        QTRY_VERIFY(editor().itemsReady());
+        EXPECT_TRUE(QTest::qWaitFor([this] { return editor().itemsReady(); }, 5000));
     }
 
     FilterEffectEditor &editor() const { return *FilterEffectEditor::getInstance(); }
@@ -136,7 +136,7 @@ TEST_F(FilterEffectEditorTest, SavedFiltersComeFirstAndAreSetAndADamagedLibraryI
         folder, "<zdq><filter id=\"soft\" desc=\"Soft shadow\"><feGaussianBlur stdDeviation=\"3\"/></filter>"
                 "<filter id=\"Moved\"><feOffset dx=\"2\" dy=\"2\"/></filter></zdq>");
     FilterEffectEditor own(nullptr, library);
-    QTRY_VERIFY(own.itemsReady());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return own.itemsReady(); }, 5000));
     const QStringList texts = comboTexts(own.itemCombo());
     ASSERT_EQ(texts.size(), 16);
     EXPECT_EQ(texts.mid(0, 3), (QStringList{QStringLiteral("Moved"), QStringLiteral("Soft shadow"),

@@ -202,6 +202,8 @@ TEST(FilterDialog, SlowPreviewsNeitherBlockTheDialogNorPileUp)
     QElapsedTimer clock;
     clock.start();
     dialog->setSourceObject(filledRectangle(0, 0, 20, 20));
+    // The first rendering is under way in the primitive.
+    ASSERT_TRUE(QTest::qWaitFor([&] { return slow.running.load() == 1; }, 3000));
     for (int i = 0; i < 5; ++i)
         dialog->spinner()->setValue(10.0 + i);
     EXPECT_LT(clock.elapsed(), 1000);
@@ -209,10 +211,12 @@ TEST(FilterDialog, SlowPreviewsNeitherBlockTheDialogNorPileUp)
     // The event loop still answers while a rendering runs.
     bool fired = false;
     QTimer::singleShot(50, [&] { fired = true; });
-    QTRY_VERIFY_WITH_TIMEOUT(fired, 1000);
-    QTRY_VERIFY_WITH_TIMEOUT(slow.started.load() >= 2, 3000);
-    // The first rendering was cancelled, the middle three never started,
-    // the last runs alone.
+    EXPECT_TRUE(QTest::qWaitFor([&] { return fired; }, 1000));
+    EXPECT_LT(clock.elapsed(), 1000);
+    // The latest change renders, alone; the first rendering was stopped,
+    // the three between never started.
+    EXPECT_TRUE(QTest::qWaitFor([&] { return slow.lastValue.load() == 14.0 && slow.running.load() == 1; }, 3000))
+        << slow.started.load() << " started, " << slow.stopped.load() << " stopped";
     EXPECT_EQ(slow.started.load(), 2);
     EXPECT_EQ(slow.stopped.load(), 1);
     EXPECT_EQ(slow.maxRunning.load(), 1);
@@ -223,7 +227,7 @@ TEST(FilterDialog, SlowPreviewsNeitherBlockTheDialogNorPileUp)
     EXPECT_LT(clock.elapsed(), 500);
     EXPECT_EQ(dialog->getResult(), -1);
     dialog.reset();
-    QTRY_COMPARE_WITH_TIMEOUT(slow.running.load(), 0, 3000);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return slow.running.load() == 0; }, 3000));
     EXPECT_EQ(slow.stopped.load(), 2);
     slow.delayMs = 0;
 }

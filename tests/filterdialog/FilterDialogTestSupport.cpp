@@ -49,8 +49,8 @@ FilterImagePtr SlowTestGenerator::createNode(FilterContext &context, const QRect
                                              const FilterImagePtr &in) const
 {
     Q_UNUSED(region);
-    Q_UNUSED(primitive);
     Q_UNUSED(in2);
+    lastValue = static_cast<const SlowTestParam &>(primitive).value;
     ++started;
     const int now = ++running;
     int seen = maxRunning.load();

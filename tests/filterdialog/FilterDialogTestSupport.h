@@ -44,6 +44,8 @@ public:
     mutable std::atomic<int> stopped{0};
     mutable std::atomic<int> running{0};
     mutable std::atomic<int> maxRunning{0};
+    // The value of the primitive last evaluated.
+    mutable std::atomic<double> lastValue{0.0};
     std::atomic<int> delayMs{0};
     std::atomic<bool> invalid{false};
 };
