@@ -47,7 +47,14 @@ FilterDialog::FilterDialog(QWidget *owner)
     });
 }
 
-FilterDialog::~FilterDialog() = default;
+FilterDialog::~FilterDialog()
+{
+    // What the workers still deliver goes nowhere: the labels are the
+    // subclass's, already gone.
+    cancelPreviews();
+    m_inputRenderer->disconnect(this);
+    m_outputRenderer->disconnect(this);
+}
 
 InOutPanel *FilterDialog::getInOutPanel() const
 {
