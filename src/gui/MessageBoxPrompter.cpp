@@ -1,5 +1,6 @@
 #include "gui/MessageBoxPrompter.h"
 
+#include "filter/gui/FilterDialog.h"
 #include "gui/ErrorMessageDialog.h"
 #include "gui/FileChooserFactory.h"
 #include "gui/InputTextDialog.h"
@@ -177,6 +178,13 @@ std::optional<QString> MessageBoxPrompter::askText(QWidget *owner, const QString
     if (dialog.exec() != QDialog::Accepted)
         return std::nullopt;
     return dialog.text();
+}
+
+int MessageBoxPrompter::runFilterDialog(FilterDialog &dialog, const XComponentPtr &element)
+{
+    Q_UNUSED(element);
+    dialog.exec();
+    return dialog.getResult();
 }
 
 bool MessageBoxPrompter::runPrintDialog(QWidget *owner, QPrinter &printer)

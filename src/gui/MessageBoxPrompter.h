@@ -39,5 +39,6 @@ public:
                                    const QString &initial) override;
 
     // QPrintDialog on the printer.
+    int runFilterDialog(FilterDialog &dialog, const XComponentPtr &element) override;
     bool runPrintDialog(QWidget *owner, QPrinter &printer) override;
 };

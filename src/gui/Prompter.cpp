@@ -98,6 +98,11 @@ std::optional<QString> Prompter::askText(QWidget *, const QString &, const QStri
     return std::nullopt;
 }
 
+int Prompter::runFilterDialog(FilterDialog &, const XComponentPtr &)
+{
+    return -1;
+}
+
 bool Prompter::runPrintDialog(QWidget *owner, QPrinter &printer)
 {
     Q_UNUSED(owner)

@@ -13,6 +13,7 @@
 #include <memory>
 #include <optional>
 
+class FilterDialog;
 class ObjectEditNotifier;
 class PresentationModel;
 class QFileDialog;
@@ -126,6 +127,11 @@ public:
     // Cancel), opening on `initial`: the text, none when cancelled.
     virtual std::optional<QString> askText(QWidget *owner, const QString &title, const QString &message,
                                            const QString &initial);
+
+    // Runs the filter primitive's editor dialog, already given the element
+    // it edits, modally: the dialog's result code (0 confirmed, -1
+    // cancelled). This base form shows nothing and answers -1.
+    virtual int runFilterDialog(FilterDialog &dialog, const XComponentPtr &element);
 
     // Runs the modal print dialog on the printer over `owner` (may be null):
     // the user's choices (printer, paper, orientation, copies) go into the

@@ -1,5 +1,6 @@
 #include "support/ScriptedPrompter.h"
 
+#include "filter/gui/FilterDialog.h"
 #include "gui/CustomizableFileChooser.h"
 #include "gui/InputTextDialog.h"
 #include "xcomponent/XText.h"
@@ -137,6 +138,15 @@ std::optional<QString> ScriptedPrompter::askText(QWidget *owner, const QString &
     m_log->dialogs.append({QStringLiteral("askText"), initial});
     m_log->records.append({title, message, {}, true});
     return next(m_log->textAnswers);
+}
+
+int ScriptedPrompter::runFilterDialog(FilterDialog &dialog, const XComponentPtr &element)
+{
+    Q_UNUSED(element);
+    m_log->dialogs.append({QStringLiteral("runFilterDialog"), dialog.windowTitle()});
+    if (m_log->onFilterDialog)
+        m_log->onFilterDialog(dialog);
+    return m_log->filterDialogCodes.isEmpty() ? -1 : m_log->filterDialogCodes.takeFirst();
 }
 
 bool ScriptedPrompter::runPrintDialog(QWidget *owner, QPrinter &printer)

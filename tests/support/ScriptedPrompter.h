@@ -97,6 +97,12 @@ public:
         // paint choice.
         QList<QPair<QString, QString>> dialogs;
         QList<PaintAgentPtr> paintCurrents;
+        // The codes the filter dialogs answer, in order (beyond the script:
+        // -1), and what acts on each live dialog before it is answered, as a
+        // user would, when set. The dialog is also logged in dialogs as
+        // "runFilterDialog" with its title.
+        QList<int> filterDialogCodes;
+        std::function<void(FilterDialog &)> onFilterDialog;
 
         // Whether each print dialog is confirmed, in order; a dialog beyond
         // the script is cancelled.
@@ -132,6 +138,7 @@ public:
     std::optional<QString> askText(QWidget *owner, const QString &title, const QString &message,
                                    const QString &initial) override;
 
+    int runFilterDialog(FilterDialog &dialog, const XComponentPtr &element) override;
     bool runPrintDialog(QWidget *owner, QPrinter &printer) override;
 
 private:

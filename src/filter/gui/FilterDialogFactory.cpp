@@ -1,0 +1,56 @@
+#include "filter/gui/FilterDialogFactory.h"
+
+#include "filter/FilterFactory.h"
+#include "filter/GaussianBlurParam.h"
+#include "filter/MorphologyParam.h"
+#include "filter/OffsetParam.h"
+#include "filter/gui/GaussianBlurDialog.h"
+#include "filter/gui/MorphologyDialog.h"
+#include "filter/gui/OffsetDialog.h"
+
+#include <QHash>
+
+#include <functional>
+
+namespace {
+
+using DialogMaker = std::function<std::unique_ptr<FilterDialog>(QWidget *owner)>;
+
+template <class Dialog>
+DialogMaker maker()
+{
+    return [](QWidget *owner) { return std::make_unique<Dialog>(owner); };
+}
+
+const QHash<QString, DialogMaker> &dialogTable()
+{
+    static const QHash<QString, DialogMaker> table{
+        {GaussianBlurParam::KIND, maker<GaussianBlurDialog>()},
+        {OffsetParam::kindKey(), maker<OffsetDialog>()},
+        {MorphologyParam::KIND, maker<MorphologyDialog>()},
+    };
+    return table;
+}
+
+const DialogMaker *makerFor(const QString &name)
+{
+    const FilterGeneratorPtr generator = FilterFactory::getGenerator(name);
+    if (!generator)
+        return nullptr;
+    const auto &table = dialogTable();
+    const auto found = table.constFind(generator->getKind());
+    return found == table.cend() ? nullptr : &found.value();
+}
+
+} // namespace
+
+std::unique_ptr<FilterDialog> FilterDialogFactory::openDialog(QWidget *owner, const QString &name)
+{
+    const DialogMaker *make = makerFor(name);
+    return make ? (*make)(owner) : nullptr;
+}
+
+bool FilterDialogFactory::hasDialog(const QString &name)
+{
+    return makerFor(name) != nullptr;
+}
