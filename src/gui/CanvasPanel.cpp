@@ -7,6 +7,7 @@
 #include "gui/CanvasOverlay.h"
 #include "gui/LayerNode.h"
 #include "gui/Ruler.h"
+#include "gui/SlideThumb.h"
 #include "gui/ThumbnailDisplayer.h"
 #include "page/PaintCulling.h"
 #include "stroke/BasicStrokeParam.h"
@@ -183,6 +184,8 @@ void CanvasPanel::setPage(const SlideModelPtr &page)
         rebuildXorStroke();
     }
     update();
+    // Showing another page changes no page.
+    m_viewMovedOnly = true;
     if (m_page->hasLastView())
         setViewOffset(m_page->getLastViewWidth(), m_page->getLastViewHeight());
     repaintRulers();
@@ -257,11 +260,11 @@ void CanvasPanel::setViewOffset(int x, int y)
     m_offsetOn = x != 0 || y != 0;
     repaintRulers();
     m_page->setLastView(x, y);
-    ThumbnailDisplayer *thumbnails = ThumbnailDisplayer::getInstance();
-    if (thumbnails->isShowing()) {
-        if (QWidget *thumb = thumbnails->findThumb(m_page.get()))
-            thumb->update();
-    }
+    // The thumbnail's view outline moves; the page did not change, so the
+    // repaint this asks for renders no thumbnail.
+    if (SlideThumb *thumb = shownThumb())
+        thumb->update();
+    m_viewMovedOnly = true;
     viewChanged();
     update();
 }
@@ -642,8 +645,7 @@ void CanvasPanel::rebuildLayers()
     m_paintList.clear();
     // The old root and its nodes stay with the old model until it goes.
     m_treeRoot = new CanvasNode(this);
-    m_treeRoot->setText(QStringLiteral("Page #")
-                        + QString::number(ThumbnailDisplayer::getInstance()->getSelectedIndex() + 1));
+    refreshPageNode();
     ensureLayer(0);
     auto *model = new QStandardItemModel(this);
     model->invisibleRootItem()->appendRow(m_treeRoot);
@@ -724,6 +726,21 @@ void CanvasPanel::refreshNode(Layer *layer)
 {
     if (layer && layer->getTreeNode())
         layer->getTreeNode()->refresh();
+}
+
+void CanvasPanel::refreshPageNode()
+{
+    if (!m_treeRoot)
+        return;
+    const ThumbnailDisplayer *thumbnails = ThumbnailDisplayer::getInstance();
+    m_treeRoot->setText(QStringLiteral("Page #") + QString::number((thumbnails ? thumbnails->getSelectedIndex() : 0) + 1));
+    refreshRoot();
+}
+
+SlideThumb *CanvasPanel::shownThumb() const
+{
+    const ThumbnailDisplayer *thumbnails = ThumbnailDisplayer::getInstance();
+    return thumbnails && thumbnails->isShowing() ? thumbnails->findThumb(m_page.get()) : nullptr;
 }
 
 void CanvasPanel::refreshRoot()
@@ -820,10 +837,12 @@ void CanvasPanel::paintEvent(QPaintEvent *event)
     try {
         paintPage(graphics);
         m_overlay->paint(graphics);
-        ThumbnailDisplayer *thumbnails = ThumbnailDisplayer::getInstance();
-        if (thumbnails->isShowing()) {
-            if (QWidget *thumb = thumbnails->findThumb(m_page.get()))
-                thumb->update();
+        // The thumbnail renders again what this paint painted.
+        if (SlideThumb *thumb = shownThumb()) {
+            if (m_paintClip)
+                thumb->refresh(m_paintClip);
+            else if (!m_viewMovedOnly)
+                thumb->refresh();
         }
         // The border is drawn in device pixels at the offset.
         graphics.setWorldTransform(
@@ -836,6 +855,7 @@ void CanvasPanel::paintEvent(QPaintEvent *event)
         qWarning("Painting the canvas failed.");
     }
     m_paintClip.reset();
+    m_viewMovedOnly = false;
     m_onScreen = false;
 }
 

@@ -34,6 +34,7 @@ class QEnterEvent;
 class QMouseEvent;
 class QPaintEvent;
 class QStandardItemModel;
+class SlideThumb;
 class Ruler;
 class XorOverlay;
 
@@ -218,6 +219,8 @@ public:
     // A new layer table and tree for the page's objects; solo layer none,
     // active layer 0.
     void rebuildLayers();
+    // The page node's text, "Page #" and the strip's selected page number.
+    void refreshPageNode();
     // Ascending.
     QList<int> getLayerNumbers() const;
     // Null when missing.
@@ -326,6 +329,8 @@ private:
     void rebuildXorStroke();
     void refreshNode(Layer *layer);
     void refreshRoot();
+    // The page's thumbnail when the strip shows.
+    SlideThumb *shownThumb() const;
     // The change tail.
     void changed();
     // The page's list, for reading.
@@ -384,4 +389,6 @@ private:
     // The area being repainted on screen, in page coordinates; none when the
     // whole canvas is.
     std::optional<QRectF> m_paintClip;
+    // Set while the next paint only follows a move of the view.
+    bool m_viewMovedOnly = false;
 };
