@@ -12,8 +12,10 @@ SlideGUIAid::SlideGUIAid(ThumbnailDisplayer *strip, QWidget *parent) : QToolBar(
 {
     setFloatable(false);
     setMovable(false);
-    // Rollover: the buttons show their frame only under the pointer.
+    // Rollover: the buttons show their frame only under the pointer. The
+    // six fit the side pane's width.
     setToolButtonStyle(Qt::ToolButtonIconOnly);
+    setIconSize(QSize(20, 20));
     addButton(QStringLiteral(":/icons/mainFrame/insertAfter.png"),
               QStringLiteral("Insert a new page after the current page"), &SlideGUIAid::insertAfter);
     addButton(QStringLiteral(":/icons/mainFrame/insertBefore.png"),
@@ -35,8 +37,10 @@ void SlideGUIAid::addButton(const QString &icon, const QString &toolTip, void (S
 {
     QAction *action = addAction(QIcon(icon), QString());
     action->setToolTip(toolTip);
-    if (auto *button = qobject_cast<QToolButton *>(widgetForAction(action)))
+    if (auto *button = qobject_cast<QToolButton *>(widgetForAction(action))) {
         button->setAutoRaise(true);
+        button->setFixedSize(BUTTON_SIDE, BUTTON_SIDE);
+    }
     connect(action, &QAction::triggered, this, command);
 }
 

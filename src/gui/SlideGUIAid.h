@@ -13,6 +13,9 @@ class SlideGUIAid : public QToolBar
     Q_OBJECT
 
 public:
+    // The side of a button: six of them fit the side pane.
+    static constexpr int BUTTON_SIDE = 24;
+
     explicit SlideGUIAid(ThumbnailDisplayer *strip, QWidget *parent = nullptr);
 
     void insertAfter();

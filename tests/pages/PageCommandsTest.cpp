@@ -196,3 +196,16 @@ TEST_F(PagesTest, TheLowerTabs)
     tabs->setCurrentIndex(2);
     EXPECT_TRUE(panel->getLayerContainer()->isVisible());
 }
+
+TEST_F(PagesTest, TheSixButtonsFitThePanel)
+{
+    open(pagesOfSize(1));
+    panel->resize(170, 460);
+    host->resize(170, 500);
+    QCoreApplication::processEvents();
+    for (QAction *action : panel->getToolBar()->actions()) {
+        QWidget *button = panel->getToolBar()->widgetForAction(action);
+        ASSERT_TRUE(button);
+        EXPECT_TRUE(button->isVisible()) << qPrintable(action->toolTip());
+    }
+}
