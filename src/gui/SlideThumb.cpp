@@ -28,7 +28,7 @@ void SlideThumb::updateSize()
     setFixedSize(size);
 }
 
-void SlideThumb::rescale()
+void SlideThumb::fitToCurrentSize()
 {
     if (!m_page || m_page->getWidth() <= 0 || m_page->getHeight() <= 0)
         return;
@@ -87,7 +87,7 @@ void SlideThumb::paintEvent(QPaintEvent *event)
     if (!m_page)
         return;
     if (!m_fitted && (width() != int(m_scaleX * m_page->getWidth()) || height() != int(m_scaleY * m_page->getHeight())))
-        rescale();
+        fitToCurrentSize();
     renderPending();
     QPainter graphics(this);
     graphics.drawImage(QPoint(0, 0), m_rendering);

@@ -47,7 +47,7 @@ public:
     // Otherwise nothing changes.
     void updateSize();
     // The same, fitted to the label's current size; sets `fitted`.
-    void rescale();
+    void fitToCurrentSize();
 
     // The selected border (2 pixels) or the normal one (1 pixel).
     void setSelected(bool selected);

@@ -77,7 +77,29 @@ void ThumbnailDisplayer::refreshThumb(const SlideModel *page, const std::optiona
 
 void ThumbnailDisplayer::setPresentation(const PresentationModelPtr &presentation)
 {
+    // The same pages again (the document window shown again) keep their
+    // thumbnails and renderings.
+    const bool samePages = presentation && presentation == m_presentation && [this] {
+        const QList<SlideThumb *> thumbs = getThumbs();
+        const SlideModelList &pages = m_presentation->getPages();
+        if (thumbs.size() != pages.size())
+            return false;
+        for (qsizetype i = 0; i < pages.size(); ++i) {
+            if (thumbs.at(i)->getPage() != pages.at(i))
+                return false;
+        }
+        return true;
+    }();
     m_presentation = presentation;
+    if (samePages) {
+        if (const SlideModelPtr current = presentation->getCurrentPage()) {
+            setSelected(findThumb(current.get()));
+            loadPageSetup(current);
+        }
+        relayout();
+        update();
+        return;
+    }
     removeAllThumbs();
     if (!presentation) {
         relayout();

@@ -46,7 +46,8 @@ public:
     const QFont &getSelectedNumberFont() const { return m_selectedNumberFont; }
 
     // Shows the presentation's pages, the current one selected (and loaded
-    // into the page setup); null clears the strip.
+    // into the page setup); null clears the strip. The presentation shown
+    // already, with the same pages, keeps its thumbnails.
     void setPresentation(const PresentationModelPtr &presentation);
     const PresentationModelPtr &getPresentation() const { return m_presentation; }
 

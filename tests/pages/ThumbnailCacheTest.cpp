@@ -28,7 +28,11 @@ TEST_F(PagesTest, ThumbnailsRenderOnlyWhatChanged)
     for (int count : counts)
         ASSERT_GE(count, 1);
 
-    // Selection, borders and scrolling render nothing.
+    // Selection, borders, scrolling and the same presentation shown again
+    // render nothing.
+    const QList<SlideThumb *> thumbs = strip()->getThumbs();
+    strip()->setPresentation(presentation);
+    EXPECT_EQ(strip()->getThumbs(), thumbs);
     strip()->selectPage(presentation->getPages()[2]);
     frame->getCanvas()->setViewOffset(-30, -20);
     strip()->update();
