@@ -3,6 +3,7 @@
 #include <QStringList>
 
 #include "gui/ApplicationOwner.h"
+#include "gui/PrintBackend.h"
 #include "gui/TarnDrawLauncher.h"
 #include "gui/Test.h"
 
@@ -15,6 +16,9 @@ int main(int argc, char *argv[])
     // The program's singletons live exactly as long as this owner, which goes
     // before the application does.
     ApplicationOwner owner;
+    // Printing goes to the system's printers; new print books take the
+    // default printer's page.
+    PrintBackend::install(nullptr);
     int status = 0;
     QPointer<Test> frame;
     {

@@ -1,7 +1,9 @@
 // Writes the inputs of the large-document benchmarks:
 //   stellarc_bench_input rects COUNT FILE
 //   stellarc_bench_input mixed FILE
+//   stellarc_bench_input postscript opaque|translucent FILE
 #include "large/LargeDocumentInput.h"
+#include "postscript/PsBenchInput.h"
 
 #include <QFile>
 #include <QString>
@@ -25,8 +27,11 @@ int main(int argc, char *argv[])
     } else if (kind == u"mixed" && argc == 3) {
         text = LargeDocumentInput::mixed();
         file = QString::fromLocal8Bit(argv[2]);
+    } else if (kind == u"postscript" && argc == 4 && (qstrcmp(argv[2], "opaque") == 0 || qstrcmp(argv[2], "translucent") == 0)) {
+        text = PsBenchInput::page(qstrcmp(argv[2], "opaque") == 0);
+        file = QString::fromLocal8Bit(argv[3]);
     } else {
-        std::fprintf(stderr, "usage: %s rects COUNT FILE | mixed FILE\n", argv[0]);
+        std::fprintf(stderr, "usage: %s rects COUNT FILE | mixed FILE | postscript opaque|translucent FILE\n", argv[0]);
         return 2;
     }
     QFile out(file);

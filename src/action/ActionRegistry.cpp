@@ -1,6 +1,7 @@
 #include "action/ActionRegistry.h"
 
 #include "action/ActionCopy.h"
+#include "action/ActionDrawPolygon.h"
 #include "action/ActionDrawCircle.h"
 #include "action/ActionDrawEllipse.h"
 #include "action/ActionDrawLine.h"
@@ -12,10 +13,17 @@
 #include "action/ActionRotate.h"
 #include "action/ActionScale.h"
 #include "action/ActionShear.h"
+#include "action/CurveTool.h"
+#include "action/DeleteTool.h"
 #include "action/DrawAction.h"
 #include "action/DrawingConstraints.h"
+#include "action/FreehandTool.h"
+#include "action/GroupTool.h"
+#include "action/PanCanvasTool.h"
 #include "action/RegularPolygonTool.h"
+#include "action/SelectTool.h"
 #include "action/TableTool.h"
+#include "action/UngroupTool.h"
 #include "gui/ApplicationOwner.h"
 
 namespace {
@@ -68,6 +76,17 @@ void ActionRegistry::registerTools()
     add(std::make_shared<ActionRotate>(), ActionRotate::key());
     add(std::make_shared<ActionShear>(), ActionShear::key());
     add(std::make_shared<ActionScale>(), ActionScale::key());
+    // Selection, structure and view.
+    add(std::make_shared<SelectTool>(), SelectTool::key());
+    add(std::make_shared<GroupTool>(), GroupTool::key());
+    add(std::make_shared<UngroupTool>(), UngroupTool::key());
+    add(std::make_shared<DeleteTool>(), DeleteTool::key());
+    add(std::make_shared<PanCanvasTool>(), PanCanvasTool::key());
+    // The freehand and polygon tools.
+    add(std::make_shared<FreehandTool>(), FreehandTool::key());
+    add(std::make_shared<ActionDrawPolygon>(), ActionDrawPolygon::key());
+    // The curve tool.
+    add(std::make_shared<CurveTool>(), CurveTool::key());
 }
 
 void ActionRegistry::add(const std::shared_ptr<DrawAction> &tool, const QString &key)

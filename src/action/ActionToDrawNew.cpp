@@ -61,11 +61,6 @@ GeneralPath ActionToDrawNew::ribbonOutline(const GeneralPath &shape) const
     return outline;
 }
 
-bool ActionToDrawNew::isFirstButton(const CMouseEvent &event)
-{
-    return (event.getModifiers() & CMouseEvent::BUTTON1_MASK) != 0;
-}
-
 void ActionToDrawNew::activate(CanvasPanel *canvas, UndoManager *undoManager)
 {
     const QString key = getActionName();

@@ -121,8 +121,12 @@ protected:
     // repaints the element's area before and after the step and frames the
     // new bounds. False when there is no operation to drag.
     bool dragMonitor(const CMouseEvent &event);
-    // True when the event's modifiers hold the first button.
-    static bool isFirstButton(const CMouseEvent &event);
+    // The 6 x 6 handle at the press point, on the overlay.
+    void toggleStartHandle();
+    void removeStartHandle();
+    // The frame with handles around the element's hit bounds.
+    void showFrame();
+    void eraseFrame();
 
     bool editMode = false;
     bool ribbonMode = false;
@@ -140,20 +144,17 @@ protected:
     float lastViewX = 0.0f;
     float lastViewY = 0.0f;
 
+    // Overlay items the tool has put up and must take down itself.
+    bool m_startHandleShown = false;
+    bool m_frameShown = false;
+
 private:
     // Records the handle operation's change, then lets it finish.
     void finishMonitor();
     // Puts the element back as it was at the press on a handle.
     void restoreStartState();
-    void toggleStartHandle();
-    void removeStartHandle();
-    void showFrame();
-    void eraseFrame();
 
-    // Overlay items the tool has put up and must take down itself.
-    bool m_startHandleShown = false;
     bool m_previewShown = false;
-    bool m_frameShown = false;
     QRect m_frame;
     // Whether the handle operation has had a drag step.
     bool m_monitorDragged = false;

@@ -2,6 +2,7 @@
 
 #include "action/AutoScroll.h"
 #include "action/DrawingConstraints.h"
+#include "action/HoverPick.h"
 #include "action/OrderPopupMenu.h"
 #include "action/ToolCursors.h"
 #include "xcomponent/XGenerator.h"
@@ -15,8 +16,6 @@
 
 #include <QPainterPath>
 #include <QRectF>
-
-#include <cstdlib>
 
 namespace {
 
@@ -41,11 +40,6 @@ ToolCursor ActionToTransform::cursorFor(const QRect &, int, int) const
     return ToolCursor::SizeAll;
 }
 
-bool ActionToTransform::isFirstButton(const CMouseEvent &event)
-{
-    return (event.getModifiers() & CMouseEvent::BUTTON1_MASK) != 0;
-}
-
 XComponentPtr ActionToTransform::pickTarget(int x, int y, bool includeLocked)
 {
     CanvasPanel *canvas = getCanvas();
@@ -53,23 +47,13 @@ XComponentPtr ActionToTransform::pickTarget(int x, int y, bool includeLocked)
         return nullptr;
     // The hover runs this over the whole page: per object only the cached
     // hit bounds are asked.
-    const XComponentList &objects = canvas->getPaintList();
-    for (qsizetype i = objects.size() - 1; i >= 0; --i) {
-        const XComponentPtr &object = objects.at(i);
-        if (!object || object == target || (object->isLocked() && !includeLocked) || skipsObject(object))
-            continue;
-        if (!object->intersectsPoint(x, y))
-            continue;
-        if (!target)
-            return object;
-        const QRect targetBounds = target->getHitBounds();
-        if (!targetBounds.contains(x, y) || targetBounds.contains(object->getHitBounds())) {
-            XComponentPtr found = object;
-            canvas->clearXor();
-            return found;
-        }
-    }
-    return nullptr;
+    XComponentPtr found = pickOverTarget(canvas->getPaintList(), target, x, y, [&](const XComponentPtr &object) {
+        return (includeLocked || !object->isLocked()) && !skipsObject(object);
+    });
+    // A target that gives way takes its frame with it.
+    if (found && target)
+        canvas->clearXor();
+    return found;
 }
 
 void ActionToTransform::showCursor(ToolCursor cursor)
@@ -93,10 +77,8 @@ void ActionToTransform::mouseMoved(const CMouseEvent &event)
         return;
     const int x = event.getX();
     const int y = event.getY();
-    if (std::abs(x - hoverX) <= HOVER_JITTER && std::abs(y - hoverY) <= HOVER_JITTER)
+    if (!takeHoverPoint(x, y, HOVER_JITTER, hoverX, hoverY))
         return;
-    hoverX = x;
-    hoverY = y;
     if (XComponentPtr found = pickTarget(x, y, false)) {
         target = std::move(found);
         const QRect bounds = target->getHitBounds();

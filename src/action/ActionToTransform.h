@@ -92,10 +92,6 @@ public:
 protected:
     ActionToTransform();
 
-    // True when the event's modifiers hold the first button (a release
-    // still holds the released one).
-    static bool isFirstButton(const CMouseEvent &event);
-
     // The record of the gesture: in repeat mode the exchange of the target
     // for the repeat group, else the transform record from the snapshot to
     // the target (for a group one per member). The rotate, scale and skew

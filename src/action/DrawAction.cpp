@@ -17,6 +17,8 @@
 #include <QPainterPath>
 #include <QScreen>
 
+#include <cstdlib>
+
 namespace {
 
 constexpr int handleSize = 6;
@@ -71,19 +73,37 @@ void DrawAction::showContextMenu(const XComponentPtr &element, const CMouseEvent
     auto *menu = new OrderPopupMenu(canvas);
     menu->setAttribute(Qt::WA_DeleteOnClose);
     menu->prepare(this, element, canvas);
+    popupOnCanvas(*menu, *canvas, event, menuOffset, menuOffset);
+    m_contextMenu = menu;
+}
 
-    const double zoom = canvas->getZoom();
-    const QPoint viewPoint(MathUtil::toInt(double(event.getX() + canvas->getOffsetX() + menuOffset) * zoom),
-                           MathUtil::toInt(double(event.getY() + canvas->getOffsetY() + menuOffset) * zoom));
-    QPoint position = canvas->mapToGlobal(viewPoint);
-    const QSize size = menu->sizeHint();
-    if (const QScreen *screen = canvas->screen()) {
+bool DrawAction::isFirstButton(const CMouseEvent &event)
+{
+    return (event.getModifiers() & CMouseEvent::BUTTON1_MASK) != 0;
+}
+
+bool DrawAction::takeHoverPoint(int x, int y, int jitter, int &hoverX, int &hoverY)
+{
+    if (std::abs(x - hoverX) <= jitter && std::abs(y - hoverY) <= jitter)
+        return false;
+    hoverX = x;
+    hoverY = y;
+    return true;
+}
+
+void DrawAction::popupOnCanvas(QMenu &menu, CanvasPanel &canvas, const CMouseEvent &event, int dx, int dy)
+{
+    const double zoom = canvas.getZoom();
+    const QPoint viewPoint(MathUtil::toInt(double(event.getX() + canvas.getOffsetX() + dx) * zoom),
+                           MathUtil::toInt(double(event.getY() + canvas.getOffsetY() + dy) * zoom));
+    QPoint position = canvas.mapToGlobal(viewPoint);
+    const QSize size = menu.sizeHint();
+    if (const QScreen *screen = canvas.screen()) {
         const QRect available = screen->availableGeometry();
         if (position.y() + size.height() + menuBottomClearance > available.y() + available.height())
             position.ry() -= size.height();
     }
-    menu->popup(position);
-    m_contextMenu = menu;
+    menu.popup(position);
 }
 
 UndoAtomPtr DrawAction::replaceObject(const XComponentPtr &oldElement, const XComponentList &replacements)

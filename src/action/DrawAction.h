@@ -20,6 +20,7 @@ class CanvasPanel;
 class CMouseEvent;
 class DrawingConstraints;
 class OrderPopupMenu;
+class QMenu;
 class UndoManager;
 class XorOverlay;
 
@@ -134,6 +135,19 @@ public:
 
 protected:
     DrawAction();
+
+    // True when the event's modifiers hold the first button (a release
+    // still holds the released one).
+    static bool isFirstButton(const CMouseEvent &event);
+    // Takes (x, y) as the hover point unless it lies within `jitter` of
+    // (hoverX, hoverY) along both axes; true when it was taken.
+    static bool takeHoverPoint(int x, int y, int jitter, int &hoverX, int &hoverY);
+
+    // Opens the menu on the canvas at the view position of the event's point
+    // moved by (dx, dy) page units, ((x + xOffset + dx) x zoom, (y + yOffset +
+    // dy) x zoom) cut to whole pixels; upwards by its own height when its
+    // bottom would come within 30 pixels of the bottom of the screen.
+    static void popupOnCanvas(QMenu &menu, CanvasPanel &canvas, const CMouseEvent &event, int dx, int dy);
 
 private:
     UndoManager *m_undoManager = nullptr;

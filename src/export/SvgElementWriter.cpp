@@ -70,14 +70,6 @@ QString schemeOf(const QString &address)
     return QString();
 }
 
-// The link to write on the element's "a"; empty without a link or for one
-// that is not safe to follow.
-QString writtenLink(const XComponent &element)
-{
-    const QString address = cleanedAddress(element.getLink());
-    return SvgElementWriter::isSafeLink(address) ? address : QString();
-}
-
 // The key under which written keeps the id of an element's clip path.
 QString clipKey(const QString &elementId)
 {
@@ -139,7 +131,7 @@ void SvgElementWriter::writeElement(const XComponentPtr &element, WrittenMap &wr
         return;
     }
     const QString id = written.reserveId(element);
-    const QString link = writtenLink(*element);
+    const QString link = safeLink(element->getLink());
     if (!link.isEmpty()) {
         const QString target = element->getLinkTarget();
         out.startTag(QStringLiteral("a"));
@@ -202,6 +194,12 @@ void SvgElementWriter::writeBackground(const XComponentPtr &element, XmlSerializ
 bool SvgElementWriter::isTransformOnGroup(const XComponent &element)
 {
     return element.hasSeparateTransform() || element.isApplyTransformAll();
+}
+
+QString SvgElementWriter::safeLink(const QString &address)
+{
+    const QString cleaned = cleanedAddress(address);
+    return isSafeLink(cleaned) ? cleaned : QString();
 }
 
 bool SvgElementWriter::isSafeLink(const QString &address)

@@ -63,6 +63,10 @@ public:
     // Any other scheme ("javascript:", "data:", "file:") would let the
     // exported file run script or open local files in the viewer.
     static bool isSafeLink(const QString &address);
+    // The address as an "a" is to carry it: without the tabs and line breaks
+    // inside it and the blanks around it; empty when it is not safe to
+    // follow.
+    static QString safeLink(const QString &address);
 
 protected:
     SvgElementWriter() = default;

@@ -5,6 +5,7 @@
 
 #include <QFileDevice>
 
+#include <algorithm>
 #include <charconv>
 
 XmlSerializer::XmlSerializer(QIODevice *device) : m_stream(device), m_device(device) {}
@@ -16,6 +17,11 @@ void XmlSerializer::setIndentation(int spaces)
     m_stream.setAutoFormatting(spaces > 0);
     if (spaces > 0)
         m_stream.setAutoFormattingIndent(spaces);
+}
+
+int XmlSerializer::indentation() const
+{
+    return m_stream.autoFormatting() ? std::max(m_stream.autoFormattingIndent(), 0) : 0;
 }
 
 void XmlSerializer::startDocument()
@@ -36,6 +42,7 @@ void XmlSerializer::startDocument(const QString &encoding)
 void XmlSerializer::endDocument()
 {
     m_stream.writeEndDocument();
+    m_depth = 0;
 }
 
 void XmlSerializer::namespaceDeclaration(const QString &namespaceUri, const QString &prefix)
@@ -51,16 +58,20 @@ void XmlSerializer::defaultNamespace(const QString &namespaceUri)
 void XmlSerializer::startTag(const QString &name)
 {
     m_stream.writeStartElement(name);
+    ++m_depth;
 }
 
 void XmlSerializer::startTag(const QString &namespaceUri, const QString &name)
 {
     m_stream.writeStartElement(namespaceUri, name);
+    ++m_depth;
 }
 
 void XmlSerializer::endTag()
 {
     m_stream.writeEndElement();
+    if (m_depth > 0)
+        --m_depth;
 }
 
 // Characters XML does not allow are left out of texts and attribute values:

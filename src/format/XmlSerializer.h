@@ -24,6 +24,10 @@ public:
     // or indentation of its own (the default). May change at any point of
     // the document: what follows is indented the new way.
     void setIndentation(int spaces);
+    // The blanks per level now in force; 0 when not indenting.
+    int indentation() const;
+    // The elements started and not yet ended.
+    int depth() const { return m_depth; }
 
     // The XML declaration: version 1.0 and, over a device, the encoding
     // UTF-8.
@@ -75,4 +79,5 @@ private:
     QIODevice *m_device = nullptr;
     QString *m_text = nullptr;
     bool m_rawError = false;
+    int m_depth = 0;
 };

@@ -16,7 +16,7 @@ CanvasOverlay::CanvasOverlay(CanvasPanel &canvas)
 void CanvasOverlay::drawXorShape(const QPainterPath &shape)
 {
     m_xorShapes.append(shape);
-    repaintArea(shapeArea(shape));
+    outlineChanged(shape);
 }
 
 void CanvasOverlay::drawXorFrame(const QRect &rect)
@@ -31,7 +31,7 @@ bool CanvasOverlay::eraseXorShape(const QPainterPath &shape)
     if (index < 0)
         return false;
     m_xorShapes.removeAt(index);
-    repaintArea(shapeArea(shape));
+    outlineChanged(shape);
     return true;
 }
 
@@ -50,7 +50,7 @@ bool CanvasOverlay::eraseLastXorShape()
     if (m_xorShapes.isEmpty())
         return true;
     const QPainterPath last = m_xorShapes.takeLast();
-    repaintArea(shapeArea(last));
+    outlineChanged(last);
     return true;
 }
 
@@ -80,22 +80,81 @@ void CanvasOverlay::setTextMarker(const std::optional<TextMarker> &marker)
         repaintArea(markerArea(*m_textMarker));
 }
 
+// --- Batches of outline changes --------------------------------------------------------
+
+void CanvasOverlay::beginOutlineBatch()
+{
+    if (m_batchDepth++ == 0)
+        m_paintedInBatch = false;
+}
+
+void CanvasOverlay::endOutlineBatch()
+{
+    if (m_batchDepth == 0 || --m_batchDepth > 0)
+        return;
+    if (m_batchPieces.isEmpty())
+        return;
+    const double width = m_canvas.getXorStroke().widthF();
+    const double margin = 1.0 + width;
+    const double cornerMargin = 1.0 + width * 5.0;
+    const QList<QRectF> areas = m_paintedInBatch ? m_batchPieces.allAreas(margin, cornerMargin)
+                                                 : m_batchPieces.areas(margin, cornerMargin);
+    m_batchPieces.clear();
+    for (const QRectF &area : areas)
+        repaintArea(area);
+}
+
+void CanvasOverlay::outlineChanged(const QPainterPath &shape)
+{
+    if (m_batchDepth > 0)
+        m_batchPieces.toggle(shape);
+    else
+        repaintArea(shapeArea(shape));
+}
+
 // --- Transient items ------------------------------------------------------------------
 
 void CanvasOverlay::toggleShape(const QPainterPath &path, const QColor &colour, const QPen &pen)
 {
-    toggle(OverlayItem::shape(path, colour, pen));
+    toggleItem(OverlayItem::shape(path, colour, pen));
 }
 
 void CanvasOverlay::toggleRect(const QRectF &rect, const QColor &colour, const QPen &pen)
 {
-    toggle(OverlayItem::rect(rect, colour, pen));
+    toggleItem(OverlayItem::rect(rect, colour, pen));
 }
 
 void CanvasOverlay::toggleText(const QString &text, const QPointF &position, const QFont &font,
                                const QColor &colour)
 {
-    toggle(OverlayItem::text(text, position, font, colour));
+    toggleItem(OverlayItem::text(text, position, font, colour));
+}
+
+void CanvasOverlay::showPainted(const XComponentPtr &element, const QRectF &area)
+{
+    if (!element)
+        return;
+    const OverlayItem item = OverlayItem::painted(element);
+    if (!m_items.contains(item)) {
+        m_items.append(item);
+        repaintArea(item.coveredArea());
+        return;
+    }
+    repaintArea(area.isNull() ? item.coveredArea() : area);
+}
+
+bool CanvasOverlay::removePainted(const XComponentPtr &element)
+{
+    const OverlayItem item = OverlayItem::painted(element);
+    if (!element || !m_items.removeOne(item))
+        return false;
+    repaintArea(item.coveredArea());
+    return true;
+}
+
+bool CanvasOverlay::isPaintedShown(const XComponentPtr &element) const
+{
+    return element && m_items.contains(OverlayItem::painted(element));
 }
 
 QColor CanvasOverlay::getXorColor() const
@@ -103,7 +162,7 @@ QColor CanvasOverlay::getXorColor() const
     return m_canvas.getXorColor();
 }
 
-void CanvasOverlay::toggle(const OverlayItem &item)
+void CanvasOverlay::toggleItem(const OverlayItem &item)
 {
     const qsizetype index = m_items.lastIndexOf(item);
     if (index >= 0)
@@ -117,6 +176,10 @@ void CanvasOverlay::toggle(const OverlayItem &item)
 
 void CanvasOverlay::paint(QPainter &painter) const
 {
+    if (m_batchDepth > 0)
+        m_paintedInBatch = true;
+    for (const OverlayItem &item : m_items)
+        item.paintPlain(painter);
     XorPainter xor_(painter, CanvasPanel::defaultBackgroundColor());
     for (const QRect &rect : m_xorRects)
         paintFrame(xor_, rect);

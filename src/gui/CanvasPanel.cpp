@@ -2,12 +2,18 @@
 
 #include "action/DrawAction.h"
 #include "action/configurer/ToolEditorRegistry.h"
+#include "gui/CanvasInternalFrame.h"
 #include "gui/CanvasMouseDispatcher.h"
 #include "gui/CanvasNode.h"
 #include "gui/CanvasOverlay.h"
+#include "gui/CanvasTree.h"
 #include "gui/LayerNode.h"
+#include "gui/LayerNodeRenderer.h"
+#include "gui/LayerPopupMenu.h"
+#include "gui/Prompter.h"
 #include "gui/Ruler.h"
 #include "gui/SlideThumb.h"
+#include "gui/Test.h"
 #include "gui/ThumbnailDisplayer.h"
 #include "page/PaintCulling.h"
 #include "stroke/BasicStrokeParam.h"
@@ -16,18 +22,22 @@
 #include "util/GraphicUtilities.h"
 #include "util/MathUtil.h"
 #include "xcomponent/XComponent.h"
+#include "xundo/UndoAtomRemoveObjects.h"
+#include "xundo/UndoManager.h"
 
 #include <QEnterEvent>
 #include <QImage>
 #include <QMouseEvent>
 #include <QPaintEvent>
 #include <QPainter>
+#include <QRegion>
 #include <QSet>
 #include <QStandardItemModel>
 
 #include <algorithm>
 #include <cmath>
 #include <exception>
+#include <limits>
 
 namespace {
 
@@ -44,6 +54,8 @@ constexpr int LABEL_MIN_WIDTH = 41;
 constexpr int LABEL_MIN_HEIGHT = 19;
 // The pixel size of the label font, also the line step of the labels.
 constexpr int LABEL_FONT_SIZE = 10;
+// A partial repaint of more pieces is culled by its bounds alone.
+constexpr int MAX_PAINT_PIECES = 64;
 
 // Square caps, miter joins, miter limit 10: the default line of the canvas.
 BasicStrokeParam squareStroke(float width)
@@ -667,6 +679,7 @@ void CanvasPanel::rebuildLayers()
     m_activeLayer = 0;
     refreshRoot();
     rebuildPaintList();
+    emit treeModelChanged(m_treeModel);
 }
 
 void CanvasPanel::unlinkLayers()
@@ -747,6 +760,249 @@ void CanvasPanel::refreshRoot()
 {
     if (m_treeRoot)
         m_treeRoot->refresh();
+}
+
+// --- Layer commands --------------------------------------------------------------------------
+
+bool CanvasPanel::ownsLayer(const Layer *layer) const
+{
+    if (!layer)
+        return false;
+    const auto found = m_layers.find(layer->getNumber());
+    return found != m_layers.end() && &found->second == layer;
+}
+
+Layer *CanvasPanel::layerOf(const LayerNode *node)
+{
+    Layer *layer = node ? node->getLayer() : nullptr;
+    return ownsLayer(layer) ? layer : nullptr;
+}
+
+void CanvasPanel::refreshTree()
+{
+    refreshRoot();
+    for (auto &entry : m_layers)
+        refreshNode(&entry.second);
+}
+
+UndoManager *CanvasPanel::undoManagerOfWindow() const
+{
+    for (QWidget *widget = parentWidget(); widget; widget = widget->parentWidget()) {
+        if (auto *frame = qobject_cast<CanvasInternalFrame *>(widget))
+            return frame->getCanvas() == this ? frame->getUndoManager() : nullptr;
+    }
+    return nullptr;
+}
+
+QStandardItemModel *CanvasPanel::createPageTree()
+{
+    PresentationModelPtr presentation;
+    for (QWidget *widget = parentWidget(); widget && !presentation; widget = widget->parentWidget()) {
+        if (auto *frame = qobject_cast<CanvasInternalFrame *>(widget))
+            presentation = frame->getPresentation();
+    }
+    if (!presentation) {
+        if (const ThumbnailDisplayer *thumbnails = ThumbnailDisplayer::getInstance())
+            presentation = thumbnails->getPresentation();
+    }
+    // A page outside the presentation counts as the first, as without one.
+    const qsizetype index = presentation ? std::max<qsizetype>(presentation->getPages().indexOf(m_page), 0) : 0;
+    auto *root = new CanvasNode(this);
+    root->setText(QStringLiteral("Page #") + QString::number(index + 1));
+    auto *model = new QStandardItemModel(this);
+    model->invisibleRootItem()->appendRow(root);
+    // The caller owns the model: its nodes must not outlive it here.
+    connect(model, &QObject::destroyed, this, [this, root] {
+        if (m_treeRoot == root)
+            m_treeRoot = nullptr;
+    });
+    m_treeRoot = root;
+    ensureLayer(0);
+    return model;
+}
+
+CanvasTree *CanvasPanel::createLayerTree(QWidget *parent)
+{
+    auto *tree = new CanvasTree(this, parent);
+    tree->setItemDelegate(new LayerNodeRenderer(tree));
+    new LayerPopupMenu(tree);
+    return tree;
+}
+
+LayerNode *CanvasPanel::insertLayerAbove(LayerNode *node)
+{
+    return insertLayerBeside(node, true);
+}
+
+LayerNode *CanvasPanel::insertLayerBelow(LayerNode *node)
+{
+    return insertLayerBeside(node, false);
+}
+
+LayerNode *CanvasPanel::insertLayerBeside(LayerNode *node, bool above)
+{
+    const Layer *layer = layerOf(node);
+    if (!layer || !m_treeRoot || node->parent() != m_treeRoot)
+        return nullptr;
+    const int row = node->row();
+    const qint64 c = layer->getNumber();
+    // Layer numbers come from files: the bounds and the midpoint in 64 bits.
+    qint64 e = above ? c + 20 : c - 20;
+    if (QStandardItem *neighbour = m_treeRoot->child(above ? row - 1 : row + 1);
+        neighbour && neighbour->type() == LayerNode::Type) {
+        if (const Layer *beside = static_cast<LayerNode *>(neighbour)->getLayer())
+            e = beside->getNumber();
+    }
+    const qint64 m = (c + e) / 2;
+    if (m < std::numeric_limits<int>::min() || m > std::numeric_limits<int>::max() || m_layers.count(int(m)))
+        return nullptr;
+    auto *inserted = new LayerNode();
+    m_treeRoot->insertRow(above ? row : row + 1, inserted);
+    Layer &created = m_layers.try_emplace(int(m), int(m)).first->second;
+    created.attachTreeNode(inserted);
+    setActiveLayer(&created);
+    refreshRoot();
+    return inserted;
+}
+
+void CanvasPanel::deleteLayer(LayerNode *node)
+{
+    Layer *layer = layerOf(node);
+    if (!layer)
+        return;
+    const int number = layer->getNumber();
+    if (number == 0) {
+        Prompter::get().inform(Test::mainFrame(), QStringLiteral("Message"),
+                               QStringLiteral("Layer ") + QString::number(number) + QStringLiteral(" can not be deleted."));
+        return;
+    }
+    layer->attachTreeNode(nullptr);
+    m_layers.erase(number);
+    if (m_treeRoot && node->parent() == m_treeRoot)
+        m_treeRoot->removeRow(node->row());
+    // New objects must not bring the deleted layer back unasked.
+    if (m_soloLayer == number)
+        m_soloLayer = NO_SOLO_LAYER;
+    if (m_activeLayer == number) {
+        m_activeLayer = 0;
+        refreshNode(getLayer(0));
+    }
+    refreshRoot();
+    XComponentList objects;
+    for (const XComponentPtr &object : pageObjects()) {
+        if (object->getDepth() == number)
+            objects.append(object);
+    }
+    if (!objects.isEmpty() && removeObjects(objects)) {
+        if (UndoManager *undoManager = undoManagerOfWindow()) {
+            auto record = std::make_shared<UndoAtomRemoveObjects>(m_page, objects);
+            record->setPresentationName(QStringLiteral("Delete Layer"));
+            undoManager->addEdit(record);
+        }
+    }
+    rebuildPaintList();
+    update();
+}
+
+void CanvasPanel::setLayerLocked(Layer *layer, bool locked)
+{
+    if (!ownsLayer(layer))
+        return;
+    layer->setLocked(locked);
+    for (const XComponentPtr &object : pageObjects()) {
+        if (object->getDepth() == layer->getNumber())
+            object->setLocked(locked);
+    }
+    refreshNode(layer);
+    m_notifier.notifyStateChanged(this);
+    update();
+}
+
+void CanvasPanel::setAllLocked(bool locked)
+{
+    for (auto &entry : m_layers)
+        entry.second.setLocked(locked);
+    for (const XComponentPtr &object : pageObjects())
+        object->setLocked(locked);
+    refreshTree();
+    m_notifier.notifyStateChanged(this);
+    update();
+}
+
+void CanvasPanel::setAllLayersVisible(bool visible)
+{
+    for (auto &entry : m_layers)
+        entry.second.setVisible(visible);
+    m_soloLayer = NO_SOLO_LAYER;
+    rebuildPaintList();
+    refreshTree();
+    update();
+}
+
+void CanvasPanel::setActiveLayer(Layer *layer)
+{
+    if (!ownsLayer(layer) || m_soloLayer != NO_SOLO_LAYER)
+        return;
+    Layer *previous = getLayer(m_activeLayer);
+    if (previous && previous->isLocked())
+        setLayerLocked(previous, true);
+    m_activeLayer = layer->getNumber();
+    refreshNode(previous);
+    refreshNode(layer);
+}
+
+void CanvasPanel::showOnlyLayer(LayerNode *node)
+{
+    Layer *layer = layerOf(node);
+    if (!layer)
+        return;
+    Layer *previousActive = getLayer(m_activeLayer);
+    Layer *previousSolo = m_soloLayer != NO_SOLO_LAYER ? getLayer(m_soloLayer) : nullptr;
+    setSoloLayer(layer->getNumber());
+    refreshNode(previousActive);
+    refreshNode(previousSolo);
+    refreshNode(layer);
+    update();
+}
+
+void CanvasPanel::swapLayers(LayerNode *a, LayerNode *b)
+{
+    Layer *first = layerOf(a);
+    Layer *second = layerOf(b);
+    if (!first || !second || first == second || (first->getCount() == 0 && second->getCount() == 0))
+        return;
+    first->setCount(0);
+    second->setCount(0);
+    const bool firstVisible = first->isVisible();
+    const bool firstLocked = first->isLocked();
+    first->setVisible(second->isVisible());
+    first->setLocked(second->isLocked());
+    second->setVisible(firstVisible);
+    second->setLocked(firstLocked);
+    first->setFlag(true);
+    second->setFlag(true);
+    const int firstNumber = first->getNumber();
+    const int secondNumber = second->getNumber();
+    // The objects change layers in the list itself, which is sorted again
+    // after.
+    for (const XComponentPtr &object : m_page->getElements()) {
+        if (object->getDepth() == firstNumber) {
+            object->setDepth(secondNumber);
+            second->incrementCount();
+        } else if (object->getDepth() == secondNumber) {
+            object->setDepth(firstNumber);
+            first->incrementCount();
+        }
+    }
+    refreshNode(first);
+    refreshNode(second);
+    sortObjects();
+    rebuildPaintList();
+    // The objects' layers are part of the document.
+    m_notifier.notifyStateChanged(this);
+    update();
+    if (UndoManager *undoManager = undoManagerOfWindow())
+        undoManager->discardAllEdits();
 }
 
 // --- Repaint and XOR feedback ----------------------------------------------------------------
@@ -832,8 +1088,18 @@ void CanvasPanel::paintEvent(QPaintEvent *event)
     graphics.setBackground(defaultBackgroundColor());
     m_onScreen = true;
     graphics.setWorldTransform(viewTransform());
-    if (event->rect() != rect())
-        m_paintClip = viewTransform().inverted().mapRect(QRectF(event->rect()));
+    if (event->rect() != rect()) {
+        const QTransform toPage = viewTransform().inverted();
+        m_paintClip = toPage.mapRect(QRectF(event->rect()));
+        const QRegion &region = event->region();
+        // Thin strips along an outline, say: only what reaches one of them
+        // is painted. Beyond a few pieces the test would cost more than it
+        // saves.
+        if (region.rectCount() > 1 && region.rectCount() <= MAX_PAINT_PIECES) {
+            for (const QRect &piece : region)
+                m_paintPieces.append(toPage.mapRect(QRectF(piece)));
+        }
+    }
     try {
         paintPage(graphics);
         m_overlay->paint(graphics);
@@ -856,6 +1122,7 @@ void CanvasPanel::paintEvent(QPaintEvent *event)
     }
     m_paintClip.reset();
     m_viewMovedOnly = false;
+    m_paintPieces.clear();
     m_onScreen = false;
 }
 
@@ -1002,7 +1269,7 @@ void CanvasPanel::paintObjects(QPainter &graphics)
         if (!object->isVisible())
             continue;
         // A partial repaint leaves out what cannot reach the repainted area.
-        if (m_onScreen && m_paintClip && !PaintCulling::reaches(*object, *m_paintClip))
+        if (m_onScreen && m_paintClip && !reachesPaintClip(*object))
             continue;
         object->paint(graphics);
         if (!m_onScreen)
@@ -1014,6 +1281,20 @@ void CanvasPanel::paintObjects(QPainter &graphics)
             && (m_showLayerLabels || (m_showLockLabels && object->isLocked())))
             paintLabels(graphics, *object, bounds);
     }
+}
+
+bool CanvasPanel::reachesPaintClip(XComponent &object) const
+{
+    const QRectF painted = PaintCulling::paintedBounds(object);
+    if (!painted.intersects(*m_paintClip))
+        return false;
+    if (m_paintPieces.isEmpty())
+        return true;
+    for (const QRectF &piece : m_paintPieces) {
+        if (painted.intersects(piece))
+            return true;
+    }
+    return false;
 }
 
 void CanvasPanel::paintLabels(QPainter &graphics, XComponent &object, const QRect &bounds)

@@ -29,6 +29,7 @@ class CMouseMotionListener;
 class CanvasMouseDispatcher;
 class CanvasNode;
 class CanvasOverlay;
+class CanvasTree;
 class LayerNode;
 class QEnterEvent;
 class QMouseEvent;
@@ -36,6 +37,7 @@ class QPaintEvent;
 class QStandardItemModel;
 class SlideThumb;
 class Ruler;
+class UndoManager;
 class XorOverlay;
 
 // The drawing surface of one page of an open document. It shows the page's
@@ -236,6 +238,53 @@ public:
     CanvasNode *getTreeRoot() const { return m_treeRoot; }
     QStandardItemModel *getTreeModel() const { return m_treeModel; }
 
+    // --- Layer commands -----------------------------------------------------------
+    //
+    // A node or layer that is not one of this canvas's own is ignored.
+
+    // A new page node ("Page #" and the page's place in its presentation,
+    // 1 without one) made the canvas's root, layer 0 ensured, in a new model
+    // that the caller keeps (the canvas lets go of the root when the model
+    // goes).
+    QStandardItemModel *createPageTree();
+    // A tree view over this canvas's tree, with the layer rows' renderer and
+    // their mouse handling.
+    CanvasTree *createLayerTree(QWidget *parent = nullptr);
+    // A new visible layer halfway between the node's layer and the one
+    // above it (or its number + 20 at the top), placed above the node and
+    // made active. Null when that number is taken or out of range.
+    LayerNode *insertLayerAbove(LayerNode *node);
+    // The same below (its number - 20 at the bottom).
+    LayerNode *insertLayerBelow(LayerNode *node);
+    // Layer 0 is told "Layer 0 can not be deleted." and stays. Another layer
+    // leaves the table and the tree; its objects leave the page with one
+    // undo record "Delete Layer" in the undo history of the window that
+    // shows this canvas. When it was the active layer, layer 0 is.
+    void deleteLayer(LayerNode *node);
+    // The layer's and its objects' locked flags; the observers are told.
+    void setLayerLocked(Layer *layer, bool locked);
+    // Every layer's and every object's locked flag; the observers are told.
+    void setAllLocked(bool locked);
+    // Every layer's visible flag; no layer shown alone any longer.
+    void setAllLayersVisible(bool visible);
+    // Nothing while a layer is shown alone. A locked active layer locks its
+    // objects again before the layer becomes active.
+    void setActiveLayer(Layer *layer);
+    // Shows the node's layer alone and makes it active.
+    void showOnlyLayer(LayerNode *node);
+    // Exchanges the two layers' objects (each object takes the other
+    // number), their visible and locked flags; both get their changed flag.
+    // Nothing when either is missing or both are empty. The history of the
+    // window that shows this canvas is discarded: its records name the old
+    // numbers.
+    void swapLayers(LayerNode *a, LayerNode *b);
+
+signals:
+    // The canvas made a new tree model (another page); the old one goes
+    // when the event loop next runs.
+    void treeModelChanged(QStandardItemModel *model);
+
+public:
     // --- Repaint and XOR feedback -------------------------------------------------
 
     // Repaints the integer bounds of the page-coordinate shape mapped through
@@ -344,6 +393,15 @@ private:
     void countOut(const XComponentPtr &object);
     // Unlinks every layer from its node.
     void unlinkLayers();
+    // The node's layer when it is one of this canvas's layers, else null.
+    Layer *layerOf(const LayerNode *node);
+    bool ownsLayer(const Layer *layer) const;
+    LayerNode *insertLayerBeside(LayerNode *node, bool above);
+    // The root and every layer node.
+    void refreshTree();
+    // The undo history of the window that shows this canvas; null when it
+    // is in none.
+    UndoManager *undoManagerOfWindow() const;
     // Drops what the view shows only for the current view.
     void viewChanged();
 
@@ -352,6 +410,8 @@ private:
     void paintGrid(QPainter &graphics);
     void paintGuides(QPainter &graphics);
     void paintObjects(QPainter &graphics);
+    // Whether the object may paint into the area being repainted.
+    bool reachesPaintClip(XComponent &object) const;
     void paintLabels(QPainter &graphics, XComponent &object, const QRect &bounds);
     void paintBorder(QPainter &graphics);
 
@@ -389,6 +449,9 @@ private:
     // The area being repainted on screen, in page coordinates; none when the
     // whole canvas is.
     std::optional<QRectF> m_paintClip;
+    // The pieces of that area when it is made of several (thin strips along
+    // an outline, say), in page coordinates; empty otherwise.
+    QList<QRectF> m_paintPieces;
     // Set while the next paint only follows a move of the view.
     bool m_viewMovedOnly = false;
 };

@@ -3,7 +3,9 @@
 #include "gui/ApplicationOwner.h"
 #include "gui/CustomizableFileChooser.h"
 #include "gui/SharedDialogStore.h"
+#include "gui/DialogPlacement.h"
 #include "gui/Test.h"
+#include "gui/dialog/ColorChooserDialog.h"
 
 #include <algorithm>
 
@@ -17,6 +19,23 @@ SharedDialogStore *store()
 {
     ApplicationOwner *owner = ApplicationOwner::instance();
     return owner != nullptr ? owner->sharedDialogs() : nullptr;
+}
+
+// The shared paint chooser, made on first use, with its texture parts shown
+// or hidden.
+ColorChooserDialog *sharedColorChooser(bool withTextures)
+{
+    SharedDialogStore *dialogs = store();
+    if (dialogs == nullptr)
+        return nullptr;
+    auto *dialog = qobject_cast<ColorChooserDialog *>(dialogs->get(FileChooserFactory::COLOR_CHOOSER_KEY));
+    if (dialog == nullptr) {
+        dialog = new ColorChooserDialog(Test::mainFrame());
+        DialogPlacement::packAndCentre(dialog);
+        dialogs->put(FileChooserFactory::COLOR_CHOOSER_KEY, dialog);
+    }
+    dialog->setAdvancedPaintVisible(withTextures);
+    return dialog;
 }
 
 } // namespace
@@ -96,6 +115,16 @@ CustomizableFileChooser *FileChooserFactory::getGifFileChooser(const QString &ti
     if (chooser != nullptr)
         chooser->configureGif(title);
     return chooser;
+}
+
+ColorChooserDialog *FileChooserFactory::getColorChooserDialog()
+{
+    return sharedColorChooser(true);
+}
+
+ColorChooserDialog *FileChooserFactory::getSolidColorChooser()
+{
+    return sharedColorChooser(false);
 }
 
 QString FileChooserFactory::showSaveDialogWithSuffix(CustomizableFileChooser *chooser)

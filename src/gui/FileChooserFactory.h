@@ -5,6 +5,7 @@
 #include <QString>
 #include <QStringList>
 
+class ColorChooserDialog;
 class CustomizableFileChooser;
 class QWidget;
 
@@ -44,6 +45,12 @@ public:
     static QString showSaveDialogWithSuffix(CustomizableFileChooser *chooser);
     // The path with the suffix rule above.
     static QString withSuffix(const QString &path, const QString &suffix);
+
+    // The shared paint chooser, made on first use (owned by the main frame,
+    // packed and centred), with its texture button and textures and
+    // patterns panel shown, or hidden for a caller that wants a colour only.
+    static ColorChooserDialog *getColorChooserDialog();
+    static ColorChooserDialog *getSolidColorChooser();
 
     // The dialog stored under the key, or null.
     static QWidget *getSharedDialog(const QString &key);

@@ -1,13 +1,14 @@
 #include "gui/MessageBoxPrompter.h"
 
 #include "gui/ErrorMessageDialog.h"
+#include "gui/FileChooserFactory.h"
 #include "gui/TextQuestionDialog.h"
-#include "paint/ColorPaintAgent.h"
+#include "gui/dialog/ColorChooserDialog.h"
 
-#include <QColorDialog>
 #include <QFileDialog>
 #include <QInputDialog>
 #include <QMessageBox>
+#include <QPrintDialog>
 #include <QPushButton>
 
 namespace {
@@ -88,17 +89,35 @@ Prompter::FileChoice MessageBoxPrompter::runFileDialog(QWidget *owner, QFileDial
 
 Prompter::PaintChoice MessageBoxPrompter::choosePaint(QWidget *owner, const PaintAgentPtr &current)
 {
-    const auto *colour = dynamic_cast<const ColorPaintAgent *>(current.get());
-    QColorDialog dialog(colour && colour->getColor().isValid() ? colour->getColor() : QColor(Qt::black), owner);
-    dialog.setWindowTitle(QStringLiteral("Choosing paint..."));
-    dialog.setOptions(QColorDialog::ShowAlphaChannel | QColorDialog::DontUseNativeDialog);
+    std::unique_ptr<ColorChooserDialog> own;
+    ColorChooserDialog *dialog = FileChooserFactory::getColorChooserDialog();
+    if (dialog == nullptr) {
+        own = std::make_unique<ColorChooserDialog>(owner);
+        dialog = own.get();
+    }
+    dialog->setSelectedPaint(current);
+    dialog->exec();
     PaintChoice choice;
-    if (dialog.exec() != QDialog::Accepted)
-        return choice;
-    const QColor chosen = dialog.selectedColor();
-    choice.status = 1;
-    choice.paint = std::make_shared<ColorPaintAgent>(QColor(chosen.red(), chosen.green(), chosen.blue()));
-    choice.opacity = float(chosen.alpha()) / 255.0f;
+    choice.status = dialog->getStatus();
+    choice.paint = dialog->getSelectedPaintAgent();
+    choice.opacity = dialog->getOpacity();
+    return choice;
+}
+
+Prompter::ColorChoice MessageBoxPrompter::chooseSolidColor(QWidget *owner)
+{
+    std::unique_ptr<ColorChooserDialog> own;
+    ColorChooserDialog *dialog = FileChooserFactory::getSolidColorChooser();
+    if (dialog == nullptr) {
+        own = std::make_unique<ColorChooserDialog>(owner);
+        own->setAdvancedPaintVisible(false);
+        dialog = own.get();
+    }
+    dialog->exec();
+    ColorChoice choice;
+    choice.status = dialog->getStatus();
+    choice.color = dialog->getSelectedOpaqueColor();
+    choice.opacity = dialog->getOpacity();
     return choice;
 }
 
@@ -121,4 +140,10 @@ std::optional<QString> MessageBoxPrompter::askText(QWidget *owner, const QString
     if (dialog.exec() != QDialog::Accepted)
         return std::nullopt;
     return dialog.text();
+}
+
+bool MessageBoxPrompter::runPrintDialog(QWidget *owner, QPrinter &printer)
+{
+    QPrintDialog dialog(&printer, owner);
+    return dialog.exec() == QDialog::Accepted;
 }

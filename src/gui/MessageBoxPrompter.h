@@ -17,13 +17,18 @@ public:
     // filter among the dialog's name filters.
     FileChoice runFileDialog(QWidget *owner, QFileDialog &dialog) override;
 
-    // Stand-ins until the program's own dialogs are there: the paint
-    // chooser is a colour dialog with an alpha channel (OK gives an opaque
-    // colour paint and the alpha as the opacity), the hyperlink and tooltip
-    // dialogs are one-line input dialogs with their titles and labels.
+    // The shared paint chooser, with textures and patterns opening on
+    // `current` (when it is not null), or for a colour only.
     PaintChoice choosePaint(QWidget *owner, const PaintAgentPtr &current) override;
+    ColorChoice chooseSolidColor(QWidget *owner) override;
+    // Stand-ins until the program's own dialogs are there: the hyperlink and
+    // tooltip dialogs are one-line input dialogs with their titles and
+    // labels.
     TextAnswer editHyperlink(QWidget *owner, const QString &initial) override;
     TextAnswer editDescription(QWidget *owner, const QString &initial) override;
     std::optional<QString> askText(QWidget *owner, const QString &title, const QString &message,
                                    const QString &initial) override;
+
+    // QPrintDialog on the printer.
+    bool runPrintDialog(QWidget *owner, QPrinter &printer) override;
 };

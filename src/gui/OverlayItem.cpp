@@ -1,8 +1,10 @@
 #include "gui/OverlayItem.h"
 
 #include "gui/XorPainter.h"
+#include "xcomponent/XComponent.h"
 
 #include <QFontMetricsF>
+#include <QPainter>
 
 #include <algorithm>
 
@@ -37,6 +39,27 @@ OverlayItem OverlayItem::text(const QString &text, const QPointF &position, cons
     return item;
 }
 
+OverlayItem OverlayItem::painted(const XComponentPtr &element)
+{
+    OverlayItem item;
+    item.m_kind = Kind::Painted;
+    item.m_element = element;
+    return item;
+}
+
+void OverlayItem::paintPlain(QPainter &painter) const
+{
+    if (m_kind != Kind::Painted || !m_element)
+        return;
+    // The fill goes for the time of the painting only.
+    const PaintAgentPtr fill = m_element->getFillPaint();
+    m_element->setFillPaint(nullptr);
+    painter.save();
+    XComponent::paintElement(*m_element, painter, false);
+    painter.restore();
+    m_element->setFillPaint(fill);
+}
+
 void OverlayItem::paint(XorPainter &painter) const
 {
     switch (m_kind) {
@@ -49,11 +72,15 @@ void OverlayItem::paint(XorPainter &painter) const
     case Kind::Text:
         painter.drawText(m_text, m_position, m_font, m_colour);
         break;
+    case Kind::Painted:
+        break;
     }
 }
 
 QRectF OverlayItem::coveredArea() const
 {
+    if (m_kind == Kind::Painted)
+        return m_element ? QRectF(m_element->getRepaintBounds()) : QRectF();
     if (m_kind == Kind::Text) {
         const QFontMetricsF metrics(m_font);
         return metrics.boundingRect(m_text).translated(m_position).adjusted(-2, -2, 2, 2);
@@ -68,5 +95,6 @@ QRectF OverlayItem::coveredArea() const
 bool operator==(const OverlayItem &a, const OverlayItem &b)
 {
     return a.m_kind == b.m_kind && a.m_path == b.m_path && a.m_rect == b.m_rect && a.m_text == b.m_text
-        && a.m_position == b.m_position && a.m_font == b.m_font && a.m_colour == b.m_colour && a.m_pen == b.m_pen;
+        && a.m_position == b.m_position && a.m_font == b.m_font && a.m_colour == b.m_colour && a.m_pen == b.m_pen
+        && a.m_element == b.m_element;
 }

@@ -58,6 +58,11 @@ Prompter::PaintChoice Prompter::choosePaint(QWidget *, const PaintAgentPtr &)
     return {};
 }
 
+Prompter::ColorChoice Prompter::chooseSolidColor(QWidget *)
+{
+    return {};
+}
+
 std::optional<BasicStrokeParam> Prompter::chooseLineStyle(QWidget *, const BasicStrokeParam &)
 {
     return std::nullopt;
@@ -86,4 +91,11 @@ std::optional<XComponentList> Prompter::editObjectXml(QWidget *, const XComponen
 std::optional<QString> Prompter::askText(QWidget *, const QString &, const QString &, const QString &)
 {
     return std::nullopt;
+}
+
+bool Prompter::runPrintDialog(QWidget *owner, QPrinter &printer)
+{
+    Q_UNUSED(owner)
+    Q_UNUSED(printer)
+    return false;
 }

@@ -5,6 +5,7 @@
 #include "xcomponent/ArrowStyle.h"
 #include "xcomponent/XComponentPtr.h"
 
+#include <QColor>
 #include <QFlags>
 #include <QList>
 #include <QString>
@@ -14,6 +15,7 @@
 
 class PresentationModel;
 class QFileDialog;
+class QPrinter;
 class QWidget;
 
 // The one way the program asks the user a question or tells him something in
@@ -79,6 +81,17 @@ public:
     };
     // The paint chooser, opening on `current` (may be null).
     virtual PaintChoice choosePaint(QWidget *owner, const PaintAgentPtr &current);
+    // How the colour chooser was left: the status as for a paint, with OK the
+    // opaque colour (invalid: no colour) and the opacity.
+    struct ColorChoice
+    {
+        int status = -1;
+        QColor color;
+        float opacity = 1.0f;
+    };
+    // The paint chooser without textures and patterns, opening on the colour
+    // it was left with.
+    virtual ColorChoice chooseSolidColor(QWidget *owner);
     // The line style dialog, opening on `stroke`: the record of the stroke
     // chosen, none when cancelled.
     virtual std::optional<BasicStrokeParam> chooseLineStyle(QWidget *owner, const BasicStrokeParam &stroke);
@@ -103,6 +116,12 @@ public:
     // Cancel), opening on `initial`: the text, none when cancelled.
     virtual std::optional<QString> askText(QWidget *owner, const QString &title, const QString &message,
                                            const QString &initial);
+
+    // Runs the modal print dialog on the printer over `owner` (may be null):
+    // the user's choices (printer, paper, orientation, copies) go into the
+    // printer; true when printing was confirmed. This base form shows
+    // nothing and answers as a cancelled dialog would.
+    virtual bool runPrintDialog(QWidget *owner, QPrinter &printer);
 
     // The installed prompter; the message-box form until another is installed.
     static Prompter &get();

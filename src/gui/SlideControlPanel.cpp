@@ -1,5 +1,6 @@
 #include "gui/SlideControlPanel.h"
 
+#include "gui/LayerBrowser.h"
 #include "gui/PageSetupView.h"
 #include "gui/SlideGUIAid.h"
 #include "gui/Test.h"
@@ -9,6 +10,7 @@
 #include <QIcon>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QShowEvent>
 #include <QSplitter>
 #include <QTabWidget>
 #include <QVBoxLayout>
@@ -63,6 +65,8 @@ SlideControlPanel::SlideControlPanel(QTabWidget *host, QWidget *parent)
     m_tabs->addTab(new QWidget(m_tabs), QIcon(QStringLiteral(":/icons/mainFrame/bgTheme.png")), QString());
     m_tabs->setTabToolTip(1, QStringLiteral("Customize page background theme"));
     m_layerContainer = new QWidget(m_tabs);
+    bareLayout(m_layerContainer);
+    LayerBrowser::setLayerBrowserContainer(m_layerContainer);
     m_tabs->addTab(m_layerContainer, QIcon(QStringLiteral(":/icons/mainFrame/showAllLayers.png")), QString());
     m_tabs->setTabToolTip(LAYER_TAB, QStringLiteral("View/Edit page layers"));
     m_layerContainer->hide();
@@ -121,5 +125,14 @@ void SlideControlPanel::tabChosen(int index)
     if (index != LAYER_TAB)
         return;
     m_layerContainer->setVisible(true);
-    m_strip->rebuildLayerTree();
+    LayerBrowser::rebuildLayerTree(LayerBrowser::getLayerCanvas());
+}
+
+void SlideControlPanel::showEvent(QShowEvent *event)
+{
+    QWidget::showEvent(event);
+    // Shown again after its side tab was chosen (not after the window came
+    // back from the task bar): the layers tab catches up.
+    if (!event->spontaneous())
+        LayerBrowser::rebuildLayerTree(LayerBrowser::getLayerCanvas());
 }

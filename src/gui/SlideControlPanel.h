@@ -36,6 +36,7 @@ public:
     QScrollArea *getStripScrollArea() const { return m_stripScroll; }
     QSplitter *getSplitter() const { return m_splitter; }
     QTabWidget *getTabs() const { return m_tabs; }
+    // The layer browser's container, registered with LayerBrowser.
     QWidget *getLayerContainer() const { return m_layerContainer; }
     // The "Pages" dialog while the panel is in it.
     QDialog *getDialog() const { return m_dialog.data(); }
@@ -45,6 +46,9 @@ public:
     // Into a "Pages" dialog of the main window at the panel's screen
     // position; closing it docks the panel. One dialog at a time.
     void undock();
+
+protected:
+    void showEvent(QShowEvent *event) override;
 
 private:
     // The layers tab shows the layer tree of the document window's canvas.

@@ -525,6 +525,7 @@ void Test::exportComponents()
     LayerBrowser::setMessageLabel(m_briefMessageLabel);
     LayerBrowser::setStatusLabel(m_briefMessageLabel);
     LayerBrowser::setCoordinateLabel(m_coordinateLabel);
+    LayerBrowser::setCurrentDocumentHolder(m_mainPanel);
     ToolEditorRegistry::setToolOptionBar(m_indicatorPanel);
     m_messageSink = std::make_shared<MessageBarSink>();
     StatusMessageSink::install(m_messageSink);

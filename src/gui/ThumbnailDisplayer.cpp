@@ -5,6 +5,7 @@
 #include "gui/CanvasInternalFrame.h"
 #include "gui/CanvasPanel.h"
 #include "gui/FlowLayout.h"
+#include "gui/LayerBrowser.h"
 #include "gui/PageSetupView.h"
 #include "gui/SlideThumb.h"
 #include "gui/Test.h"
@@ -303,8 +304,8 @@ void ThumbnailDisplayer::relayout()
 
 void ThumbnailDisplayer::rebuildLayerTree()
 {
-    // The layer browser rebuilds the tree of the document window's canvas
-    // once it is on; until then the canvas keeps its own tree.
+    CanvasEditor *editor = CanvasEditor::getCurrentEditor();
+    LayerBrowser::rebuildLayerTree(editor ? editor->getWorkingCanvas() : LayerBrowser::getLayerCanvas());
 }
 
 // --- Painting and mouse ----------------------------------------------------------------

@@ -8,11 +8,20 @@
 #include <QRect>
 #include <QRectF>
 #include <QString>
+#include <QTransform>
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 namespace {
+
+// Rows filled by one call in exclusive-or mode: few enough that the platform
+// blends them on the calling thread.
+constexpr int ROWS_PER_FILL = 64;
+// Longer outlines go the platform's way: their runs would cost more to
+// gather than to stroke.
+constexpr int MAX_HAIRLINE_ELEMENTS = 256;
 
 // A scale factor of the transform: the length of a unit vector mapped by its
 // linear part (the larger of the two axes).
@@ -60,9 +69,62 @@ QPen XorPainter::devicePen(const QPen &pen, const QColor &colour) const
 
 void XorPainter::strokePath(const QPainterPath &path, const QColor &colour, const QPen &pen)
 {
-    m_painter.setPen(devicePen(pen, colour));
+    const QPen device = devicePen(pen, colour);
+    // In exclusive-or mode the platform blends through a general path that
+    // hands more than about a hundred rows at once to its thread pool, whose
+    // wake-ups cost far more than the few pixels of a hairline (a tall band
+    // line took half a millisecond). A hairline along the axes is filled as
+    // its pixel runs instead, each pixel once, a limited number of rows at a
+    // time.
+    if (device.isCosmetic() && device.widthF() == 1.0 && device.style() == Qt::SolidLine
+        && device.capStyle() == Qt::SquareCap) {
+        if (const std::optional<QRegion> pixels = hairlinePixels(path, m_painter.combinedTransform())) {
+            m_painter.save();
+            m_painter.resetTransform();
+            for (const QRect &run : *pixels) {
+                for (int top = run.top(); top <= run.bottom(); top += ROWS_PER_FILL) {
+                    const int rows = std::min(ROWS_PER_FILL, run.bottom() - top + 1);
+                    m_painter.fillRect(QRect(run.left(), top, run.width(), rows), device.color());
+                }
+            }
+            m_painter.restore();
+            return;
+        }
+    }
+    m_painter.setPen(device);
     m_painter.setBrush(Qt::NoBrush);
     m_painter.drawPath(path);
+}
+
+std::optional<QRegion> XorPainter::hairlinePixels(const QPainterPath &path, const QTransform &toDevice)
+{
+    if (toDevice.type() > QTransform::TxScale || path.elementCount() > MAX_HAIRLINE_ELEMENTS)
+        return std::nullopt;
+    QRegion pixels;
+    QPointF current;
+    for (int i = 0; i < path.elementCount(); ++i) {
+        const QPainterPath::Element element = path.elementAt(i);
+        const QPointF point = toDevice.map(QPointF(element));
+        if (element.type == QPainterPath::MoveToElement) {
+            current = point;
+            continue;
+        }
+        if (element.type != QPainterPath::LineToElement)
+            return std::nullopt;
+        const QPointF from = std::exchange(current, point);
+        if (from == point)
+            continue;
+        if (from.y() != point.y() && from.x() != point.x())
+            return std::nullopt;
+        const double left = std::floor(std::min(from.x(), point.x()));
+        const double right = std::floor(std::max(from.x(), point.x()));
+        const double top = std::floor(std::min(from.y(), point.y()));
+        const double bottom = std::floor(std::max(from.y(), point.y()));
+        if (!(right - left < 1e6 && bottom - top < 1e6) || std::abs(left) > 1e8 || std::abs(top) > 1e8)
+            return std::nullopt;
+        pixels += QRect(QPoint(int(left), int(top)), QPoint(int(right), int(bottom)));
+    }
+    return pixels;
 }
 
 void XorPainter::drawLine(const QLineF &line, const QColor &colour, const QPen &pen)

@@ -1,5 +1,6 @@
 #include "notation/NotationBoxRegistry.h"
 
+#include "notation/BigOperatorBox.h"
 #include "notation/NotationBox.h"
 #include "notation/SpanBox.h"
 
@@ -17,6 +18,9 @@ NotationBoxRegistry programTable()
     NotationBoxRegistry registry;
     registry.registerBox(SpanBox::getInstance(), QStringLiteral("tspan"));
     registry.registerBox(SpanBox::getInstance(), QStringLiteral("label"));
+    // The big operators.
+    for (const QString &keyword : BigOperatorBox::keywords())
+        registry.registerBox(BigOperatorBox::getInstance(), keyword);
     return registry;
 }
 
@@ -44,18 +48,23 @@ TextRunPtr NotationBoxRegistry::createRun(const std::optional<QTransform> &conte
 {
     auto run = std::make_shared<TextRun>(text);
     applyAttributes(true, font, *run, attributes);
-    if (context) {
-        run->setXOffset(run->getXOffset() + context->dx());
-        run->setYOffset(run->getYOffset() + context->dy());
-        const qreal scale = context->m11();
-        if (scale != 1.0) {
-            const TextFont base = run->getFont().value_or(font);
-            const float size = float(qreal(base.size()) * scale);
-            if (usableSize(size))
-                run->setFont(base.withSize(size));
-        }
-    }
+    applyContext(context, font, *run);
     return run;
+}
+
+void NotationBoxRegistry::applyContext(const std::optional<QTransform> &context, const TextFont &font, TextRun &run)
+{
+    if (!context)
+        return;
+    run.setXOffset(run.getXOffset() + context->dx());
+    run.setYOffset(run.getYOffset() + context->dy());
+    const qreal scale = context->m11();
+    if (scale != 1.0) {
+        const TextFont base = run.getFont().value_or(font);
+        const float size = float(qreal(base.size()) * scale);
+        if (usableSize(size))
+            run.setFont(base.withSize(size));
+    }
 }
 
 void NotationBoxRegistry::applyAttributes(bool withFont, const TextFont &font, TextRun &run,

@@ -38,6 +38,10 @@ public:
     // scale is not 1, scales the run's font (its own or the given one).
     static TextRunPtr createRun(const std::optional<QTransform> &context, const TextFont &font,
                                 std::optional<MarkupAttributeMap> &attributes, const QString &text);
+    // What a context does to a run that the attributes were applied to: adds
+    // its translation to the run's offsets and, when its x scale is not 1,
+    // scales the run's font (its own, else the given one).
+    static void applyContext(const std::optional<QTransform> &context, const TextFont &font, TextRun &run);
     // Applies, in this order: "x", "y" (the position, marked as given), "dx",
     // "dy" (each taken out of the map once applied, so that only a group's
     // first run takes them), "bg", "fg" (null: not filled), "stroke", "href"

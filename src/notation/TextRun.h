@@ -83,6 +83,11 @@ public:
     // content moves to the start of the next line when it is at least as
     // wide as the room left.
     virtual bool isSymbolShape() const { return false; }
+    // Whether a background colour fills the run's logical bounds before the
+    // run is drawn (a symbol may draw without it).
+    virtual bool paintsBackground() const { return true; }
+    // A run that only makes room and draws nothing (a list label spacer).
+    virtual bool isSpacer() const { return false; }
     // A shape made from the runs it encloses answers true: the line layout
     // then builds it over the line's range instead of placing it as text.
     virtual bool wrapsContent() const { return false; }
@@ -205,10 +210,13 @@ public:
     qreal baselineY() const;
     bool endsWithLineBreak() const;
 
-protected:
-    bool hasLines() const { return !m_lines.isEmpty(); }
+    // The text of one of the lines the run is drawn on, and the pen
+    // position it is drawn at.
     const QString &lineText(qsizetype line) const { return hasLines() ? m_lines.at(line) : m_text; }
     QPointF drawPosition(qsizetype line) const;
+
+protected:
+    bool hasLines() const { return !m_lines.isEmpty(); }
     const GlyphRun &glyphRun(qsizetype line) const;
     // The logical rectangle of each line at its draw position.
     const QList<QRectF> &lineBoxes() const;

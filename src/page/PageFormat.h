@@ -23,6 +23,11 @@ public:
     const QRectF &getImageableArea() const { return m_imageableArea; }
     void setImageableArea(const QRectF &area) { m_imageableArea = area; }
     Orientation getOrientation() const { return m_orientation; }
+    // The page as a printable sees it: the paper turned by the orientation
+    // (a landscape page of letter paper is 792 wide and 612 high).
+    double getWidth() const { return m_orientation == PORTRAIT ? m_paperSize.width() : m_paperSize.height(); }
+    double getHeight() const { return m_orientation == PORTRAIT ? m_paperSize.height() : m_paperSize.width(); }
+    QSizeF getSize() const { return QSizeF(getWidth(), getHeight()); }
     void setOrientation(Orientation orientation) { m_orientation = orientation; }
 
     bool operator==(const PageFormat &other) const = default;

@@ -9,3 +9,10 @@ SlideModelPrintable::SlideModelPrintable(const SlideModelPtr &page, const QRectF
     : m_page(page), m_region(region)
 {
 }
+
+void SlideModelPrintable::print(QPainter &graphics, const PageFormat &format, int pageIndex)
+{
+    Q_UNUSED(graphics)
+    Q_UNUSED(format)
+    Q_UNUSED(pageIndex)
+}

@@ -360,3 +360,13 @@ GeneralPath TextEngine::glyphOutline(const TextFont &font, const QString &text, 
 {
     return layoutLine(font, text).outline(origin);
 }
+
+bool TextEngine::canDisplay(const TextFont &font, char32_t codePoint)
+{
+    TextMeasuringSurface &surface = TextMeasuringSurface::current();
+    const std::optional<TextMeasuringSurface::Face> &face = surface.missingGlyph(font).face;
+    if (!face)
+        return false;
+    const QRawFont raw = surface.referenceRawFont(*face);
+    return TextMeasuringSurface::isRealFace(raw) && raw.supportsCharacter(uint(codePoint));
+}

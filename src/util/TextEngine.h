@@ -48,6 +48,12 @@ public:
     // The glyph outlines of the text starting on the baseline at `origin`,
     // filling non-zero.
     static GeneralPath glyphOutline(const TextFont &font, const QString &text, const QPointF &origin);
+    // Whether the font's own face (the family it resolves to, in its style)
+    // has a glyph for the character, a Unicode code point (a character
+    // beyond the first plane included). Layout silently takes fallback
+    // fonts for the characters a font lacks; a caller that must choose a
+    // font of its own asks this first. The size takes no part.
+    static bool canDisplay(const TextFont &font, char32_t codePoint);
 
     // Reference pixels per document unit for the font; 0 when it has no
     // usable size.

@@ -119,6 +119,13 @@ std::shared_ptr<XImage> elementForWrittenImage(const QString &path, const std::s
 
 } // namespace
 
+void ElementGraphics::bindPaint(XComponent &element)
+{
+    element.setApplyTransformAll(true);
+    for (const XComponentPtr &member : element.getChildren())
+        bindPaint(*member);
+}
+
 std::shared_ptr<XImage> ElementGraphics::writeTempPng(const std::shared_ptr<const QImage> &image)
 {
     const QString path = GraphicUtilities::writeTempPngFile(image);

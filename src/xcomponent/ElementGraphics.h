@@ -41,6 +41,13 @@ public:
     // getOutlineShape.
     static QRect getOutlineBoundsOf(XComponent &element);
     static QRect getOutlineShapeOf(XComponent &element);
+
+    // --- Paint binding -----------------------------------------------------
+
+    // Binds the element's paints to its shape (its transform then applies
+    // to its stroke and paints too); a group binds every member, nested
+    // groups included.
+    static void bindPaint(XComponent &element);
     // --- Image elements of written images ---------------------------------
 
     // GraphicUtilities::writeTempPngFile, then the image enters the image cache under the

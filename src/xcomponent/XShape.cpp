@@ -110,8 +110,18 @@ void XShape::setShape(const GeneralPath &newShape, const ShapeOrigin &origin)
 void XShape::copyAttributesTo(XComponent &target) const
 {
     XComponent::copyAttributesTo(target);
-    if (auto *shapeTarget = dynamic_cast<XShape *>(&target))
+    if (auto *shapeTarget = dynamic_cast<XShape *>(&target)) {
         shapeTarget->shapeOrigin = shapeOrigin;
+        shapeTarget->openOutline = openOutline;
+    }
+}
+
+void XShape::setOpenOutline(bool open)
+{
+    if (open == openOutline)
+        return;
+    openOutline = open;
+    refreshCaches();
 }
 
 void XShape::setArrowStyles(const QList<ArrowStyle> &styles)

@@ -67,6 +67,12 @@ public:
     // Computes the hit bounds again.
     void refreshHitBounds();
 
+    // Whether the outline is an open line (a freehand stroke) rather than
+    // the edge of an area; a switch refreshes the caches. Off for a new
+    // element; copies take it over; documents do not keep it.
+    void setOpenOutline(bool open);
+    bool isOpenOutline() const { return openOutline; }
+
     // True when transform neither scales (each scale within 0.0001 of 1)
     // nor shears (each shear below 0.00001).
     static bool isUnscaled(const QTransform &transform);
@@ -94,4 +100,5 @@ private:
     ShapeOrigin shapeOrigin;
     std::optional<QRectF> outlineBounds;
     std::optional<QRect> hitBounds;
+    bool openOutline = false;
 };

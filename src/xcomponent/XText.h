@@ -135,6 +135,9 @@ public:
     bool isEmpty() const { return text.isEmpty(); }
     // Markup laid out by the notation layout (not set along a path).
     bool isLaidOutAsMarkup() const { return syntax && !pathShape; }
+    // The column pitch of vertical text, the pixel font's whole size times
+    // the line spacing: negative for right-to-left columns.
+    int columnPitch() const;
 
     // A text art element with this text's attributes, clip, font, spacing,
     // alignment, flow regions and text, its syntax kept only where the text
@@ -166,8 +169,6 @@ private:
     QRect verticalBounds() const;
     void paintPlainLines(QPainter &graphics) const;
     void paintVerticalLines(QPainter &graphics) const;
-    // The column pitch of vertical text: negative for right-to-left columns.
-    int columnPitch() const;
 
     // Fields, in storage order after those of XComponent.
     mutable std::optional<GeneralPath> outline;

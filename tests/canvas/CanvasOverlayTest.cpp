@@ -1,6 +1,9 @@
 #include "CanvasTestSupport.h"
 
 #include "gui/CanvasOverlay.h"
+#include "gui/OutlineBatch.h"
+#include "gui/XorPainter.h"
+#include "paint/ColorPaintAgent.h"
 #include "stroke/BasicStrokeParam.h"
 #include "stroke/GenericStroke.h"
 #include "xcomponent/XorOverlay.h"
@@ -8,7 +11,9 @@
 #include <QCoreApplication>
 #include <QEvent>
 #include <QPaintEvent>
+#include <QPainter>
 #include <QRegion>
+#include <QScreen>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -232,6 +237,36 @@ TEST(CanvasOverlay, TransientItemsToggleAndVanishWhenTheViewChanges)
     EXPECT_EQ(f.canvas->getXorRects().size(), 1);
 }
 
+TEST(CanvasOverlay, APaintedItemShowsTheElementWithoutItsFillUntilItIsRemoved)
+{
+    CanvasFixture f;
+    const QImage base = f.grab();
+    // Not on the page: only the overlay shows it.
+    const auto box = makeBox(50, 50, 100, 60);
+    box->setStrokePaint(std::make_shared<ColorPaintAgent>(QColor(255, 0, 0)));
+    const PaintAgentPtr fill = box->getFillPaint();
+    CanvasOverlay &overlay = f.canvas->getOverlay();
+
+    overlay.showPainted(box);
+    overlay.showPainted(box, QRectF(50, 50, 10, 10));
+    EXPECT_EQ(overlay.transientItemCount(), 1);
+    EXPECT_TRUE(overlay.isPaintedShown(box));
+    const QImage shown = f.grab();
+    EXPECT_EQ(pixelAt(shown, 100, 50), QColor(255, 0, 0));
+    EXPECT_EQ(pixelAt(shown, 100, 80), white);
+    EXPECT_EQ(box->getFillPaint(), fill);
+
+    EXPECT_TRUE(overlay.removePainted(box));
+    EXPECT_FALSE(overlay.removePainted(box));
+    EXPECT_EQ(f.grab(), base);
+
+    // It is transient: the view's changes drop it.
+    overlay.showPainted(box);
+    f.canvas->setViewOffset(10, 0);
+    EXPECT_FALSE(overlay.isPaintedShown(box));
+    EXPECT_EQ(overlay.transientItemCount(), 0);
+}
+
 TEST(CanvasOverlay, AnElementsOutlineIsToggledWithItsOwnLineWidth)
 {
     CanvasFixture f;
@@ -290,4 +325,120 @@ TEST(CanvasOverlay, OverlayChangesRepaintOnlyTheirArea)
         painted += region;
     EXPECT_TRUE(covers(painted, QRect(17, 17, 47, 37)));
     EXPECT_FALSE(painted.contains(QPoint(200, 200)));
+}
+
+namespace {
+
+// A rubber band: the outline of the rectangle and its two centre lines.
+QPainterPath bandPath(const QRectF &rect)
+{
+    QPainterPath path;
+    path.addRect(rect);
+    path.moveTo(rect.center().x(), rect.top());
+    path.lineTo(rect.center().x(), rect.bottom());
+    path.moveTo(rect.left(), rect.center().y());
+    path.lineTo(rect.right(), rect.center().y());
+    return path;
+}
+
+// What the window shows: the backing store, partial repaints and all.
+QImage onScreen(CanvasPanel &canvas)
+{
+    return canvas.screen()->grabWindow(canvas.winId()).toImage().convertToFormat(QImage::Format_RGB32);
+}
+
+} // namespace
+
+TEST(CanvasOverlay, ABatchRepaintsOnlyWhereTheOutlinesDifferAndShowsThemExactly)
+{
+    ShownCanvas f;
+    f.page->addElement(makeBox(80, 60, 40, 40));
+    f.page->addElement(makeBox(180, 120, 60, 30));
+    f.canvas->update();
+    f.canvas->drawXorShape(bandPath(QRectF(50, 50, 200, 150)));
+    f.settle();
+
+    struct Step {
+        const char *name;
+        QRectF to;
+        bool paintInBetween;
+    };
+    const Step steps[] = {
+        {"wider", QRectF(50, 50, 203, 150), false},
+        {"wider and taller", QRectF(50, 50, 206, 155), false},
+        {"a paint inside the batch", QRectF(50, 50, 209, 158), true},
+        {"no width", QRectF(50, 50, 0, 158), false},
+    };
+    for (const Step &step : steps) {
+        const QList<QRegion> paints = f.paintsAfter([&] {
+            const OutlineBatch batch(f.canvas->getOverlay());
+            f.canvas->eraseLastXorShape();
+            if (step.paintInBetween)
+                f.canvas->repaint();
+            f.canvas->drawXorShape(bandPath(step.to));
+        });
+        QRegion painted;
+        for (const QRegion &region : paints)
+            painted += region;
+        EXPECT_FALSE(painted.isEmpty()) << step.name;
+        if (!step.paintInBetween && step.to.width() > 0) {
+            EXPECT_FALSE(painted.contains(QPoint(50, 120))) << step.name << ": the left side stays";
+            EXPECT_FALSE(painted.contains(QPoint(100, 90))) << step.name << ": the inside stays";
+        }
+        EXPECT_EQ(onScreen(*f.canvas), f.grab()) << step.name;
+    }
+}
+
+TEST(CanvasOverlay, HairlinesAlongTheAxesSetThePixelsThePlatformsLinesSet)
+{
+    struct View {
+        const char *name;
+        QTransform transform;
+        double scale;
+    };
+    const View views[] = {
+        {"plain", QTransform(), 1.0},
+        {"zoomed and moved", QTransform::fromScale(2.0, 2.0).translate(15, 7), 2.0},
+        {"zoomed out", QTransform::fromScale(0.75, 0.75), 0.75},
+    };
+    const QPainterPath paths[] = {bandPath(QRectF(20, 30, 101, 57)), bandPath(QRectF(40.5, 10.25, 30, 0)),
+                                  bandPath(QRectF(60, 20, 0, 70))};
+    const QColor colour(153, 153, 255);
+    const QRgb flip = (colour.rgb() ^ white.rgb()) & 0xffffff;
+    for (const View &view : views) {
+        // The canvas's outline pen: one pixel at every zoom.
+        const QPen pen(QBrush(Qt::black), 1.0 / view.scale, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin);
+        for (const QPainterPath &path : paths) {
+            ASSERT_TRUE(XorPainter::hairlinePixels(path, view.transform)) << view.name;
+            QImage ours(300, 250, QImage::Format_RGB32);
+            ours.fill(Qt::white);
+            {
+                QPainter painter(&ours);
+                painter.setTransform(view.transform);
+                XorPainter(painter, white).strokePath(path, colour, pen);
+            }
+            // The pixels the platform's own hairline sets, each flipped once.
+            QImage lines(ours.size(), QImage::Format_RGB32);
+            lines.fill(Qt::white);
+            {
+                QPainter painter(&lines);
+                painter.setTransform(view.transform);
+                QPen hairline(Qt::black, 1.0, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin);
+                hairline.setCosmetic(true);
+                painter.setPen(hairline);
+                painter.drawPath(path);
+            }
+            QImage expected = lines;
+            for (int y = 0; y < expected.height(); ++y) {
+                for (int x = 0; x < expected.width(); ++x)
+                    expected.setPixel(x, y, lines.pixel(x, y) == white.rgb() ? white.rgb() : white.rgb() ^ flip);
+            }
+            EXPECT_EQ(ours, expected) << view.name;
+        }
+    }
+    QPainterPath slanted;
+    slanted.moveTo(0, 0);
+    slanted.lineTo(10, 5);
+    EXPECT_FALSE(XorPainter::hairlinePixels(slanted, QTransform()));
+    EXPECT_FALSE(XorPainter::hairlinePixels(bandPath(QRectF(0, 0, 5, 5)), QTransform().rotate(30)));
 }

@@ -1,12 +1,16 @@
 #include "support/ScriptedPrompter.h"
+#include "gui/ApplicationOwner.h"
+#include "gui/FileChooserFactory.h"
 #include "gui/MessageBoxPrompter.h"
 #include "gui/TextQuestionDialog.h"
+#include "gui/dialog/ColorChooserDialog.h"
+#include "gui/dialog/NamedColorChooserPanel.h"
+#include "gui/dialog/WebPalatte.h"
 #include "paint/ColorPaintAgent.h"
 #include "xcomponent/XShape.h"
 
 #include <QAbstractButton>
 #include <QApplication>
-#include <QColorDialog>
 #include <QDialogButtonBox>
 #include <QInputDialog>
 #include <QLabel>
@@ -14,6 +18,7 @@
 #include <QMessageBox>
 #include <QPointer>
 #include <QPushButton>
+#include <QSlider>
 #include <QTest>
 #include <QTimer>
 
@@ -136,6 +141,7 @@ TEST(PrompterTest, TheBaseFormAnswersTheEditingDialogsAsCancelled)
         void inform(QWidget *, const QString &, const QString &) override {}
     } prompter;
     EXPECT_EQ(prompter.choosePaint(nullptr, nullptr).status, -1);
+    EXPECT_EQ(prompter.chooseSolidColor(nullptr).status, -1);
     EXPECT_FALSE(prompter.chooseLineStyle(nullptr, BasicStrokeParam(1.0f)));
     EXPECT_FALSE(prompter.customizeArrowheads(nullptr, {}));
     EXPECT_FALSE(prompter.editHyperlink(nullptr, QStringLiteral("http://a.example")).accepted);
@@ -150,37 +156,53 @@ TEST(PrompterTest, TheBaseFormAnswersTheEditingDialogsAsCancelled)
     EXPECT_FALSE(boxes.editObjectXml(nullptr, std::make_shared<XShape>()));
 }
 
-// Until the program's paint chooser is there, a colour dialog with alpha:
-// OK gives an opaque colour paint and the alpha as the opacity.
-TEST(PrompterTest, ThePaintChooserStandInGivesAnOpaqueColourAndItsAlpha)
+// The paint choosers are the shared paint chooser dialog: with textures
+// and patterns opening on the current paint, or for a colour only.
+TEST(PrompterTest, ThePaintChoosersAreTheSharedDialog)
 {
+    ApplicationOwner owner;
     MessageBoxPrompter prompter;
+    bool shared = false;
+    bool texturesShown = false;
     QColor opened;
-    bool nonNative = false;
-    whenDialogShows<QColorDialog>([&](QColorDialog &dialog) {
-        opened = dialog.currentColor();
-        nonNative = dialog.testOption(QColorDialog::DontUseNativeDialog) &&
-                    dialog.testOption(QColorDialog::ShowAlphaChannel);
-        dialog.setCurrentColor(QColor(10, 200, 30, 51));
-        dialog.accept();
+    whenDialogShows<ColorChooserDialog>([&](ColorChooserDialog &dialog) {
+        shared = FileChooserFactory::getSharedDialog(FileChooserFactory::COLOR_CHOOSER_KEY) == &dialog;
+        texturesShown = !dialog.findChild<QPushButton *>(QStringLiteral("textureButton"))->isHidden();
+        opened = dialog.getSelectedOpaqueColor();
+        dialog.opacitySlider()->setValue(50);
+        dialog.findChild<QPushButton *>(QStringLiteral("okButton"))->click();
     });
     const Prompter::PaintChoice chosen =
         prompter.choosePaint(nullptr, std::make_shared<ColorPaintAgent>(QColor(Qt::blue)));
+    EXPECT_TRUE(shared);
+    EXPECT_TRUE(texturesShown);
     EXPECT_EQ(opened, QColor(Qt::blue));
-    EXPECT_TRUE(nonNative);
     EXPECT_EQ(chosen.status, 1);
     const auto *colour = dynamic_cast<const ColorPaintAgent *>(chosen.paint.get());
     ASSERT_NE(colour, nullptr);
-    EXPECT_EQ(colour->getColor(), QColor(10, 200, 30));
-    EXPECT_FLOAT_EQ(chosen.opacity, 51.0f / 255.0f);
+    EXPECT_EQ(colour->getColor(), QColor(Qt::blue));
+    EXPECT_FLOAT_EQ(chosen.opacity, 0.5f);
 
-    // No colour paint to open on: black; cancelled: -1.
-    whenDialogShows<QColorDialog>([&](QColorDialog &dialog) {
-        opened = dialog.currentColor();
-        dialog.reject();
+    // For a colour only: no texture button, no textures panel; the web
+    // colour blue with "Ok - use color" gives blue.
+    bool texturesHidden = false;
+    whenDialogShows<ColorChooserDialog>([&](ColorChooserDialog &dialog) {
+        texturesHidden = dialog.findChild<QPushButton *>(QStringLiteral("textureButton"))->isHidden() &&
+                         dialog.findChild<QWidget *>(QStringLiteral("texturePanel"))->isHidden();
+        WebPalatte *web = dialog.namedColorPanel()->webPalette();
+        QTest::mouseClick(web, Qt::LeftButton, Qt::NoModifier, QPoint(web->leftOffset() + 3, 8 * 5 + 3));
+        dialog.findChild<QPushButton *>(QStringLiteral("okButton"))->click();
+    });
+    const Prompter::ColorChoice colour2 = prompter.chooseSolidColor(nullptr);
+    EXPECT_TRUE(texturesHidden);
+    EXPECT_EQ(colour2.status, 1);
+    EXPECT_EQ(colour2.color, QColor(0, 0, 255));
+
+    // Cancelled: -1, whatever the dialog holds.
+    whenDialogShows<ColorChooserDialog>([&](ColorChooserDialog &dialog) {
+        dialog.findChild<QPushButton *>(QStringLiteral("cancelButton"))->click();
     });
     EXPECT_EQ(prompter.choosePaint(nullptr, nullptr).status, -1);
-    EXPECT_EQ(opened, QColor(Qt::black));
 }
 
 // The hyperlink and tooltip stand-ins: one line with their titles, labels

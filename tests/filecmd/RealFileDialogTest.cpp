@@ -6,13 +6,12 @@
 #include "gui/CustomizableFileChooser.h"
 #include "gui/FileChooserFactory.h"
 #include "gui/FileOperations.h"
+#include "support/ModalDialogScript.h"
 
-#include <QApplication>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QListView>
 #include <QTest>
-#include <QTimer>
 
 #include <algorithm>
 
@@ -106,17 +105,13 @@ TEST_F(RealFileDialogTest, TypeListAndListingFollowTheFilters)
 }
 
 // Types the name into the shown chooser, picks the filter and approves, as a
-// user would; gives up after five seconds, closing whatever modal is up.
+// user would.
 void whenChooserShows(const QString &name, int filterIndex)
 {
-    auto *poll = new QTimer(qApp);
-    auto *deadline = new QTimer(qApp);
-    QObject::connect(poll, &QTimer::timeout, poll, [=] {
-        auto *dialog = qobject_cast<QFileDialog *>(QApplication::activeModalWidget());
-        if (dialog == nullptr || !dialog->isVisible())
-            return;
-        poll->stop();
-        deadline->stop();
+    testsupport::whenModalShows(QStringLiteral("chooser"), [=](QWidget &modal) {
+        auto *dialog = qobject_cast<QFileDialog *>(&modal);
+        if (dialog == nullptr)
+            return false;
         if (auto *combo = dialog->findChild<QComboBox *>(QStringLiteral("fileTypeCombo"))) {
             combo->setCurrentIndex(filterIndex);
             emit combo->activated(filterIndex);
@@ -126,20 +121,8 @@ void whenChooserShows(const QString &name, int filterIndex)
             edit->setText(name);
         // QFileDialog's accept is QDialog's public slot, overridden.
         static_cast<QDialog *>(dialog)->accept();
-        poll->deleteLater();
-        deadline->deleteLater();
+        return true;
     });
-    deadline->setSingleShot(true);
-    QObject::connect(deadline, &QTimer::timeout, deadline, [=] {
-        poll->stop();
-        if (QWidget *modal = QApplication::activeModalWidget())
-            modal->close();
-        ADD_FAILURE() << "the chooser did not show";
-        poll->deleteLater();
-        deadline->deleteLater();
-    });
-    poll->start(20);
-    deadline->start(5000);
 }
 
 TEST_F(RealFileDialogTest, ChoiceTypedIntoTheRealDialog)

@@ -69,6 +69,16 @@ const StructureCase structureCases[] = {
          page->addElement(group, true);
          return std::make_shared<UndoAtomGroup>(page, group, XComponentList{e[0], e[1]});
      }},
+    {"GroupRemembersWhereTheMembersStood", QStringLiteral("Group"),
+     [](const SlideModelPtr &page, XComponentList &before) -> UndoAtomPtr {
+         const XComponentList e = boxes(4);
+         page->addElements(e);
+         before = page->getElements();
+         const auto group = makeGroup({e[0], e[2]});
+         page->removeElements({e[0], e[2]});
+         page->addElement(group, true);
+         return std::make_shared<UndoAtomGroup>(page, group, XComponentList{e[0], e[2]}, QList<int>{0, 2});
+     }},
     {"Ungroup", QStringLiteral("Ungroup"),
      [](const SlideModelPtr &page, XComponentList &before) -> UndoAtomPtr {
          const XComponentList e = boxes(4);

@@ -2,6 +2,7 @@
 
 #include "page/PresentationModel.h"
 #include "page/PrintService.h"
+#include "page/SlideModelPrintable.h"
 #include "stroke/BasicStrokeParam.h"
 
 #include <gtest/gtest.h>
@@ -434,7 +435,9 @@ TEST(PresentationModelTest, PrintBookWithoutFormatFitsThePaperToTheCurrentPage)
     const PrintBook book = deck->getPrintBook(std::nullopt);
     ASSERT_EQ(book.size(), 3);
     for (qsizetype i = 0; i < book.size(); ++i) {
-        EXPECT_EQ(book.at(i).printable->getPage(), deck->getPages().at(i));
+        const auto printable = std::dynamic_pointer_cast<SlideModelPrintable>(book.at(i).printable);
+        ASSERT_TRUE(printable);
+        EXPECT_EQ(printable->getPage(), deck->getPages().at(i));
         EXPECT_EQ(book.at(i).format.getPaperSize(), QSizeF(600, 450));
         EXPECT_EQ(book.at(i).format.getImageableArea(), QRectF(72, 72, 468, 648));
         EXPECT_EQ(book.at(i).format.getOrientation(), PageFormat::PORTRAIT);

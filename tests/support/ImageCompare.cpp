@@ -2,11 +2,13 @@
 
 #include <QDir>
 #include <QList>
+#include <QPainter>
 #include <QProcess>
 #include <QStandardPaths>
 
 #include <algorithm>
 #include <cstdlib>
+#include <vector>
 
 namespace testsupport {
 
@@ -41,6 +43,42 @@ bool imagesMatch(const QImage &a, const QImage &b, int channelTolerance, int max
 
 namespace {
 
+// The pixels with ink: some channel below the threshold.
+std::vector<char> inkMask(const QImage &image, int whiteThreshold)
+{
+    std::vector<char> mask(std::size_t(image.width()) * std::size_t(image.height()), 0);
+    for (int y = 0; y < image.height(); ++y) {
+        const auto *row = reinterpret_cast<const QRgb *>(image.constScanLine(y));
+        for (int x = 0; x < image.width(); ++x) {
+            const QRgb p = row[x];
+            mask[std::size_t(y) * std::size_t(image.width()) + std::size_t(x)] =
+                std::min({qRed(p), qGreen(p), qBlue(p)}) < whiteThreshold ? 1 : 0;
+        }
+    }
+    return mask;
+}
+
+// The mask grown by `radius` pixels in each direction (a square).
+std::vector<char> dilate(const std::vector<char> &mask, int width, int height, int radius)
+{
+    std::vector<char> grown(mask.size(), 0);
+    for (int y = 0; y < height; ++y) {
+        for (int x = 0; x < width; ++x) {
+            if (!mask[std::size_t(y) * std::size_t(width) + std::size_t(x)])
+                continue;
+            for (int dy = -radius; dy <= radius; ++dy) {
+                for (int dx = -radius; dx <= radius; ++dx) {
+                    const int gx = x + dx;
+                    const int gy = y + dy;
+                    if (gx >= 0 && gy >= 0 && gx < width && gy < height)
+                        grown[std::size_t(gy) * std::size_t(width) + std::size_t(gx)] = 1;
+                }
+            }
+        }
+    }
+    return grown;
+}
+
 // The ink mask of the top left w x h of image, grown by one pixel.
 QList<bool> dilatedInk(const QImage &image, int w, int h)
 {
@@ -62,6 +100,48 @@ QList<bool> dilatedInk(const QImage &image, int w, int h)
 }
 
 } // namespace
+
+InkComparison compareInk(const QImage &a, const QImage &b, int dilation, int whiteThreshold)
+{
+    InkComparison result;
+    if (a.size() != b.size() || a.isNull())
+        return result;
+    // Composed onto white, as a page is seen.
+    const auto onWhite = [](const QImage &image) {
+        QImage flat(image.size(), QImage::Format_RGB32);
+        flat.fill(Qt::white);
+        QPainter painter(&flat);
+        painter.drawImage(0, 0, image);
+        return flat;
+    };
+    const QImage ca = onWhite(a);
+    const QImage cb = onWhite(b);
+    const int width = ca.width();
+    const int height = ca.height();
+    const std::vector<char> inkA = inkMask(ca, whiteThreshold);
+    const std::vector<char> inkB = inkMask(cb, whiteThreshold);
+    const std::vector<char> nearA = dilate(inkA, width, height, dilation);
+    const std::vector<char> nearB = dilate(inkB, width, height, dilation);
+    qint64 matched = 0;
+    for (std::size_t i = 0; i < inkA.size(); ++i) {
+        result.inkA += inkA[i];
+        result.inkB += inkB[i];
+        matched += (inkA[i] && nearB[i]) + (inkB[i] && nearA[i]);
+    }
+    const qint64 ink = qint64(result.inkA) + result.inkB;
+    result.overlap = ink == 0 ? 1.0 : double(matched) / double(ink);
+    double difference = 0.0;
+    for (int y = 0; y < height; ++y) {
+        const auto *ra = reinterpret_cast<const QRgb *>(ca.constScanLine(y));
+        const auto *rb = reinterpret_cast<const QRgb *>(cb.constScanLine(y));
+        for (int x = 0; x < width; ++x) {
+            difference += std::abs(qRed(ra[x]) - qRed(rb[x])) + std::abs(qGreen(ra[x]) - qGreen(rb[x]))
+                          + std::abs(qBlue(ra[x]) - qBlue(rb[x]));
+        }
+    }
+    result.meanColorDifference = difference / (3.0 * 255.0 * double(width) * double(height));
+    return result;
+}
 
 double inkIoU(const QImage &a, const QImage &b)
 {

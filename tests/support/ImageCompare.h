@@ -22,6 +22,20 @@ ImageDifference compareImages(const QImage &a, const QImage &b, int channelToler
 // pixels differ by more than channelTolerance.
 bool imagesMatch(const QImage &a, const QImage &b, int channelTolerance = 0, int maxDifferingPixels = 0);
 
+// How well the ink (pixels not near white) of two renderings of one page
+// agrees. Each image's ink counts as matched where the other image has ink
+// within `dilation` pixels; the overlap is the matched ink of both over the
+// ink of both (1 when neither has ink). The mean colour difference is the
+// mean over all pixels and channels of |a - b| / 255. Sizes must agree;
+// otherwise both figures are the worst.
+struct InkComparison {
+    double overlap = 0.0;
+    double meanColorDifference = 1.0;
+    int inkA = 0;
+    int inkB = 0;
+};
+InkComparison compareInk(const QImage &a, const QImage &b, int dilation = 1, int whiteThreshold = 235);
+
 // How well the ink of two renderings of one page agrees: the pixels that
 // are not near white (a channel below 240), each grown by one pixel in every
 // direction, as intersection over union of the two masks (1 when neither

@@ -19,3 +19,10 @@ void mouseMoveHeld(QWidget *widget, QPoint at)
                      Qt::NoModifier);
     QCoreApplication::sendEvent(widget, &move);
 }
+
+void mouseHover(QWidget *widget, QPoint at)
+{
+    QMouseEvent move(QEvent::MouseMove, QPointF(at), widget->mapToGlobal(QPointF(at)), Qt::NoButton, Qt::NoButton,
+                     Qt::NoModifier);
+    QCoreApplication::sendEvent(widget, &move);
+}

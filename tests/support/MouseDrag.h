@@ -10,3 +10,5 @@ void mouseDrag(QWidget *widget, QPoint from, QPoint to);
 // A move to `at` with the left button held (QTest's own move carries no
 // button).
 void mouseMoveHeld(QWidget *widget, QPoint at);
+// A move to `at` without a button.
+void mouseHover(QWidget *widget, QPoint at);

@@ -4,6 +4,7 @@
 #include "xcomponent/XComponent.h"
 
 #include <QDir>
+#include <QPrinter>
 
 namespace {
 
@@ -33,15 +34,13 @@ std::shared_ptr<ScriptedPrompter::Log> ScriptedPrompter::installWith(const QList
 
 Prompter::Answer ScriptedPrompter::ask(QWidget *owner, const QString &title, const QString &text, Buttons buttons)
 {
-    Q_UNUSED(owner);
-    m_log->records.append({title, text, buttons, true});
+    m_log->records.append({title, text, buttons, true, owner});
     return m_log->answers.isEmpty() ? Answer::Closed : m_log->answers.takeFirst();
 }
 
 void ScriptedPrompter::inform(QWidget *owner, const QString &title, const QString &text)
 {
-    Q_UNUSED(owner);
-    m_log->records.append({title, text, {}, false});
+    m_log->records.append({title, text, {}, false, owner});
 }
 
 Prompter::FileChoice ScriptedPrompter::runFileDialog(QWidget *owner, QFileDialog &dialog)
@@ -83,6 +82,13 @@ Prompter::PaintChoice ScriptedPrompter::choosePaint(QWidget *owner, const PaintA
     m_log->dialogs.append({QStringLiteral("choosePaint"), QString()});
     m_log->paintCurrents.append(current);
     return next(m_log->paintChoices);
+}
+
+Prompter::ColorChoice ScriptedPrompter::chooseSolidColor(QWidget *owner)
+{
+    Q_UNUSED(owner);
+    m_log->dialogs.append({QStringLiteral("chooseSolidColor"), QString()});
+    return next(m_log->colorChoices);
 }
 
 std::optional<BasicStrokeParam> ScriptedPrompter::chooseLineStyle(QWidget *owner, const BasicStrokeParam &stroke)
@@ -129,4 +135,12 @@ std::optional<QString> ScriptedPrompter::askText(QWidget *owner, const QString &
     m_log->dialogs.append({QStringLiteral("askText"), initial});
     m_log->records.append({title, message, {}, true});
     return next(m_log->textAnswers);
+}
+
+bool ScriptedPrompter::runPrintDialog(QWidget *owner, QPrinter &printer)
+{
+    m_log->printRecords.append({printer.docName(), printer.pageLayout(), owner});
+    if (m_log->onPrintDialog)
+        m_log->onPrintDialog(printer);
+    return !m_log->printAnswers.isEmpty() && m_log->printAnswers.takeFirst();
 }

@@ -5,6 +5,7 @@
 #include <QFileDialog>
 #include <QList>
 #include <QPair>
+#include <QPageLayout>
 #include <QPointer>
 #include <QString>
 #include <QStringList>
@@ -25,6 +26,7 @@ public:
         QString text;
         Buttons buttons;
         bool question = true;
+        QPointer<QWidget> owner = {};
     };
 
     // One scripted file dialog: approved or not, the path typed (relative to
@@ -52,6 +54,14 @@ public:
         QStringList nameFilters;
     };
 
+    // What the printer looked like when a print dialog was run.
+    struct PrintRecord
+    {
+        QString docName;
+        QPageLayout layout;
+        QPointer<QWidget> owner;
+    };
+
     // Shared with the test, which keeps reading it after installing.
     struct Log
     {
@@ -66,17 +76,26 @@ public:
         // dialog answers as cancelled. The hyperlink and tooltip dialogs
         // share one script, askText answers from textAnswers.
         QList<PaintChoice> paintChoices;
+        QList<ColorChoice> colorChoices;
         QList<std::optional<BasicStrokeParam>> lineStyles;
         QList<std::optional<QList<ArrowStyle>>> arrowheadSets;
         QList<TextAnswer> textEntries;
         QList<std::optional<XComponentList>> xmlEdits;
         QList<std::optional<QString>> textAnswers;
-        // Each editing dialog run: its entry's name ("choosePaint",
+        // Each editing dialog run: its entry's name ("choosePaint", "chooseSolidColor",
         // "editHyperlink", "askText" ...) and the text it opened on (askText
         // also goes to records as a question); the current paint of each
         // paint choice.
         QList<QPair<QString, QString>> dialogs;
         QList<PaintAgentPtr> paintCurrents;
+
+        // Whether each print dialog is confirmed, in order; a dialog beyond
+        // the script is cancelled.
+        QList<bool> printAnswers;
+        QList<PrintRecord> printRecords;
+        // Called with the printer before the dialog is answered, as a user
+        // would change it, when set.
+        std::function<void(QPrinter &)> onPrintDialog;
     };
 
     explicit ScriptedPrompter(std::shared_ptr<Log> log);
@@ -88,6 +107,7 @@ public:
     void inform(QWidget *owner, const QString &title, const QString &text) override;
     FileChoice runFileDialog(QWidget *owner, QFileDialog &dialog) override;
     PaintChoice choosePaint(QWidget *owner, const PaintAgentPtr &current) override;
+    ColorChoice chooseSolidColor(QWidget *owner) override;
     std::optional<BasicStrokeParam> chooseLineStyle(QWidget *owner, const BasicStrokeParam &stroke) override;
     std::optional<QList<ArrowStyle>> customizeArrowheads(QWidget *owner, const QList<ArrowStyle> &current) override;
     TextAnswer editHyperlink(QWidget *owner, const QString &initial) override;
@@ -95,6 +115,8 @@ public:
     std::optional<XComponentList> editObjectXml(QWidget *owner, const XComponentPtr &element) override;
     std::optional<QString> askText(QWidget *owner, const QString &title, const QString &message,
                                    const QString &initial) override;
+
+    bool runPrintDialog(QWidget *owner, QPrinter &printer) override;
 
 private:
     std::shared_ptr<Log> m_log;

@@ -299,3 +299,41 @@ TEST(TextEngine, CharactersNoFontCoversShowTheMissingGlyphOfTheOwnFont)
     EXPECT_NEAR(box.width(), missing.bounds.width(), 1e-3);
     EXPECT_NEAR(box.height(), missing.bounds.height(), 1e-3);
 }
+
+TEST(TextEngine, CanDisplayAsksTheFontsOwnFaceNotTheFallbacks)
+{
+    const TextFont liberation(QStringLiteral("Liberation Serif"), false, false, 16.0f);
+    const TextFont dejaVu(QStringLiteral("DejaVu Sans"), false, false, 16.0f);
+    // Only the bold face of DejaVu Serif has U+1D400.
+    const TextFont dejaVuSerifBold(QStringLiteral("DejaVu Serif"), true, false, 0.0f);
+    const TextFont dejaVuSerif(QStringLiteral("DejaVu Serif"), false, false, 16.0f);
+    const struct
+    {
+        TextFont font;
+        char32_t codePoint;
+        bool displays;
+    } cases[] = {
+        {liberation, U'a', true},
+        {liberation, U'\u2022', true},
+        // Layout would draw these from another installed family.
+        {liberation, U'\u2A00', false},
+        {liberation, U'\u222F', false},
+        {dejaVu, U'\u222F', true},
+        {dejaVu, U'\u2233', true},
+        // Beyond the first plane; the style's face counts, the size
+        // (here one that measures as nothing) does not.
+        {dejaVu, U'\U0001D538', true},
+        {dejaVu, U'\U0001D400', false},
+        {dejaVuSerifBold, U'\U0001D400', true},
+        {dejaVuSerif, U'\U0001D400', false},
+        {dejaVu, U'\uE000', false},
+        // "Times New Roman" stands for Liberation Serif, an unknown family
+        // for the fallback family.
+        {serif(12.0f), U'\u2A00', false},
+        {TextFont(QStringLiteral("No Such Family"), false, false, 12.0f), U'\u222F', false},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(QStringLiteral("%1 U+%2").arg(c.font.family()).arg(uint(c.codePoint), 4, 16).toStdString());
+        EXPECT_EQ(TextEngine::canDisplay(c.font, c.codePoint), c.displays);
+    }
+}

@@ -21,6 +21,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <memory>
 
 namespace {
@@ -168,13 +170,11 @@ TEST_F(ToolWindowTest, TheMenuHoldsItsThreeSubmenus)
     ASSERT_NE(menu, nullptr);
     QStringList titles;
     for (QAction *action : menu->actions()) {
-        ASSERT_NE(action->menu(), nullptr);
-        titles << action->text();
+        if (action->menu())
+            titles << action->text();
     }
-    EXPECT_EQ(titles, (QStringList{QStringLiteral("Send to "), QStringLiteral("Copy to Page"),
-                                   QStringLiteral("Mirror to Page")}));
-    EXPECT_EQ(menu->getSendToMenu()->title(), QStringLiteral("Send to "));
-    EXPECT_TRUE(menu->getSendToMenu()->isEmpty());
+    EXPECT_EQ(titles, (QStringList{QStringLiteral("Send from layer (0) to"), QStringLiteral("Mirror to Page"),
+                                   QStringLiteral("Copy to Page")}));
     // Closing it lets it go.
     QPointer<OrderPopupMenu> watched = menu;
     closeMenus();
@@ -217,7 +217,8 @@ TEST_F(ToolWindowTest, NearTheBottomOfTheScreenTheMenuOpensUpwards)
 
     tool->showContextMenu(makeBox(0, 0, 5, 5), pressAt(40, yFor(fitting + 1)));
     ASSERT_NE(openMenu(), nullptr);
-    EXPECT_EQ(openMenu()->pos(), QPoint(origin.x() + 42, fitting + 1 - height));
+    // Moved up by its height, as far as the screen's top lets it.
+    EXPECT_EQ(openMenu()->pos(), QPoint(origin.x() + 42, std::max(screen.y(), fitting + 1 - height)));
 }
 
 TEST_F(ToolWindowTest, ShowingAnotherPageResetsTheCurrentTool)

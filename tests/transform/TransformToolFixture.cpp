@@ -1,14 +1,13 @@
 #include "TransformToolFixture.h"
 
+#include "CanvasTool.h"
+#include "MouseDrag.h"
+
 #include "action/ActionRegistry.h"
 #include "action/DrawingConstraints.h"
 #include "gui/CanvasOverlay.h"
 #include "gui/LayerBrowser.h"
-#include "paint/ColorPaintAgent.h"
-#include "util/ShapeBuilder.h"
 
-#include <QCoreApplication>
-#include <QMouseEvent>
 #include <QTest>
 #include <QTransform>
 
@@ -55,27 +54,13 @@ ActionToTransform *TransformToolTest::useTool(const QString &key)
 
 void TransformToolTest::useTool(const std::shared_ptr<ActionToTransform> &own)
 {
-    if (tool)
-        tool->deactivate();
-    canvas.clearCanvasMouseListeners();
-    canvas.clearCanvasMouseMotionListeners();
+    listenWithTool(canvas, undoManager, tool.get(), own);
     tool = own;
-    if (!tool)
-        return;
-    canvas.addCanvasMouseListener(tool);
-    canvas.addCanvasMouseMotionListener(tool);
-    tool->activate(&canvas, &undoManager);
 }
 
 std::shared_ptr<XShape> TransformToolTest::addRect(double x, double y, double w, double h, int layer)
 {
-    auto shape = std::make_shared<XShape>();
-    shape->setShape(ShapeBuilder::rectangle(0.0, 0.0, w, h));
-    shape->setFillPaint(std::make_shared<ColorPaintAgent>(QColor(200, 60, 40)));
-    shape->setTransform(QTransform::fromTranslate(x, y));
-    shape->setDepth(layer);
-    canvas.addObject(shape, true);
-    return shape;
+    return addFilledRect(canvas, QRectF(x, y, w, h), layer, QColor(200, 60, 40));
 }
 
 void TransformToolTest::press(QPoint at, Qt::MouseButton button)
@@ -85,9 +70,7 @@ void TransformToolTest::press(QPoint at, Qt::MouseButton button)
 
 void TransformToolTest::dragTo(QPoint at)
 {
-    QMouseEvent move(QEvent::MouseMove, QPointF(at), canvas.mapToGlobal(QPointF(at)), Qt::NoButton, Qt::LeftButton,
-                     Qt::NoModifier);
-    QCoreApplication::sendEvent(&canvas, &move);
+    mouseMoveHeld(&canvas, at);
 }
 
 void TransformToolTest::release(QPoint at, Qt::MouseButton button)
@@ -97,9 +80,7 @@ void TransformToolTest::release(QPoint at, Qt::MouseButton button)
 
 void TransformToolTest::hover(QPoint at)
 {
-    QMouseEvent move(QEvent::MouseMove, QPointF(at), canvas.mapToGlobal(QPointF(at)), Qt::NoButton, Qt::NoButton,
-                     Qt::NoModifier);
-    QCoreApplication::sendEvent(&canvas, &move);
+    mouseHover(&canvas, at);
 }
 
 void TransformToolTest::hoverAndDrag(QPoint from, const QList<QPoint> &steps)

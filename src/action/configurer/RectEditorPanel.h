@@ -2,8 +2,7 @@
 
 #include "action/configurer/ActionEditor.h"
 
-class ActionToDrawNew;
-class QHBoxLayout;
+class RibbonEmbeddedToggle;
 class QToolButton;
 
 // The rectangle tool's option panel: the ribbon toggle and the shared
@@ -19,12 +18,8 @@ public:
 
     void setAssociatedAction(DrawAction *tool) override;
 
-    QToolButton *ribbonToggle() const { return m_toggle; }
+    QToolButton *ribbonToggle() const;
 
 private:
-    void ribbonToggled(bool on);
-
-    QToolButton *m_toggle;
-    QHBoxLayout *m_layout;
-    ActionToDrawNew *m_tool = nullptr;
+    RibbonEmbeddedToggle *m_toggle;
 };

@@ -5,6 +5,7 @@
 #include "gui/CanvasInternalFrame.h"
 #include "gui/IdEntryCheck.h"
 #include "gui/LayerBrowser.h"
+#include "gui/PatternPaintOffer.h"
 #include "gui/Prompter.h"
 #include "gui/configurer/ArrowPopup.h"
 #include "gui/configurer/BorderToggle.h"
@@ -103,6 +104,9 @@ GeneralStyleEditor::GeneralStyleEditor(QWidget *parent)
       m_brushPaint(XComponent::defaultStrokePaint()), m_stroke(XComponent::defaultLineStyle()),
       m_chooserPaint(XComponent::defaultStrokePaint())
 {
+    // A pattern made from objects becomes the current fill.
+    PatternPaintOffer::setCurrentFillReceiver(this, [this](const PaintAgentPtr &paint) { setCurrentFillPaint(paint); });
+
     m_toolBar->setFloatable(false);
     m_toolBar->setMovable(false);
     m_toolBar->setIconSize(iconSize);

@@ -1,0 +1,6 @@
+#include "gui/dialog/EmptyAdvancedPaintSource.h"
+
+EmptyAdvancedPaintSource::EmptyAdvancedPaintSource(QWidget *parent)
+    : AdvancedPaintSource(parent)
+{
+}
