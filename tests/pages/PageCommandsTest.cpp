@@ -1,7 +1,9 @@
 #include "PagesTestSupport.h"
 
 #include "gui/CanvasPanel.h"
+#include "gui/CanvasTree.h"
 #include "gui/IdEntryCheck.h"
+#include "gui/LayerBrowser.h"
 #include "gui/SlideGUIAid.h"
 
 #include <QAction>
@@ -191,10 +193,15 @@ TEST_F(PagesTest, TheLowerTabs)
     EXPECT_EQ(tabs->tabToolTip(1), QStringLiteral("Customize page background theme"));
     EXPECT_EQ(tabs->tabToolTip(2), QStringLiteral("View/Edit page layers"));
     EXPECT_EQ(tabs->widget(2), panel->getLayerContainer());
-    top->show();
+    EXPECT_EQ(LayerBrowser::getLayerBrowserContainer(), panel->getLayerContainer());
+    CanvasInternalFrame *frame = open(pagesOfSize(2));
+    LayerBrowser::showCanvasLayers(frame->getCanvas());
     EXPECT_FALSE(panel->getLayerContainer()->isVisible());
+    // Choosing the layers tab shows the tree of the canvas worked on.
     tabs->setCurrentIndex(2);
     EXPECT_TRUE(panel->getLayerContainer()->isVisible());
+    ASSERT_TRUE(LayerBrowser::getLayerTree());
+    EXPECT_EQ(LayerBrowser::getLayerTree()->getCanvas(), frame->getCanvas());
 }
 
 TEST_F(PagesTest, TheSixButtonsFitThePanel)
