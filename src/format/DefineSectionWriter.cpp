@@ -40,8 +40,8 @@ void DefineSectionWriter::writeTransition(const TransitionCatalogPtr &transition
         out.attribute(QStringLiteral("direction"), QStringLiteral("reverse"));
     if (transition->hasDhtmlTransition())
         out.attribute(QStringLiteral("alt-dhtml-trans"), transition->getDhtmlTransitionName());
-    if (!transition->getSvgImplFile().isEmpty())
-        out.attribute(QStringLiteral("svgImpl-file"), transition->getSvgImplFile());
+    if (!transition->getStoredSvgImplFile().isEmpty())
+        out.attribute(QStringLiteral("svgImpl-file"), transition->getStoredSvgImplFile());
     out.endTag();
 }
 

@@ -6,7 +6,9 @@
 #include "action/configurer/ToolEditorRegistry.h"
 #include "gui/CanvasEditor.h"
 #include "gui/RecentFileHistory.h"
+#include "gui/PageSetupView.h"
 #include "gui/SharedDialogStore.h"
+#include "gui/ThumbnailDisplayer.h"
 #include "gui/XCollectionPanel.h"
 #include "gui/configurer/PropertyEditors.h"
 
@@ -32,6 +34,9 @@ ApplicationOwner::~ApplicationOwner()
 {
     m_closing = true;
     m_sharedDialogs.reset();
+    // The strip's thumbnails hold pages of the documents.
+    delete m_thumbnailDisplayer.data();
+    delete m_pageSetupView.data();
     // The panes refer to the editors.
     m_objectConfigurerRegistry.reset();
     m_propertyEditors.reset();
@@ -132,4 +137,22 @@ PropertyEditors *ApplicationOwner::propertyEditors()
     if (!m_propertyEditors)
         m_propertyEditors = std::make_unique<PropertyEditors>();
     return m_propertyEditors.get();
+}
+
+ThumbnailDisplayer *ApplicationOwner::thumbnailDisplayer()
+{
+    if (m_closing)
+        return nullptr;
+    if (m_thumbnailDisplayer.isNull())
+        m_thumbnailDisplayer = new ThumbnailDisplayer;
+    return m_thumbnailDisplayer.data();
+}
+
+PageSetupView *ApplicationOwner::pageSetupView()
+{
+    if (m_closing)
+        return nullptr;
+    if (m_pageSetupView.isNull())
+        m_pageSetupView = new PageSetupView;
+    return m_pageSetupView.data();
 }

@@ -7,12 +7,14 @@
 class ActionRegistry;
 class CanvasEditor;
 class ObjectConfigurerRegistry;
+class PageSetupView;
 class PropertyEditors;
 class RecentFileHistory;
 class SharedDialogStore;
 class ToolEditorRegistry;
 class ToolCursors;
 class ToolPaletteListener;
+class ThumbnailDisplayer;
 class XCollectionPanel;
 
 // Owns the program's one-of-a-kind objects that hold widgets: made right
@@ -52,6 +54,10 @@ public:
     // it shows.
     ObjectConfigurerRegistry *objectConfigurerRegistry();
     PropertyEditors *propertyEditors();
+    // The thumbnail strip and the page setup panel of the "Pages" panel,
+    // which takes them into its widgets.
+    ThumbnailDisplayer *thumbnailDisplayer();
+    PageSetupView *pageSetupView();
 
 private:
     QPointer<CanvasEditor> m_canvasEditor;
@@ -63,6 +69,8 @@ private:
     std::unique_ptr<ToolCursors> m_toolCursors;
     std::unique_ptr<ObjectConfigurerRegistry> m_objectConfigurerRegistry;
     std::unique_ptr<PropertyEditors> m_propertyEditors;
+    QPointer<ThumbnailDisplayer> m_thumbnailDisplayer;
+    QPointer<PageSetupView> m_pageSetupView;
     // Set while the owner destroys its objects: nothing is made any more.
     bool m_closing = false;
 };

@@ -477,7 +477,8 @@ void CanvasInternalFrame::activate(DrawAction *tool)
     installPointerListener();
     if (tool)
         activateTool(*tool);
-    ThumbnailDisplayer::getInstance()->setPresentation(m_presentation);
+    if (ThumbnailDisplayer *thumbnails = ThumbnailDisplayer::getInstance())
+        thumbnails->setPresentation(m_presentation);
 }
 
 void CanvasInternalFrame::activateTool(DrawAction &tool)

@@ -12,6 +12,7 @@
 #include "gui/LayerPopupMenu.h"
 #include "gui/Prompter.h"
 #include "gui/Ruler.h"
+#include "gui/SlideThumb.h"
 #include "gui/Test.h"
 #include "gui/ThumbnailDisplayer.h"
 #include "page/PaintCulling.h"
@@ -195,6 +196,8 @@ void CanvasPanel::setPage(const SlideModelPtr &page)
         rebuildXorStroke();
     }
     update();
+    // Showing another page changes no page.
+    m_viewMovedOnly = true;
     if (m_page->hasLastView())
         setViewOffset(m_page->getLastViewWidth(), m_page->getLastViewHeight());
     repaintRulers();
@@ -269,11 +272,11 @@ void CanvasPanel::setViewOffset(int x, int y)
     m_offsetOn = x != 0 || y != 0;
     repaintRulers();
     m_page->setLastView(x, y);
-    ThumbnailDisplayer *thumbnails = ThumbnailDisplayer::getInstance();
-    if (thumbnails->isShowing()) {
-        if (QWidget *thumb = thumbnails->findThumb(m_page.get()))
-            thumb->update();
-    }
+    // The thumbnail's view outline moves; the page did not change, so the
+    // repaint this asks for renders no thumbnail.
+    if (SlideThumb *thumb = shownThumb())
+        thumb->update();
+    m_viewMovedOnly = true;
     viewChanged();
     update();
 }
@@ -654,8 +657,7 @@ void CanvasPanel::rebuildLayers()
     m_paintList.clear();
     // The old root and its nodes stay with the old model until it goes.
     m_treeRoot = new CanvasNode(this);
-    m_treeRoot->setText(QStringLiteral("Page #")
-                        + QString::number(ThumbnailDisplayer::getInstance()->getSelectedIndex() + 1));
+    refreshPageNode();
     ensureLayer(0);
     auto *model = new QStandardItemModel(this);
     model->invisibleRootItem()->appendRow(m_treeRoot);
@@ -739,6 +741,21 @@ void CanvasPanel::refreshNode(Layer *layer)
         layer->getTreeNode()->refresh();
 }
 
+void CanvasPanel::refreshPageNode()
+{
+    if (!m_treeRoot)
+        return;
+    const ThumbnailDisplayer *thumbnails = ThumbnailDisplayer::getInstance();
+    m_treeRoot->setText(QStringLiteral("Page #") + QString::number((thumbnails ? thumbnails->getSelectedIndex() : 0) + 1));
+    refreshRoot();
+}
+
+SlideThumb *CanvasPanel::shownThumb() const
+{
+    const ThumbnailDisplayer *thumbnails = ThumbnailDisplayer::getInstance();
+    return thumbnails && thumbnails->isShowing() ? thumbnails->findThumb(m_page.get()) : nullptr;
+}
+
 void CanvasPanel::refreshRoot()
 {
     if (m_treeRoot)
@@ -784,8 +801,10 @@ QStandardItemModel *CanvasPanel::createPageTree()
         if (auto *frame = qobject_cast<CanvasInternalFrame *>(widget))
             presentation = frame->getPresentation();
     }
-    if (!presentation)
-        presentation = ThumbnailDisplayer::getInstance()->getPresentation();
+    if (!presentation) {
+        if (const ThumbnailDisplayer *thumbnails = ThumbnailDisplayer::getInstance())
+            presentation = thumbnails->getPresentation();
+    }
     // A page outside the presentation counts as the first, as without one.
     const qsizetype index = presentation ? std::max<qsizetype>(presentation->getPages().indexOf(m_page), 0) : 0;
     auto *root = new CanvasNode(this);
@@ -1084,10 +1103,12 @@ void CanvasPanel::paintEvent(QPaintEvent *event)
     try {
         paintPage(graphics);
         m_overlay->paint(graphics);
-        ThumbnailDisplayer *thumbnails = ThumbnailDisplayer::getInstance();
-        if (thumbnails->isShowing()) {
-            if (QWidget *thumb = thumbnails->findThumb(m_page.get()))
-                thumb->update();
+        // The thumbnail renders again what this paint painted.
+        if (SlideThumb *thumb = shownThumb()) {
+            if (m_paintClip)
+                thumb->refresh(m_paintClip);
+            else if (!m_viewMovedOnly)
+                thumb->refresh();
         }
         // The border is drawn in device pixels at the offset.
         graphics.setWorldTransform(
@@ -1100,6 +1121,7 @@ void CanvasPanel::paintEvent(QPaintEvent *event)
         qWarning("Painting the canvas failed.");
     }
     m_paintClip.reset();
+    m_viewMovedOnly = false;
     m_paintPieces.clear();
     m_onScreen = false;
 }

@@ -35,6 +35,7 @@ class QEnterEvent;
 class QMouseEvent;
 class QPaintEvent;
 class QStandardItemModel;
+class SlideThumb;
 class Ruler;
 class UndoManager;
 class XorOverlay;
@@ -220,6 +221,8 @@ public:
     // A new layer table and tree for the page's objects; solo layer none,
     // active layer 0.
     void rebuildLayers();
+    // The page node's text, "Page #" and the strip's selected page number.
+    void refreshPageNode();
     // Ascending.
     QList<int> getLayerNumbers() const;
     // Null when missing.
@@ -375,6 +378,8 @@ private:
     void rebuildXorStroke();
     void refreshNode(Layer *layer);
     void refreshRoot();
+    // The page's thumbnail when the strip shows.
+    SlideThumb *shownThumb() const;
     // The change tail.
     void changed();
     // The page's list, for reading.
@@ -447,4 +452,6 @@ private:
     // The pieces of that area when it is made of several (thin strips along
     // an outline, say), in page coordinates; empty otherwise.
     QList<QRectF> m_paintPieces;
+    // Set while the next paint only follows a move of the view.
+    bool m_viewMovedOnly = false;
 };

@@ -32,7 +32,7 @@ RecentFileHistory *RecentFileHistory::getInstance()
 
 QString RecentFileHistory::defaultFolder()
 {
-    return QDir(QDir::homePath()).filePath(FOLDER_NAME);
+    return UserFolder::path();
 }
 
 RecentFileHistory::RecentFileHistory(const QString &folder) : m_folder(folder)

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "util/UserFolder.h"
+
 #include <QString>
 #include <QStringList>
 
@@ -13,12 +15,12 @@ class RecentFileHistory
 public:
     static constexpr int maxFiles = 8;
     static inline const QString FILE_NAME = QStringLiteral("recentFiles.xml");
-    static inline const QString FOLDER_NAME = QStringLiteral(".stellarc");
+    static inline const QString FOLDER_NAME = UserFolder::NAME;
 
     // The history of the living application owner; null when there is none.
     static RecentFileHistory *getInstance();
 
-    // ".stellarc" under QDir::homePath().
+    // The per-user folder (UserFolder::path()).
     static QString defaultFolder();
 
     // An empty history kept in `folder`, which is made when it is missing;

@@ -614,7 +614,8 @@ void Test::removeCanvasFrame(CanvasInternalFrame *frame)
     m_mainPanel->layout()->removeWidget(frame);
     frame->hide();
     if (frame == m_workingCanvasFrame) {
-        ThumbnailDisplayer::getInstance()->setPresentation(nullptr);
+        if (ThumbnailDisplayer *thumbnails = ThumbnailDisplayer::getInstance())
+            thumbnails->setPresentation(nullptr);
         if (m_canvasEditor)
             m_canvasEditor->setWorkingCanvasFrame(nullptr);
     }
@@ -631,7 +632,8 @@ void Test::removeCanvasFrame(CanvasInternalFrame *frame)
     } else {
         CanvasInternalFrame *last = m_canvasList.last().data();
         setWorkingCanvasFrame(last);
-        ThumbnailDisplayer::getInstance()->setPresentation(last->getPresentation());
+        if (ThumbnailDisplayer *thumbnails = ThumbnailDisplayer::getInstance())
+            thumbnails->setPresentation(last->getPresentation());
     }
     frame->dispose();
     m_mainPanel->update();
@@ -697,7 +699,8 @@ PresentationModelPtr Test::newProject()
         return nullptr;
     auto *frame = new CanvasInternalFrame(presentation, m_mainPanel);
     addCanvasFrame(frame);
-    ThumbnailDisplayer::getInstance()->setPresentation(presentation);
+    if (ThumbnailDisplayer *thumbnails = ThumbnailDisplayer::getInstance())
+        thumbnails->setPresentation(presentation);
     if (answer == Prompter::NewProjectAnswer::Next)
         Prompter::get().runMetaDataDialog(this, *presentation);
     if (m_canvasEditor)
@@ -783,7 +786,8 @@ PresentationModelPtr Test::showReadResult(const DocumentFileReader::Result &resu
     }
     auto *frame = new CanvasInternalFrame(result.presentation, m_mainPanel);
     addCanvasFrame(frame);
-    ThumbnailDisplayer::getInstance()->setPresentation(result.presentation);
+    if (ThumbnailDisplayer *thumbnails = ThumbnailDisplayer::getInstance())
+        thumbnails->setPresentation(result.presentation);
     finishReading();
     if (CanvasPanel *canvas = frame->getCanvas())
         canvas->refreshElements();
@@ -801,8 +805,18 @@ void Test::appendPages(const PresentationModelPtr &incoming)
         return;
     IdRenamer::makePresentationUnique(target.get(), *incoming);
     const int first = int(target->getPageCount());
-    target->addPages(incoming->getPages());
+    // Through the strip when it shows the project, so that each page gets
+    // its thumbnail.
+    ThumbnailDisplayer *thumbnails = ThumbnailDisplayer::getInstance();
+    if (thumbnails && thumbnails->getPresentation() == target) {
+        for (const SlideModelPtr &page : incoming->getPages())
+            thumbnails->appendPage(page);
+    } else {
+        target->addPages(incoming->getPages());
+    }
     target->setCurrentIndex(first);
+    if (thumbnails && thumbnails->getPresentation() == target)
+        thumbnails->selectPage(target->getCurrentPage());
     if (CanvasPanel *canvas = working->getCanvas()) {
         canvas->setPage(target->getCurrentPage());
         canvas->refreshElements();

@@ -153,6 +153,7 @@ public:
     ShellPanel *getMainPanel() const { return m_mainPanel; }
     ShellPanel *getSidePanel() const { return m_sidePanel; }
     QTabWidget *getSideTabs() const { return m_sideTabs; }
+    SlideControlPanel *getSlideControlPanel() const { return m_slideControlPanel; }
     QWidget *getLibraryPanel() const { return m_libraryPanel; }
     ShellPanel *getStatusColumn() const { return m_statusColumn; }
     ShellPanel *getMessageBar() const { return m_messageBar; }

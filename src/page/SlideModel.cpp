@@ -282,9 +282,16 @@ void SlideModel::paintContentsWith(QPainter &graphics, std::mutex *alone)
 
 void SlideModel::repaintElement(const XComponentPtr &element)
 {
-    if (m_canvas && element)
-        m_canvas->repaintView(toView(element->getTransformedShape().getBounds2D()));
-    refreshThumbnail();
+    if (!element) {
+        refreshThumbnail();
+        return;
+    }
+    const QRectF bounds = element->getTransformedShape().getBounds2D();
+    if (m_canvas)
+        m_canvas->repaintView(toView(bounds));
+    // With what the element draws beyond its outline (lines, arrowheads,
+    // filters).
+    refreshThumbnail(bounds.united(QRectF(element->getRepaintBounds())));
 }
 
 void SlideModel::refreshViews()
@@ -299,10 +306,10 @@ void SlideModel::setThumbnailRefresher(ThumbnailRefresher refresher)
     thumbnailRefresher() = std::move(refresher);
 }
 
-void SlideModel::refreshThumbnail()
+void SlideModel::refreshThumbnail(const std::optional<QRectF> &area)
 {
     if (const ThumbnailRefresher &refresher = thumbnailRefresher())
-        refresher(*this);
+        refresher(*this, area);
 }
 
 void SlideModel::notifyCanvas(PageCanvas &canvas)
@@ -442,7 +449,7 @@ void SlideModel::repaintArea(const QRectF &area)
 {
     if (m_canvas)
         m_canvas->repaintView(toView(area));
-    refreshThumbnail();
+    refreshThumbnail(area);
 }
 
 bool SlideModel::exchangeObjects(const XComponentList &oldObjects, const XComponentList &newObjects)

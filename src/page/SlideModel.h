@@ -18,6 +18,7 @@
 #include <functional>
 #include <memory>
 #include <mutex>
+#include <optional>
 
 class PageCanvas;
 class QPainter;
@@ -119,9 +120,10 @@ public:
     // Repaints the attached canvas and the thumbnail.
     void refreshViews();
 
-    // The thumbnail strip installs a hook that refreshes a page's thumbnail;
-    // without one refreshing does nothing.
-    using ThumbnailRefresher = std::function<void(SlideModel &page)>;
+    // The thumbnail strip installs a hook that refreshes a page's thumbnail:
+    // the part of the page (in page units) that changed, none for all of it.
+    // Without a hook refreshing does nothing.
+    using ThumbnailRefresher = std::function<void(SlideModel &page, const std::optional<QRectF> &area)>;
     static void setThumbnailRefresher(ThumbnailRefresher refresher);
 
     // --- Background and colour -------------------------------------------------
@@ -220,7 +222,7 @@ private:
     void paintContentsWith(QPainter &graphics, std::mutex *alone);
     // Stores the background and takes its colour when it has one.
     void takeBackground(const PageBackgroundPainterPtr &background);
-    void refreshThumbnail();
+    void refreshThumbnail(const std::optional<QRectF> &area = std::nullopt);
     // Enables the canvas's notifier, marks it and notifies with the canvas.
     static void notifyCanvas(PageCanvas &canvas);
     // The area in view coordinates of the attached canvas.

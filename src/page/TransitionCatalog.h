@@ -1,8 +1,10 @@
 #pragma once
 
+#include <QHash>
 #include <QString>
 #include <QStringList>
 
+#include <atomic>
 #include <memory>
 
 class TransitionCatalog;
@@ -42,8 +44,15 @@ public:
     const QString &getId() const { return m_id; }
     // Takes effect only the first time.
     void setId(const QString &id);
-    // The stored SVG implementation file; a null text when none is stored.
-    const QString &getSvgImplFile() const { return m_svgImplFile; }
+    // The SVG implementation file as the document stores it (written back
+    // unchanged); a null text when none is stored.
+    const QString &getStoredSvgImplFile() const { return m_svgImplFile; }
+    // The file that implements the type, for the exporters: the stored file
+    // when its canonical path (a relative one taken from the transitions
+    // folder) lies inside the transitions folder; else, with one warning for
+    // a refused stored file, the installed catalogue's file for the type; a
+    // null text when there is none.
+    QString getSvgImplFile() const;
     int getDhtmlIndex() const { return m_dhtmlIndex; }
     void setDhtmlIndex(int index) { m_dhtmlIndex = index; }
     bool isReverse() const { return m_reverse; }
@@ -57,6 +66,32 @@ public:
     QString getDhtmlTransitionName() const;
     bool hasDhtmlTransition() const;
 
+    // The built-in flag of the type; true for a type that is not built in.
+    bool isReversible() const;
+    bool isBuiltInType() const;
+    // The built-in type names and whether each can run reversed.
+    static const QHash<QString, bool> &getBuiltInTypes();
+
+    // --- The installed catalogue -------------------------------------------
+
+    // The definitions file in the transitions folder.
+    static inline const QString DEFINITIONS_FILE = QStringLiteral("transitionDefs.properties");
+    static inline const QString FOLDER_NAME = QStringLiteral("transitions");
+
+    // The type names of the definitions file, sorted in UTF-16 order; read
+    // on first use, empty when the file cannot be read.
+    static QStringList getCatalogue();
+    // The catalogue's implementation file of the type; a null text for none.
+    static QString getCatalogueFile(const QString &type);
+    // "transitions" in the installation folder when that exists, else
+    // "transitions" in the per-user folder. The working folder is never
+    // searched.
+    static QString getTransitionsFolder();
+    // The folders searched (null texts restore the program's own) and a
+    // fresh read of the catalogue at its next use.
+    static void setSearchFolders(const QString &applicationHome, const QString &userFolder);
+    static void reloadCatalogue();
+
 private:
     QString m_type;
     float m_duration = 0.0f;
@@ -65,4 +100,6 @@ private:
     int m_dhtmlIndex = -1;
     bool m_reverse = false;
     bool m_idSet = false;
+    // A refused stored file is told once.
+    mutable std::atomic<bool> m_refusalTold = false;
 };

@@ -1,5 +1,6 @@
 #include "CanvasTestSupport.h"
 
+#include "gui/ApplicationOwner.h"
 #include "gui/CanvasNode.h"
 #include "gui/ThumbnailDisplayer.h"
 #include "page/PresentationModel.h"
@@ -159,8 +160,10 @@ TEST(CanvasView, SettersReachThePage)
     EXPECT_EQ(&f.canvas->getObjectList(), &f.page->getElements());
 }
 
-TEST(CanvasView, TheThumbnailStripStandInShowsNothing)
+TEST(CanvasView, TheThumbnailStripBelongsToTheApplicationOwner)
 {
+    EXPECT_EQ(ThumbnailDisplayer::getInstance(), nullptr);
+    ApplicationOwner owner;
     ThumbnailDisplayer *strip = ThumbnailDisplayer::getInstance();
     ASSERT_NE(strip, nullptr);
     EXPECT_EQ(strip, ThumbnailDisplayer::getInstance());
@@ -168,8 +171,6 @@ TEST(CanvasView, TheThumbnailStripStandInShowsNothing)
     EXPECT_FALSE(strip->isShowing());
     SlideModel page;
     EXPECT_EQ(strip->findThumb(&page), nullptr);
-    strip->setPresentation(nullptr);
-    EXPECT_EQ(strip->getPresentation(), nullptr);
 }
 
 TEST(CanvasView, ThePageNodeIsNamedAfterTheSelectedPage)
@@ -180,6 +181,7 @@ TEST(CanvasView, ThePageNodeIsNamedAfterTheSelectedPage)
     auto third = std::make_shared<SlideModel>(QSize(400, 300));
     presentation->addPage(third);
     presentation->setCurrentIndex(2);
+    ApplicationOwner owner;
     ThumbnailDisplayer::getInstance()->setPresentation(presentation);
     CanvasPanel canvas(third);
     EXPECT_EQ(canvas.getTreeRoot()->text(), QStringLiteral("Page #3"));

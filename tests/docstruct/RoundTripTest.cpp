@@ -228,7 +228,7 @@ void expectSameTransition(const TransitionCatalogPtr &a, const TransitionCatalog
     EXPECT_FLOAT_EQ(a->getDuration(), b->getDuration());
     EXPECT_EQ(a->isReverse(), b->isReverse());
     EXPECT_EQ(a->getDhtmlIndex(), b->getDhtmlIndex());
-    EXPECT_EQ(a->getSvgImplFile(), b->getSvgImplFile());
+    EXPECT_EQ(a->getStoredSvgImplFile(), b->getStoredSvgImplFile());
 }
 
 void expectSamePage(const SlideModel &a, const SlideModel &b)

@@ -85,7 +85,7 @@ TEST(StructureReadTest, PagesTakeTheirAttributes)
     EXPECT_FLOAT_EQ(transition.getDuration(), 2.5f);
     EXPECT_TRUE(transition.isReverse());
     EXPECT_EQ(transition.getDhtmlIndex(), 1);
-    EXPECT_EQ(transition.getSvgImplFile(), QStringLiteral("wipe.svg"));
+    EXPECT_EQ(transition.getStoredSvgImplFile(), QStringLiteral("wipe.svg"));
 
     const SlideModelPtr &plain = deck->getPages()[1];
     EXPECT_EQ(plain->getElements().size(), 2);

@@ -5,6 +5,7 @@
 #include "gui/Layer.h"
 #include "gui/LayerBrowser.h"
 #include "gui/LayerNode.h"
+#include "gui/SlideControlPanel.h"
 #include "paint/ColorPaintAgent.h"
 #include "util/ShapeBuilder.h"
 #include "xcomponent/XShape.h"
@@ -49,6 +50,8 @@ LayerWindowTest::LayerWindowTest()
     frame = new ::Test(true);
     QApplication::setActiveWindow(frame);
     EXPECT_TRUE(QTest::qWaitForWindowExposed(frame));
+    // The layer browser is the Pages panel's layers tab.
+    frame->getSlideControlPanel()->getTabs()->setCurrentIndex(SlideControlPanel::LAYER_TAB);
     window = frame->getWorkingCanvasFrame();
 }
 

@@ -22,14 +22,17 @@ struct Attached {
     SlideModelPtr page = SlideModel::createDefault();
     std::shared_ptr<CountingObserver> observer = std::make_shared<CountingObserver>();
     int thumbnailRefreshes = 0;
+    QList<std::optional<QRectF>> refreshedAreas;
 
     Attached()
     {
         canvas.show(page);
         canvas.notifier.addObserver(observer);
-        SlideModel::setThumbnailRefresher([this](SlideModel &refreshed) {
-            if (&refreshed == page.get())
+        SlideModel::setThumbnailRefresher([this](SlideModel &refreshed, const std::optional<QRectF> &area) {
+            if (&refreshed == page.get()) {
                 ++thumbnailRefreshes;
+                refreshedAreas.append(area);
+            }
         });
     }
     ~Attached() { SlideModel::setThumbnailRefresher({}); }
@@ -131,12 +134,21 @@ TEST(AttachedPage, RepaintsAreMappedToTheViewAndRefreshTheThumbnail)
     a.page->repaintElement(box);
     EXPECT_EQ(a.canvas.repainted, (QList<QRect>{QRect(20, 10, 20, 20), QRect(22, 10, 6, 2), QRect(60, 70, 10, 10)}));
     EXPECT_EQ(a.thumbnailRefreshes, 3);
+    // The thumbnail is told the page area: the element's with what it draws
+    // beyond its outline.
+    ASSERT_EQ(a.refreshedAreas.size(), 3);
+    EXPECT_EQ(a.refreshedAreas[0], std::optional<QRectF>(QRectF(0, 0, 10, 10)));
+    EXPECT_EQ(a.refreshedAreas[1], std::optional<QRectF>(QRectF(1.25, 0, 2.5, 1)));
+    ASSERT_TRUE(a.refreshedAreas[2].has_value());
+    EXPECT_TRUE(a.refreshedAreas[2]->contains(QRectF(20, 30, 5, 5)));
 
     a.canvas.calls.clear();
     a.page->repaintAll();
     a.page->refreshViews();
     EXPECT_EQ(a.canvas.calls, (QStringList{"repaintAll", "repaintAll"}));
     EXPECT_EQ(a.thumbnailRefreshes, 5);
+    // All of it.
+    EXPECT_FALSE(a.refreshedAreas[4].has_value());
 
     // Detached, only the thumbnail.
     a.page->setCanvas(nullptr);
@@ -156,4 +168,5 @@ TEST(AttachedPage, BackgroundAndDimensionChangesRefresh)
     EXPECT_EQ(a.thumbnailRefreshes, 1);
     a.page->setDimension(QSize(100, 100));
     EXPECT_EQ(a.thumbnailRefreshes, 2);
+    EXPECT_EQ(a.refreshedAreas, (QList<std::optional<QRectF>>{std::nullopt, std::nullopt}));
 }

@@ -436,7 +436,7 @@ TEST(PageSetupRecords, MarginsColourAndTheme)
 {
     const SlideModelPtr page = SlideModel::createDefault();
     int refreshes = 0;
-    SlideModel::setThumbnailRefresher([&refreshes](SlideModel &) { ++refreshes; });
+    SlideModel::setThumbnailRefresher([&refreshes](SlideModel &, const std::optional<QRectF> &) { ++refreshes; });
 
     page->setMargins(36, 40, 44, 48);
     UndoAtomPageSetup2 margins({36, 40, 44, 48}, {18, 18, 18, 18}, page);

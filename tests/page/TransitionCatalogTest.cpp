@@ -9,18 +9,18 @@ TEST(TransitionCatalog, Constructors)
     EXPECT_FLOAT_EQ(negative.getDuration(), 0.0f);
     EXPECT_FALSE(negative.isReverse());
     EXPECT_EQ(negative.getDhtmlIndex(), -1);
-    EXPECT_TRUE(negative.getSvgImplFile().isNull());
+    EXPECT_TRUE(negative.getStoredSvgImplFile().isNull());
     EXPECT_EQ(negative.getId().size(), 16);
     EXPECT_TRUE(IdGenerator::isValidId(negative.getId()));
 
     const TransitionCatalog withFile(QStringLiteral("barWipe.leftToRight"), 1.5f, QStringLiteral("bar.svg"));
     EXPECT_EQ(withFile.getType(), QStringLiteral("barWipe.leftToRight"));
     EXPECT_FLOAT_EQ(withFile.getDuration(), 1.5f);
-    EXPECT_EQ(withFile.getSvgImplFile(), QStringLiteral("bar.svg"));
+    EXPECT_EQ(withFile.getStoredSvgImplFile(), QStringLiteral("bar.svg"));
     EXPECT_NE(withFile.getId(), negative.getId());
 
     const TransitionCatalog emptyFile(QStringLiteral("x"), 1.0f, QString(QStringLiteral("")));
-    EXPECT_TRUE(emptyFile.getSvgImplFile().isNull());
+    EXPECT_TRUE(emptyFile.getStoredSvgImplFile().isNull());
 
     const TransitionCatalog reversed(QStringLiteral("x"), 2.0f, true);
     EXPECT_TRUE(reversed.isReverse());
@@ -84,7 +84,7 @@ TEST(TransitionCatalog, CloneHasANewIdAndKeepsTheSettings)
     EXPECT_NE(copy->getId(), t.getId());
     EXPECT_EQ(copy->getType(), t.getType());
     EXPECT_FLOAT_EQ(copy->getDuration(), 0.7f);
-    EXPECT_EQ(copy->getSvgImplFile(), QStringLiteral("wipe.svg"));
+    EXPECT_EQ(copy->getStoredSvgImplFile(), QStringLiteral("wipe.svg"));
     EXPECT_TRUE(copy->isReverse());
     EXPECT_EQ(copy->getDhtmlIndex(), 5);
 }

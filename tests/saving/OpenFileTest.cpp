@@ -6,6 +6,7 @@
 #include "gui/CanvasInternalFrame.h"
 #include "gui/CanvasPanel.h"
 #include "gui/RecentFileHistory.h"
+#include "gui/ThumbnailDisplayer.h"
 #include "page/SlideModel.h"
 
 #include <QApplication>
@@ -168,6 +169,11 @@ TEST_F(OpenFileTest, WithAWindowOpenYesAppendsWithFreshIdsAndNoOpensASecondWindo
     EXPECT_EQ(working->getCanvas()->getPage(), project->getPages().at(1));
     EXPECT_FALSE(CanvasEditor::getInstance()->isDocumentSaved());
     EXPECT_EQ(working->getPresentationFile(), first);
+    // Each appended page has its thumbnail, and the shown one is selected.
+    const ThumbnailDisplayer *strip = ThumbnailDisplayer::getInstance();
+    ASSERT_EQ(strip->getThumbs().size(), 2);
+    EXPECT_EQ(strip->getThumbs().at(1)->getPage(), project->getPages().at(1));
+    EXPECT_EQ(strip->getSelectedPage(), project->getPages().at(1));
 
     for (Prompter::Answer answer : {Prompter::Answer::No, Prompter::Answer::Closed}) {
         prompts->answers = {answer};

@@ -96,7 +96,7 @@ std::optional<QImage> screenshotWithChromium(const QString &file, int width, int
     return screen.copy(0, 0, width, height);
 }
 
-std::optional<QString> domWithChromium(const QString &file)
+std::optional<QString> domWithChromium(const QString &file, const QStringList &extraArguments)
 {
     const QString chromium = QStandardPaths::findExecutable(QStringLiteral("chromium"));
     QTemporaryDir dir;
@@ -104,7 +104,7 @@ std::optional<QString> domWithChromium(const QString &file)
         return std::nullopt;
     QProcess process;
     process.start(chromium, chromiumArguments(dir.filePath(QStringLiteral("profile")),
-                                              {QStringLiteral("--dump-dom")}, file));
+                                              QStringList{QStringLiteral("--dump-dom")} + extraArguments, file));
     if (!process.waitForFinished(90000)) {
         process.kill();
         process.waitForFinished();

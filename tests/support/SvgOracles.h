@@ -33,7 +33,8 @@ std::optional<QImage> screenshotWithChromium(const QString &file, int width, int
 
 // The document of an HTML or SVG file as headless Chromium holds it after
 // its scripts ran (--dump-dom), run as screenshotWithChromium runs it; none
-// when the browser is not installed or fails.
-std::optional<QString> domWithChromium(const QString &file);
+// when the browser is not installed or fails. Extra arguments go before the
+// file (--virtual-time-budget=MS lets the page's timers run that long).
+std::optional<QString> domWithChromium(const QString &file, const QStringList &extraArguments = {});
 
 } // namespace testsupport

@@ -1,0 +1,8 @@
+#include "util/UserFolder.h"
+
+#include <QDir>
+
+QString UserFolder::path()
+{
+    return QDir(QDir::homePath()).filePath(NAME);
+}
