@@ -4,6 +4,8 @@
 #include "gui/FileChooserFactory.h"
 #include "gui/TextQuestionDialog.h"
 #include "gui/dialog/ColorChooserDialog.h"
+#include "xcomponent/ElementGraphics.h"
+#include "xcomponent/XImage.h"
 
 #include <QFileDialog>
 #include <QInputDialog>
@@ -140,6 +142,14 @@ std::optional<QString> MessageBoxPrompter::askText(QWidget *owner, const QString
     if (dialog.exec() != QDialog::Accepted)
         return std::nullopt;
     return dialog.text();
+}
+
+XComponentPtr MessageBoxPrompter::runPasteImageDialog(QWidget *, const QImage &image)
+{
+    const std::shared_ptr<XImage> element = ElementGraphics::writeTempPng(std::make_shared<const QImage>(image));
+    element->translate(30, 30);
+    element->setStrokeOpacity(0.0f);
+    return element;
 }
 
 bool MessageBoxPrompter::runPrintDialog(QWidget *owner, QPrinter &printer)

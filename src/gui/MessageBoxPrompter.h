@@ -29,6 +29,12 @@ public:
     std::optional<QString> askText(QWidget *owner, const QString &title, const QString &message,
                                    const QString &initial) override;
 
+    // A stand-in until the paste-image dialog is there: the image as its
+    // OK button keeps it untouched, a PNG written into the per-run folder
+    // (ElementGraphics::writeTempPng), moved by (30, 30) and with no
+    // visible outline.
+    XComponentPtr runPasteImageDialog(QWidget *owner, const QImage &image) override;
+
     // QPrintDialog on the printer.
     bool runPrintDialog(QWidget *owner, QPrinter &printer) override;
 };

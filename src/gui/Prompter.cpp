@@ -41,6 +41,11 @@ bool Prompter::runMetaDataDialog(QWidget *owner, PresentationModel &presentation
     return false;
 }
 
+XComponentPtr Prompter::runPasteImageDialog(QWidget *, const QImage &)
+{
+    return nullptr;
+}
+
 void Prompter::showMessages(QWidget *owner, const QString &text)
 {
     inform(owner, ErrorMessageDialog::TITLE, text);

@@ -15,6 +15,7 @@
 
 class PresentationModel;
 class QFileDialog;
+class QImage;
 class QPrinter;
 class QWidget;
 
@@ -52,6 +53,10 @@ public:
     // was confirmed. Until the dialog itself is built this shows nothing and
     // answers false.
     virtual bool runMetaDataDialog(QWidget *owner, PresentationModel &presentation);
+    // The modal paste-image dialog on an image taken from the clipboard
+    // (packed, not premultiplied ARGB): the image element it made, null when
+    // it was cancelled. This base form shows nothing and answers null.
+    virtual XComponentPtr runPasteImageDialog(QWidget *owner, const QImage &image);
 
     // How a modal file dialog was left: accepted or not, the file chosen
     // (typed or picked) and the index of the name filter selected (-1: none).

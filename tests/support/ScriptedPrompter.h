@@ -3,6 +3,7 @@
 #include "gui/Prompter.h"
 
 #include <QFileDialog>
+#include <QImage>
 #include <QList>
 #include <QPair>
 #include <QPageLayout>
@@ -89,6 +90,13 @@ public:
         QList<QPair<QString, QString>> dialogs;
         QList<PaintAgentPtr> paintCurrents;
 
+        // Whether each metadata dialog is confirmed, in order; the elements
+        // the paste-image dialogs give (null: cancelled) and the images they
+        // were given. Beyond its script each dialog is cancelled.
+        QList<bool> metaDataAnswers;
+        QList<XComponentPtr> pasteImageAnswers;
+        QList<QImage> pasteImages;
+
         // Whether each print dialog is confirmed, in order; a dialog beyond
         // the script is cancelled.
         QList<bool> printAnswers;
@@ -116,6 +124,8 @@ public:
     std::optional<QString> askText(QWidget *owner, const QString &title, const QString &message,
                                    const QString &initial) override;
 
+    bool runMetaDataDialog(QWidget *owner, PresentationModel &presentation) override;
+    XComponentPtr runPasteImageDialog(QWidget *owner, const QImage &image) override;
     bool runPrintDialog(QWidget *owner, QPrinter &printer) override;
 
 private:
