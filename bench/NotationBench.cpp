@@ -22,6 +22,7 @@ struct NotationLine
 };
 const NotationLine PageLines[] = {
     {"styles and symbols", "{$bold$a} {$size=12pt$b} &alpha; c d"},
+    {"scripts and fractions", "x^{2}_{i} + \\frac{{a+1}{b}} = y"},
 };
 
 std::vector<QString> pageTexts(const NotationLine &line)

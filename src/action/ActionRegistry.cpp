@@ -1,18 +1,23 @@
 #include "action/ActionRegistry.h"
 
 #include "action/ActionCopy.h"
-#include "action/ActionDrawPolygon.h"
 #include "action/ActionDrawCircle.h"
 #include "action/ActionDrawEllipse.h"
+#include "action/ActionDrawImage.h"
 #include "action/ActionDrawLine.h"
+#include "action/ActionDrawPolygon.h"
 #include "action/ActionDrawRect.h"
 #include "action/ActionDrawRoundRect.h"
+#include "action/ActionDrawText.h"
+#include "action/ActionEdit.h"
 #include "action/ActionFlipHorizontal.h"
 #include "action/ActionFlipVertical.h"
 #include "action/ActionMove.h"
+#include "action/ActionMovePoint.h"
 #include "action/ActionRotate.h"
 #include "action/ActionScale.h"
 #include "action/ActionShear.h"
+#include "action/ActionSubEdit.h"
 #include "action/CurveTool.h"
 #include "action/DeleteTool.h"
 #include "action/DrawAction.h"
@@ -23,6 +28,7 @@
 #include "action/RegularPolygonTool.h"
 #include "action/SelectTool.h"
 #include "action/TableTool.h"
+#include "action/TextArtTool.h"
 #include "action/UngroupTool.h"
 #include "gui/ApplicationOwner.h"
 
@@ -87,6 +93,14 @@ void ActionRegistry::registerTools()
     add(std::make_shared<ActionDrawPolygon>(), ActionDrawPolygon::key());
     // The curve tool.
     add(std::make_shared<CurveTool>(), CurveTool::key());
+    // The text, text-art and image tools.
+    add(std::make_shared<ActionDrawText>(), ActionDrawText::key());
+    add(std::make_shared<TextArtTool>(), TextArtTool::key());
+    add(std::make_shared<ActionDrawImage>(), ActionDrawImage::key());
+    // The edit, sub-edit and node edit tools.
+    add(std::make_shared<ActionEdit>(), ActionEdit::key());
+    add(std::make_shared<ActionSubEdit>(), ActionSubEdit::key());
+    add(std::make_shared<ActionMovePoint>(), ActionMovePoint::key());
 }
 
 void ActionRegistry::add(const std::shared_ptr<DrawAction> &tool, const QString &key)

@@ -252,6 +252,12 @@ UndoManager *DrawAction::getUndoManager() const
     return m_canvas ? m_undoManager : nullptr;
 }
 
+void DrawAction::forgetCanvas()
+{
+    m_canvas = nullptr;
+    m_undoManager = nullptr;
+}
+
 OrderPopupMenu *DrawAction::getContextMenu() const
 {
     return m_contextMenu.data();

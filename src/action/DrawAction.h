@@ -148,6 +148,9 @@ protected:
     // dy) x zoom) cut to whole pixels; upwards by its own height when its
     // bottom would come within 30 pixels of the bottom of the screen.
     static void popupOnCanvas(QMenu &menu, CanvasPanel &canvas, const CMouseEvent &event, int dx, int dy);
+    // The tool lets go of its canvas (and with it of the undo manager) until
+    // the next activation.
+    void forgetCanvas();
 
 private:
     UndoManager *m_undoManager = nullptr;

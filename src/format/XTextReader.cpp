@@ -12,9 +12,6 @@
 
 namespace {
 
-// The largest font size read, in points.
-constexpr double MAX_FONT_SIZE = 10000.0;
-
 struct FontRecord
 {
     QString family;
@@ -38,7 +35,8 @@ FontRecord readFont(XTokenizer &tokenizer)
             font.bold = style == QLatin1String("bold") || style == QLatin1String("bold+italic");
             font.italic = style == QLatin1String("italic") || style == QLatin1String("bold+italic");
         } else if (tag == QLatin1String("<font-size")) {
-            font.size = float(qBound(1.0, tokenizer.readNumber(tag), MAX_FONT_SIZE));
+            font.size = float(
+                qBound(double(TextFont::SMALLEST_SIZE), tokenizer.readNumber(tag), double(TextFont::LARGEST_SIZE)));
         }
     }
     if (font.family.isEmpty())

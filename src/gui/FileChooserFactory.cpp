@@ -6,6 +6,7 @@
 #include "gui/DialogPlacement.h"
 #include "gui/Test.h"
 #include "gui/dialog/ColorChooserDialog.h"
+#include "gui/dialog/CustomizeLineStyleDialog.h"
 
 #include <algorithm>
 
@@ -125,6 +126,19 @@ ColorChooserDialog *FileChooserFactory::getColorChooserDialog()
 ColorChooserDialog *FileChooserFactory::getSolidColorChooser()
 {
     return sharedColorChooser(false);
+}
+
+CustomizeLineStyleDialog *FileChooserFactory::getLineStyleDialog()
+{
+    SharedDialogStore *dialogs = store();
+    if (dialogs == nullptr)
+        return nullptr;
+    auto *dialog = qobject_cast<CustomizeLineStyleDialog *>(dialogs->get(LINE_STYLE_DIALOG_KEY));
+    if (dialog == nullptr) {
+        dialog = new CustomizeLineStyleDialog(Test::mainFrame());
+        dialogs->put(LINE_STYLE_DIALOG_KEY, dialog);
+    }
+    return dialog;
 }
 
 QString FileChooserFactory::showSaveDialogWithSuffix(CustomizableFileChooser *chooser)

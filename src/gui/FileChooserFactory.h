@@ -6,6 +6,7 @@
 #include <QStringList>
 
 class ColorChooserDialog;
+class CustomizeLineStyleDialog;
 class CustomizableFileChooser;
 class QWidget;
 
@@ -51,6 +52,10 @@ public:
     // patterns panel shown, or hidden for a caller that wants a colour only.
     static ColorChooserDialog *getColorChooserDialog();
     static ColorChooserDialog *getSolidColorChooser();
+
+    // The shared line style dialog, made on first use (owned by the main
+    // frame, packed and centred); it keeps its settings between uses.
+    static CustomizeLineStyleDialog *getLineStyleDialog();
 
     // The dialog stored under the key, or null.
     static QWidget *getSharedDialog(const QString &key);

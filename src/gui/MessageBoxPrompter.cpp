@@ -2,8 +2,11 @@
 
 #include "gui/ErrorMessageDialog.h"
 #include "gui/FileChooserFactory.h"
+#include "gui/InputTextDialog.h"
 #include "gui/TextQuestionDialog.h"
 #include "gui/dialog/ColorChooserDialog.h"
+#include "gui/dialog/CustomizeArrowDialog.h"
+#include "gui/dialog/CustomizeLineStyleDialog.h"
 #include "xcomponent/ElementGraphics.h"
 #include "xcomponent/XImage.h"
 
@@ -89,6 +92,15 @@ Prompter::FileChoice MessageBoxPrompter::runFileDialog(QWidget *owner, QFileDial
     return choice;
 }
 
+int MessageBoxPrompter::runTextInputDialog(QWidget *owner, const TextFont &, ObjectEditNotifier *notifier,
+                                           const std::shared_ptr<XText> &element)
+{
+    InputTextDialog dialog(owner);
+    dialog.setTargetText(notifier, element);
+    dialog.exec();
+    return dialog.getResult();
+}
+
 Prompter::PaintChoice MessageBoxPrompter::choosePaint(QWidget *owner, const PaintAgentPtr &current)
 {
     std::unique_ptr<ColorChooserDialog> own;
@@ -121,6 +133,31 @@ Prompter::ColorChoice MessageBoxPrompter::chooseSolidColor(QWidget *owner)
     choice.color = dialog->getSelectedOpaqueColor();
     choice.opacity = dialog->getOpacity();
     return choice;
+}
+
+std::optional<BasicStrokeParam> MessageBoxPrompter::chooseLineStyle(QWidget *owner, const BasicStrokeParam &)
+{
+    std::unique_ptr<CustomizeLineStyleDialog> own;
+    CustomizeLineStyleDialog *dialog = FileChooserFactory::getLineStyleDialog();
+    if (dialog == nullptr) {
+        own = std::make_unique<CustomizeLineStyleDialog>(owner);
+        dialog = own.get();
+    }
+    dialog->exec();
+    if (dialog->isCancelled())
+        return std::nullopt;
+    return dialog->getStrokeParam();
+}
+
+std::optional<QList<ArrowStyle>> MessageBoxPrompter::customizeArrowheads(QWidget *owner,
+                                                                         const QList<ArrowStyle> &current)
+{
+    CustomizeArrowDialog dialog(owner);
+    dialog.setMarkers(current);
+    dialog.exec();
+    if (dialog.isCancelled())
+        return std::nullopt;
+    return dialog.getMarkers();
 }
 
 Prompter::TextAnswer MessageBoxPrompter::editHyperlink(QWidget *owner, const QString &initial)

@@ -16,11 +16,20 @@ public:
     // exec() of the dialog; the filter index is that of the selected name
     // filter among the dialog's name filters.
     FileChoice runFileDialog(QWidget *owner, QFileDialog &dialog) override;
+    // The plain "Input Text" dialog (InputTextDialog) until the full one is
+    // there.
+    int runTextInputDialog(QWidget *owner, const TextFont &font, ObjectEditNotifier *notifier,
+                           const std::shared_ptr<XText> &element) override;
 
     // The shared paint chooser, with textures and patterns opening on
     // `current` (when it is not null), or for a colour only.
     PaintChoice choosePaint(QWidget *owner, const PaintAgentPtr &current) override;
     ColorChoice chooseSolidColor(QWidget *owner) override;
+    // The shared line style dialog, which opens on what it was left with
+    // (`stroke` is not used): a copy of its record, none when cancelled.
+    std::optional<BasicStrokeParam> chooseLineStyle(QWidget *owner, const BasicStrokeParam &stroke) override;
+    // A new marker dialog loaded with `current`.
+    std::optional<QList<ArrowStyle>> customizeArrowheads(QWidget *owner, const QList<ArrowStyle> &current) override;
     // Stand-ins until the program's own dialogs are there: the hyperlink and
     // tooltip dialogs are one-line input dialogs with their titles and
     // labels.

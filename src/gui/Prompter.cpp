@@ -46,6 +46,11 @@ XComponentPtr Prompter::runPasteImageDialog(QWidget *, const QImage &)
     return nullptr;
 }
 
+int Prompter::runTextInputDialog(QWidget *, const TextFont &, ObjectEditNotifier *, const std::shared_ptr<XText> &)
+{
+    return -1;
+}
+
 void Prompter::showMessages(QWidget *owner, const QString &text)
 {
     inform(owner, ErrorMessageDialog::TITLE, text);

@@ -13,11 +13,14 @@
 #include <memory>
 #include <optional>
 
+class ObjectEditNotifier;
 class PresentationModel;
 class QFileDialog;
 class QImage;
 class QPrinter;
 class QWidget;
+class TextFont;
+class XText;
 
 // The one way the program asks the user a question or tells him something in
 // a modal box. The installed prompter is process-wide; the program starts
@@ -57,6 +60,12 @@ public:
     // (packed, not premultiplied ARGB): the image element it made, null when
     // it was cancelled. This base form shows nothing and answers null.
     virtual XComponentPtr runPasteImageDialog(QWidget *owner, const QImage &image);
+    // The modal "Input Text" dialog over `owner` on the element's text (the
+    // font is the element's): the dialog writes the text into the element as
+    // it is entered, reporting each change to the notifier. 0 after "Ok", -1
+    // after "Cancel" or closing. This base form shows nothing and answers -1.
+    virtual int runTextInputDialog(QWidget *owner, const TextFont &font, ObjectEditNotifier *notifier,
+                                   const std::shared_ptr<XText> &element);
 
     // How a modal file dialog was left: accepted or not, the file chosen
     // (typed or picked) and the index of the name filter selected (-1: none).
@@ -97,8 +106,9 @@ public:
     // The paint chooser without textures and patterns, opening on the colour
     // it was left with.
     virtual ColorChoice chooseSolidColor(QWidget *owner);
-    // The line style dialog, opening on `stroke`: the record of the stroke
-    // chosen, none when cancelled.
+    // The line style dialog: the record of the stroke chosen, none when
+    // cancelled. `stroke` is the edited element's stroke; the program's
+    // shared dialog does not use it and opens on what it was left with.
     virtual std::optional<BasicStrokeParam> chooseLineStyle(QWidget *owner, const BasicStrokeParam &stroke);
     // The arrowhead dialog, opening on `current` (may be empty): the styles
     // chosen (empty: none), none when cancelled.

@@ -4,12 +4,13 @@
 #include "notation/NotationParseState.h"
 #include "notation/RunRange.h"
 #include "notation/StretchedGlyph.h"
+#include "notation/SubscriptBox.h"
+#include "notation/SuperscriptBox.h"
 #include "notation/SymbolTable.h"
 #include "util/TextEngine.h"
 
 #include <QHash>
 
-#include <algorithm>
 #include <memory>
 
 namespace {
@@ -26,13 +27,17 @@ std::shared_ptr<StretchedGlyph> operatorGlyph(QChar operatorChar, const std::opt
     return glyph;
 }
 
-// Whether any of the runs [start, end) shows something: the empty run that
-// closes a group shows nothing.
-bool hasContent(const TextRunList &runs, qsizetype start, qsizetype end)
+const QString Sup = QStringLiteral("sup");
+const QString Sub = QStringLiteral("sub");
+
+// The runs [start, end) of a limit; empty while there is none.
+struct Limit
 {
-    return std::any_of(runs.begin() + start, runs.begin() + end,
-                       [](const TextRunPtr &run) { return run->isSymbolShape() || !run->getText().isEmpty(); });
-}
+    qsizetype start = 0;
+    qsizetype end = 0;
+
+    bool isEmpty() const { return end <= start; }
+};
 
 } // namespace
 
@@ -96,13 +101,28 @@ int BigOperatorBox::parse(const std::optional<QTransform> &context, const TextFo
     // The glyph at its natural size: the limits of the operator are placed
     // against it and then follow the stretched glyph.
     const std::shared_ptr<StretchedGlyph> unstretched = operatorGlyph(m_operatorChar, context, font, twinAttributes);
-    Q_UNUSED(unstretched);
+    unstretched->fitNatural(font);
+    glyph->setPath(unstretched->getPath());
 
+    // The first superscript and the first subscript before any content, in
+    // either order, are the limits: scripts of the glyph.
     const qsizetype start = runs.size();
-    NotationBox::parse(context, font, runs, std::move(attributes), glyph.get(), state);
+    Limit upper;
+    Limit lower;
+    qsizetype limitsEnd = start;
+    const auto watchLimits = [&](const QString &keyword, qsizetype groupStart, qsizetype groupEnd) {
+        if (groupStart != limitsEnd || groupEnd <= groupStart)
+            return;
+        Limit *limit = keyword == Sup ? &upper : keyword == Sub ? &lower : nullptr;
+        if (limit && limit->isEmpty()) {
+            *limit = Limit{groupStart, groupEnd};
+            limitsEnd = groupEnd;
+        }
+    };
+    parseGroup(context, font, runs, std::move(attributes), glyph.get(), state, watchLimits);
     const qsizetype end = runs.size();
 
-    if (hasContent(runs, start, end)) {
+    if (showsContent(runs, start, end)) {
         for (qsizetype i = start; i < end; ++i) {
             runs.at(i)->invalidate();
             runs.at(i)->setBreakable(false);
@@ -117,6 +137,12 @@ int BigOperatorBox::parse(const std::optional<QTransform> &context, const TextFo
     } else {
         glyph->fitNatural(font);
     }
+    // Placed against the unstretched glyph, the limits follow the stretched
+    // one.
+    if (!upper.isEmpty())
+        SuperscriptBox::getInstance().shiftLimit(*glyph, *unstretched, font, runs, upper.start, upper.end);
+    if (!lower.isEmpty())
+        SubscriptBox::getInstance().shiftLimit(*glyph, *unstretched, font, runs, lower.start, lower.end);
     state.setLastRun(glyph.get());
     return int(1 + end - start);
 }

@@ -5,6 +5,8 @@
 #include "notation/NotationParseState.h"
 #include "notation/SymbolRunFactory.h"
 
+#include <algorithm>
+
 namespace {
 
 const QString Tspan = QStringLiteral("tspan");
@@ -25,6 +27,13 @@ TextRun *NotationBox::takeLastRun(TextRun *prevRun, NotationParseState &state) c
 int NotationBox::parse(const std::optional<QTransform> &context, const TextFont &font, TextRunList &runs,
                        std::optional<MarkupAttributeMap> attributes, TextRun *prevRun,
                        NotationParseState &state) const
+{
+    return parseGroup(context, font, runs, std::move(attributes), prevRun, state, {});
+}
+
+int NotationBox::parseGroup(const std::optional<QTransform> &context, const TextFont &font, TextRunList &runs,
+                            std::optional<MarkupAttributeMap> attributes, TextRun *prevRun,
+                            NotationParseState &state, const NestedGroupWatcher &watcher) const
 {
     const NotationParseState::Nesting nesting(state);
     const NotationBoxRegistry &registry = NotationBoxRegistry::getInstance();
@@ -85,8 +94,11 @@ int NotationBox::parse(const std::optional<QTransform> &context, const TextFont 
                 if (!box)
                     break;
             }
+            const qsizetype groupStart = runs.size();
             const int count = box->parse(childContext(font, context), font, runs, std::move(inner), prev, state);
             TextRun *last = box->takeLastRun(prev, state);
+            if (watcher)
+                watcher(keyword, groupStart, runs.size());
             if (count > 0 && last)
                 prev = last;
             added += count;
@@ -138,6 +150,14 @@ TextRunPtr NotationBox::createRun(const std::optional<QTransform> &context, cons
 {
     const TextFont derived = NotationBoxRegistry::fontFromAttributes(font, attributes).value_or(font);
     return NotationBoxRegistry::createRun(box.childContext(derived, context), font, attributes, text);
+}
+
+bool NotationBox::showsContent(const TextRunList &runs, qsizetype start, qsizetype end)
+{
+    start = std::max<qsizetype>(start, 0);
+    end = std::min(end, runs.size());
+    return std::any_of(runs.begin() + std::min(start, end), runs.begin() + end,
+                       [](const TextRunPtr &run) { return run->isSymbolShape() || !run->getText().isEmpty(); });
 }
 
 std::optional<MarkupAttributeMap> NotationBox::nestedAttributes(const std::optional<MarkupAttributeMap> &attributes,

@@ -7,6 +7,7 @@
 #include <QString>
 #include <QTransform>
 
+#include <functional>
 #include <optional>
 
 class MarkupAttributeParser;
@@ -64,7 +65,17 @@ public:
 protected:
     NotationBox() = default;
 
-private:
+    // Told of every nested group of a plain group parse once its box has
+    // parsed it: the group's keyword and the runs [start, end) it added.
+    using NestedGroupWatcher = std::function<void(const QString &keyword, qsizetype start, qsizetype end)>;
+    // The plain group parse of parse, telling the watcher of the nested
+    // groups.
+    int parseGroup(const std::optional<QTransform> &context, const TextFont &font, TextRunList &runs,
+                   std::optional<MarkupAttributeMap> attributes, TextRun *prevRun, NotationParseState &state,
+                   const NestedGroupWatcher &watcher) const;
+    // Whether any of the runs [start, end) shows something: the empty runs
+    // that close groups show nothing.
+    static bool showsContent(const TextRunList &runs, qsizetype start, qsizetype end);
     // The attributes of a nested group: the group's own but for the
     // position keys, with the nested group's over them.
     static std::optional<MarkupAttributeMap> nestedAttributes(const std::optional<MarkupAttributeMap> &attributes,

@@ -1,8 +1,11 @@
 #include "notation/NotationBoxRegistry.h"
 
 #include "notation/BigOperatorBox.h"
+#include "notation/FractionBox.h"
 #include "notation/NotationBox.h"
 #include "notation/SpanBox.h"
+#include "notation/SubscriptBox.h"
+#include "notation/SuperscriptBox.h"
 
 #include <cmath>
 
@@ -21,6 +24,11 @@ NotationBoxRegistry programTable()
     // The big operators.
     for (const QString &keyword : BigOperatorBox::keywords())
         registry.registerBox(BigOperatorBox::getInstance(), keyword);
+    // Scripts and fractions.
+    registry.registerBox(SuperscriptBox::getInstance(), QStringLiteral("sup"));
+    registry.registerBox(SubscriptBox::getInstance(), QStringLiteral("sub"));
+    registry.registerBox(FractionBox::getInstance(), QStringLiteral("frac"));
+    registry.registerBox(FractionBox::getInstance(), QStringLiteral("sfrac"));
     return registry;
 }
 

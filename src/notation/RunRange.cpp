@@ -15,6 +15,19 @@ RunRange RunRange::create(const TextFont &font, qsizetype end, qsizetype start, 
     return range;
 }
 
+RunRange::VerticalExtents RunRange::measureVertical(const TextFont &font, qsizetype end, qsizetype start,
+                                                    const TextRunList &runs)
+{
+    VerticalExtents extents;
+    for (qsizetype i = std::max<qsizetype>(start, 0); i < std::min(end, runs.size()); ++i) {
+        const RunMetrics metrics = RunMetrics::of(font, *runs.at(i));
+        extents.maxAscent = std::max(extents.maxAscent, metrics.ascent);
+        extents.maxLeading = std::max(extents.maxLeading, metrics.leading);
+        extents.maxDescent = std::max(extents.maxDescent, metrics.descent);
+    }
+    return extents;
+}
+
 void RunRange::resetExtents()
 {
     m_maxAscent = START_ASCENT;

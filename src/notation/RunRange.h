@@ -26,6 +26,20 @@ public:
     // The range over runs [start, end), measured at once.
     static RunRange create(const TextFont &font, qsizetype end, qsizetype start, const TextRunList &runs);
 
+    // The largest ascent, leading and descent of a slice, as a range
+    // measures them.
+    struct VerticalExtents
+    {
+        qreal maxAscent = START_ASCENT;
+        qreal maxLeading = START_LEADING;
+        qreal maxDescent = START_DESCENT;
+    };
+    // The vertical extents of the runs [start, end) of the list (cut to it)
+    // without laying out their text: what a box that moves runs up or down
+    // measures them by before the line layout places them.
+    static VerticalExtents measureVertical(const TextFont &font, qsizetype end, qsizetype start,
+                                           const TextRunList &runs);
+
     void measure();
     // Takes the runs up to end into the range: those it did not hold yet are
     // measured into its extents, which stay those of the runs it holds as

@@ -10,6 +10,11 @@
 class TextFont
 {
 public:
+    // The size range a document keeps, in points: the reader clamps a
+    // stored size into it, the editors refuse sizes outside it.
+    static constexpr float SMALLEST_SIZE = 1.0f;
+    static constexpr float LARGEST_SIZE = 10000.0f;
+
     TextFont() = default;
     TextFont(const QString &family, bool bold, bool italic, float size);
 

@@ -118,8 +118,11 @@ QList<QList<ArrowStyle>> ArrowheadFactory::getPredefinedStyleSets()
     return sets;
 }
 
-QImage ArrowheadFactory::createPreviewImage(const QList<ArrowStyle> &styles, int height, int width,
-                                            double margin)
+namespace {
+
+// The styles on a black line from x0 to x1 across the middle of a width x
+// height transparent image; a null image for an empty set or size.
+QImage markersOnLine(const QList<ArrowStyle> &styles, int height, int width, double x0, double x1)
 {
     if (styles.isEmpty() || width <= 0 || height <= 0)
         return QImage();
@@ -132,7 +135,7 @@ QImage ArrowheadFactory::createPreviewImage(const QList<ArrowStyle> &styles, int
     QPainter graphics(&image);
     graphics.setRenderHint(QPainter::Antialiasing, true);
     graphics.translate(0, height / 2.0);
-    const GeneralPathD line = ShapeBuilder::lineD(margin, 0, width - margin, 0);
+    const GeneralPathD line = ShapeBuilder::lineD(x0, 0, x1, 0);
     const GenericStroke &stroke = *XComponent::defaultLineStyle();
     const QBrush black(Qt::black);
     stroke.draw(graphics, line.toPainterPath(), black, StrokeControl::Normalize);
@@ -145,4 +148,17 @@ QImage ArrowheadFactory::createPreviewImage(const QList<ArrowStyle> &styles, int
     }
     graphics.end();
     return image.convertToFormat(QImage::Format_ARGB32);
+}
+
+} // namespace
+
+QImage ArrowheadFactory::createPreviewImage(const QList<ArrowStyle> &styles, int height, int width,
+                                            double margin)
+{
+    return markersOnLine(styles, height, width, margin, width - margin);
+}
+
+QImage ArrowheadFactory::renderMarkers(double shortening, int height, int width, const QList<ArrowStyle> &markers)
+{
+    return markersOnLine(markers, height, width, 0.0, width - shortening);
 }

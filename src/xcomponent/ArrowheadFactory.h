@@ -37,4 +37,10 @@ public:
     // null image for an empty set.
     static QImage createPreviewImage(const QList<ArrowStyle> &styles, int height, int width,
                                      double margin = 6.0);
+    // A width x height image of the markers on a black line from 0 to
+    // width - shortening across the middle, on a transparent image; a null
+    // image for an empty set. A marker at position p sits at
+    // p x (width - shortening), so that it lines up with a slider of that
+    // width.
+    static QImage renderMarkers(double shortening, int height, int width, const QList<ArrowStyle> &markers);
 };

@@ -171,3 +171,21 @@ TEST(ArrowheadFactory, NoPreviewForAnEmptySet)
     EXPECT_TRUE(ArrowheadFactory::createPreviewImage({}, 20, 60).isNull());
     EXPECT_TRUE(ArrowheadFactory::createPreviewImage({}, 20, 60, 2.0).isNull());
 }
+
+// Markers rendered for a slider: the line runs from the left edge to the
+// shortening before the right one, so a marker at p sits at p x (width -
+// shortening).
+TEST(ArrowheadFactory, RenderedMarkersLineUpWithTheLineFromTheLeftEdge)
+{
+    const ArrowheadPtr square = ArrowheadFactory::getPredefinedArrowheads()[7]; // filled 6 x 6 square
+    const QList<ArrowStyle> markers = {ArrowStyle(0.5f, 0.0f, square)};
+    const QImage image = ArrowheadFactory::renderMarkers(30.0, 20, 130, markers);
+    ASSERT_EQ(image.size(), QSize(130, 20));
+    EXPECT_GT(image.pixelColor(1, 10).alpha(), 100);   // the line starts at the edge
+    EXPECT_GT(image.pixelColor(98, 10).alpha(), 100);
+    EXPECT_EQ(image.pixelColor(104, 10).alpha(), 0);   // and ends 30 before the right one
+    EXPECT_GT(image.pixelColor(50, 8).alpha(), 100);   // the square around x = 50
+    EXPECT_EQ(image.pixelColor(56, 8).alpha(), 0);
+    EXPECT_EQ(image.pixelColor(44, 8).alpha(), 0);
+    EXPECT_TRUE(ArrowheadFactory::renderMarkers(30.0, 20, 130, {}).isNull());
+}

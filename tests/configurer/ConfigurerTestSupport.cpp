@@ -6,9 +6,14 @@
 #include "gui/ObjectEditTabbedPane.h"
 #include "paint/ColorPaintAgent.h"
 #include "util/ShapeBuilder.h"
+#include "xcomponent/XText.h"
 #include "xundo/UndoManager.h"
 
+#include <QAbstractItemView>
+#include <QComboBox>
 #include <QCoreApplication>
+#include <QLineEdit>
+#include <QTest>
 #include <QHBoxLayout>
 #include <QRegion>
 
@@ -26,6 +31,31 @@ std::shared_ptr<XShape> makeRectangle(double x, double y, double w, double h, co
 PaintAgentPtr colorPaint(const QColor &color)
 {
     return std::make_shared<ColorPaintAgent>(color);
+}
+
+std::shared_ptr<XText> makeText(const QString &content)
+{
+    auto text = std::make_shared<XText>();
+    text->setText(content);
+    return text;
+}
+
+void typeIntoCombo(QComboBox *combo, const QString &text)
+{
+    combo->lineEdit()->clear();
+    QTest::keyClicks(combo, text);
+    QTest::keyClick(combo, Qt::Key_Return);
+}
+
+void chooseFromCombo(QComboBox *combo, const QString &text)
+{
+    const int index = combo->findText(text);
+    ASSERT_GE(index, 0) << text.toStdString();
+    combo->showPopup();
+    QAbstractItemView *view = combo->view();
+    const QModelIndex item = view->model()->index(index, 0);
+    view->scrollTo(item);
+    QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, view->visualRect(item).center());
 }
 
 ConfigurerTest::ConfigurerTest()

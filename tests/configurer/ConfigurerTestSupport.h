@@ -21,6 +21,8 @@
 
 class CanvasPanel;
 class ObjectEditTabbedPane;
+class QComboBox;
+class XText;
 class UndoManager;
 
 // A tool that does nothing with the mouse: the notifier of the editors.
@@ -44,6 +46,14 @@ public:
 std::shared_ptr<XShape> makeRectangle(double x, double y, double w, double h, const PaintAgentPtr &fill,
                                       int windingRule = 1);
 PaintAgentPtr colorPaint(const QColor &color);
+// A text element of the kind's defaults with the content.
+std::shared_ptr<XText> makeText(const QString &content);
+
+// Types the text into the field of an editable combo box and presses
+// Enter, as a user does.
+void typeIntoCombo(QComboBox *combo, const QString &text);
+// Opens the combo box's list and clicks the item.
+void chooseFromCombo(QComboBox *combo, const QString &text);
 
 // The program's owner and a shown configurer window that holds the tabbed
 // pane, as the main window's option corner does.

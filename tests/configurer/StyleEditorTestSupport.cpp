@@ -80,22 +80,12 @@ void StyleEditorTest::click(QAbstractButton *button)
 
 void StyleEditorTest::typeWidth(const QString &text)
 {
-    LineSizeCombo *combo = editor()->lineSizeCombo();
-    combo->lineEdit()->clear();
-    QTest::keyClicks(combo, text);
-    QTest::keyClick(combo, Qt::Key_Return);
+    typeIntoCombo(editor()->lineSizeCombo(), text);
 }
 
 void StyleEditorTest::chooseWidth(const QString &text)
 {
-    LineSizeCombo *combo = editor()->lineSizeCombo();
-    const int index = combo->findText(text);
-    ASSERT_GE(index, 0) << text;
-    combo->showPopup();
-    QAbstractItemView *view = combo->view();
-    const QModelIndex item = view->model()->index(index, 0);
-    view->scrollTo(item);
-    QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, view->visualRect(item).center());
+    chooseFromCombo(editor()->lineSizeCombo(), text);
 }
 
 QString StyleEditorTest::undoText() const

@@ -148,11 +148,9 @@ TEST(PrompterTest, TheBaseFormAnswersTheEditingDialogsAsCancelled)
     EXPECT_FALSE(prompter.editDescription(nullptr, QStringLiteral("a box")).accepted);
     EXPECT_FALSE(prompter.editObjectXml(nullptr, std::make_shared<XShape>()));
     EXPECT_FALSE(prompter.askText(nullptr, QStringLiteral("t"), QStringLiteral("m"), QStringLiteral("i")));
-    // The message-box form keeps the two dialogs it has no stand-in for
+    // The message-box form keeps the dialog it has no stand-in for
     // cancelled.
     MessageBoxPrompter boxes;
-    EXPECT_FALSE(boxes.chooseLineStyle(nullptr, BasicStrokeParam(1.0f)));
-    EXPECT_FALSE(boxes.customizeArrowheads(nullptr, {}));
     EXPECT_FALSE(boxes.editObjectXml(nullptr, std::make_shared<XShape>()));
 }
 

@@ -184,3 +184,61 @@ TEST(BigOperatorBox, ParsesOnSeveralThreadsKeepTheirOperators)
     EXPECT_EQ(dynamic_cast<const BigOperatorBox &>(box.select(u"prod"_s)).getOperatorChar(), QChar(u'\u220F'));
     EXPECT_EQ(box.getOperatorChar(), QChar(u'\u2211'));
 }
+
+TEST(BigOperatorBox, LeadingScriptsAreLimitsThatFollowTheStretchedGlyph)
+{
+    // The scripts of the glyph at its natural size, for comparison (after
+    // the empty run that closes the empty group).
+    const TextRunList natural = parsed(u"\\int{}^{b}_{a}"_s);
+    ASSERT_EQ(natural.size(), 5);
+    const QRectF naturalBounds = glyphAt(natural, 1)->bounds2D();
+    for (const QString &markup : {u"\\int{^{b}_{a}f}"_s, u"\\int{_{a}^{b}f}"_s}) {
+        SCOPED_TRACE(markup.toStdString());
+        NotationLayoutContext context(Serif16);
+        NotationLayout::parse(markup, context);
+        const TextRunList runs = NotationLayout::layoutLines(false, 0.0f, 1.0f, context);
+        ASSERT_EQ(runs.size(), 5);
+        const StretchedGlyph *glyph = glyphAt(runs, 1);
+        ASSERT_TRUE(glyph);
+        const bool upperFirst = markup.contains(u"{^"_s);
+        const TextRun &b = *runs.at(upperFirst ? 2 : 3);
+        const TextRun &a = *runs.at(upperFirst ? 3 : 2);
+        const TextRun &f = *runs.at(4);
+        ASSERT_EQ(b.getText(), u"b"_s);
+        ASSERT_EQ(a.getText(), u"a"_s);
+        ASSERT_EQ(f.getText(), u"f"_s);
+        for (const TextRun *run : {&a, &b, &f})
+            EXPECT_EQ(run->getPrev(), glyph);
+
+        // The glyph grew: "b" rose by as much as its top, "a" sank by as
+        // much as its bottom.
+        const QRectF bounds = glyph->bounds2D();
+        ASSERT_LT(bounds.top(), naturalBounds.top() - 1.0);
+        EXPECT_NEAR(b.getYOffset() - natural.at(3)->getYOffset(), bounds.top() - naturalBounds.top(), 1e-3);
+        EXPECT_NEAR(a.getYOffset() - natural.at(4)->getYOffset(), bounds.bottom() - naturalBounds.bottom(), 1e-3);
+        // Right of the glyph, and the content after the wider limit.
+        EXPECT_NEAR(b.getX(), glyph->getRight(true), 1e-3);
+        EXPECT_NEAR(a.getX(), glyph->getRight(true), 1e-3);
+        EXPECT_NEAR(f.getX(), std::max(a.getRight(true), b.getRight(true)), 1e-3);
+    }
+}
+
+TEST(BigOperatorBox, ScriptsAfterContentAreTheContentsOwn)
+{
+    const TextRunList alone = parsed(u"x_{i}"_s);
+    const TextRunList runs = parsed(u"\\sum{x_{i}}"_s);
+    ASSERT_EQ(runs.size(), 5);
+    EXPECT_EQ(runs.at(3)->getText(), u"i"_s);
+    EXPECT_EQ(runs.at(3)->getPrev(), runs.at(2).get());
+    EXPECT_NEAR(runs.at(3)->getYOffset(), alone.at(2)->getYOffset(), 1e-4) << "not moved as a limit";
+
+    // Only the first superscript is a limit; a second one is content.
+    const TextRunList twice = parsed(u"\\sum{^{a}^{b}}"_s);
+    const TextRunList once = parsed(u"\\sum{^{a}}"_s);
+    ASSERT_EQ(twice.size(), 5);
+    ASSERT_EQ(once.size(), 4);
+    EXPECT_NEAR(twice.at(2)->getYOffset() - once.at(2)->getYOffset(),
+                glyphAt(twice, 1)->bounds2D().top() - glyphAt(once, 1)->bounds2D().top(), 1e-3);
+    EXPECT_NEAR(twice.at(3)->getYOffset(), parsed(u"\\sum{}^{b}"_s).at(3)->getYOffset(), 1e-4)
+        << "placed against the unstretched glyph and left there";
+}

@@ -1,6 +1,8 @@
 #include "support/ScriptedPrompter.h"
 
 #include "gui/CustomizableFileChooser.h"
+#include "gui/InputTextDialog.h"
+#include "xcomponent/XText.h"
 #include "xcomponent/XComponent.h"
 
 #include <QDir>
@@ -159,4 +161,20 @@ bool ScriptedPrompter::runPrintDialog(QWidget *owner, QPrinter &printer)
     if (m_log->onPrintDialog)
         m_log->onPrintDialog(printer);
     return !m_log->printAnswers.isEmpty() && m_log->printAnswers.takeFirst();
+}
+
+int ScriptedPrompter::runTextInputDialog(QWidget *owner, const TextFont &font, ObjectEditNotifier *notifier,
+                                         const std::shared_ptr<XText> &element)
+{
+    Q_UNUSED(owner);
+    Q_UNUSED(font);
+    m_log->dialogs.append({QStringLiteral("runTextInputDialog"), element ? element->getText() : QString()});
+    if (m_log->onTextInput)
+        m_log->onTextInput(element);
+    const TextInput input = next(m_log->textInputs);
+    if (element) {
+        for (const QString &typed : input.typed)
+            InputTextDialog::pushText(notifier, *element, typed);
+    }
+    return input.result;
 }

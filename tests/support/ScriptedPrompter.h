@@ -43,6 +43,15 @@ public:
     // What a file dialog looked like when it was run. For the shared chooser
     // the filters are its filters' descriptions and the selected filter's
     // index; for another dialog its name filters.
+    // One scripted text input dialog: the texts typed in turn, each written
+    // into the element and reported to the notifier as the dialog does, then
+    // the answer (0 "Ok", -1 "Cancel").
+    struct TextInput
+    {
+        QStringList typed;
+        int result = -1;
+    };
+
     struct FileRecord
     {
         QString title;
@@ -104,6 +113,11 @@ public:
         // Called with the printer before the dialog is answered, as a user
         // would change it, when set.
         std::function<void(QPrinter &)> onPrintDialog;
+        // The text input dialogs' script (beyond it a dialog is cancelled
+        // untouched), and a check called with the element while each one
+        // is open, before anything is typed.
+        QList<TextInput> textInputs;
+        std::function<void(const std::shared_ptr<XText> &)> onTextInput;
     };
 
     explicit ScriptedPrompter(std::shared_ptr<Log> log);
@@ -114,6 +128,8 @@ public:
     Answer ask(QWidget *owner, const QString &title, const QString &text, Buttons buttons) override;
     void inform(QWidget *owner, const QString &title, const QString &text) override;
     FileChoice runFileDialog(QWidget *owner, QFileDialog &dialog) override;
+    int runTextInputDialog(QWidget *owner, const TextFont &font, ObjectEditNotifier *notifier,
+                           const std::shared_ptr<XText> &element) override;
     PaintChoice choosePaint(QWidget *owner, const PaintAgentPtr &current) override;
     ColorChoice chooseSolidColor(QWidget *owner) override;
     std::optional<BasicStrokeParam> chooseLineStyle(QWidget *owner, const BasicStrokeParam &stroke) override;

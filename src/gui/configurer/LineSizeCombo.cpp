@@ -2,24 +2,11 @@
 
 #include "util/NumberParser.h"
 
-#include <QKeyEvent>
-#include <QLineEdit>
-#include <QScopedValueRollback>
-
 #include <cmath>
 
-LineSizeCombo::LineSizeCombo(QWidget *parent) : QComboBox(parent)
+LineSizeCombo::LineSizeCombo(QWidget *parent) : EditableChoiceCombo(items(), parent)
 {
-    setEditable(true);
-    // Typed widths are applied, not added to the list.
-    setInsertPolicy(QComboBox::NoInsert);
-    addItems(items());
-    setCurrentIndex(0);
-    connect(this, &QComboBox::activated, this, [this](int index) {
-        if (!m_handlingEnter)
-            emit widthChosen(itemText(index));
-    });
-    connect(lineEdit(), &QLineEdit::returnPressed, this, [this] { emit widthChosen(currentText()); });
+    connect(this, &EditableChoiceCombo::chosen, this, &LineSizeCombo::widthChosen);
 }
 
 const QStringList &LineSizeCombo::items()
@@ -49,11 +36,4 @@ std::optional<float> LineSizeCombo::parseWidth(const QString &text)
     if (!std::isfinite(width))
         return std::nullopt;
     return width;
-}
-
-void LineSizeCombo::keyPressEvent(QKeyEvent *event)
-{
-    const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
-    const QScopedValueRollback<bool> handling(m_handlingEnter, enter);
-    QComboBox::keyPressEvent(event);
 }

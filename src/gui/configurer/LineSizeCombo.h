@@ -1,6 +1,7 @@
 #pragma once
 
-#include <QComboBox>
+#include "gui/configurer/EditableChoiceCombo.h"
+
 #include <QStringList>
 
 #include <optional>
@@ -9,7 +10,7 @@
 // "line width" first and selected at first. A choice from its list and
 // Enter in its field emit widthChosen with the text, once each; a text set
 // by the program emits nothing.
-class LineSizeCombo : public QComboBox
+class LineSizeCombo : public EditableChoiceCombo
 {
     Q_OBJECT
 
@@ -26,12 +27,4 @@ public:
 
 signals:
     void widthChosen(const QString &text);
-
-protected:
-    void keyPressEvent(QKeyEvent *event) override;
-
-private:
-    // While the box handles Enter: the activation it makes goes with the
-    // field's returnPressed, which has emitted already.
-    bool m_handlingEnter = false;
 };

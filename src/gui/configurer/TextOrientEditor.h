@@ -2,12 +2,18 @@
 
 #include "gui/configurer/PropertyEditor.h"
 
-// The "Orient" tab of texts: whether the loaded text is written vertically
-// and then from right to left. Its two boxes are not built yet; it keeps
-// their states and enabling, which the text configurer reads and sets:
-// the vertical box starts off and enabled, the right-to-left box on and
-// disabled, and the right-to-left box is enabled only while the vertical
-// box is enabled and on.
+class QCheckBox;
+
+// The "Orient" tab of texts: whether the bound text is written vertically
+// and, when it is, in columns from right to left. The right-to-left box
+// shows the negation of the text's left-to-right-columns flag; it is
+// enabled only while the vertical box is enabled and on. Each click
+// changes the bound text at once with its own "Text Orient" record;
+// without a text it changes only the boxes. Notation text is laid out by
+// its markup and cannot be turned: binding it disables both boxes.
+//
+// One shared instance for the program; the text input dialog shows it
+// too, so it assumes nothing about its parent. GUI thread only.
 class TextOrientEditor : public PropertyEditor
 {
     Q_OBJECT
@@ -16,23 +22,40 @@ public:
     // The shared editor; null without an application owner.
     static TextOrientEditor *getInstance();
 
+    // The vertical box off and enabled, the right-to-left box on and
+    // disabled.
     explicit TextOrientEditor(QWidget *parent = nullptr);
 
-    // Forgets element and notifier and switches the vertical box off.
+    // The editor's seam in the configurer: setTarget and clearTarget.
+    void load(const XComponentPtr &element, ObjectEditNotifier *notifier) override;
     void clear() override;
+    // 336 x 29.
+    QSize sizeHint() const override;
 
-    bool isVerticalSelected() const { return m_vertical; }
-    void setVerticalSelected(bool selected) { m_vertical = selected; }
-    bool isRightToLeftSelected() const { return m_rightToLeft; }
-    void setRightToLeftSelected(bool selected) { m_rightToLeft = selected; }
+    // Binds a text: the boxes show its flags, the vertical box is enabled
+    // unless the text is laid out as markup. Anything but a text is
+    // ignored.
+    void setTarget(ObjectEditNotifier *notifier, const XComponentPtr &element);
+    // Forgets element and notifier and switches the vertical box off.
+    void clearTarget();
     // Enables the vertical box by the flag, the right-to-left box by the
     // rule above.
-    void setVerticalEnabled(bool enabled) { m_verticalEnabled = enabled; }
-    bool isVerticalEnabled() const { return m_verticalEnabled; }
-    bool isRightToLeftEnabled() const { return m_verticalEnabled && m_vertical; }
+    void setVerticalEnabled(bool enabled);
+    // Gives a new text the boxes' orientation, without a record.
+    void copyTo(const XComponentPtr &element) const;
+
+    bool isVerticalSelected() const;
+    bool isRightToLeftSelected() const;
+    bool isVerticalEnabled() const;
+    bool isRightToLeftEnabled() const;
+    QCheckBox *verticalBox() const { return m_vertical; }
+    QCheckBox *rightToLeftBox() const { return m_rightToLeft; }
 
 private:
-    bool m_vertical = false;
-    bool m_rightToLeft = true;
-    bool m_verticalEnabled = true;
+    void applyVertical();
+    void applyRightToLeft();
+    void updateRightToLeftEnabled();
+
+    QCheckBox *m_vertical;
+    QCheckBox *m_rightToLeft;
 };

@@ -13,3 +13,15 @@ void XGroupConfigurerPane::buildTabs()
     pane->addTab(editors().textStyleEditor(), QStringLiteral("Font"));
     pane->setCurrentIndex(0);
 }
+
+void XGroupConfigurerPane::configure(const XComponentPtr &element, ObjectEditNotifier *notifier)
+{
+    XGeneralConfigurerPane::configure(element, notifier);
+    editors().textStyleEditor()->setTarget(notifier, element);
+}
+
+void XGroupConfigurerPane::release()
+{
+    editors().textStyleEditor()->clearTarget();
+    XGeneralConfigurerPane::release();
+}
