@@ -37,6 +37,13 @@ QXmlStreamReader::TokenType XmlPullParser::readToken()
         const QXmlStreamReader::TokenType token = m_reader.readNext();
         if (token == QXmlStreamReader::StartDocument)
             continue;
+        // QXmlStreamReader takes a document type declaration inside an
+        // element; it is not well-formed there, and a fragment must not
+        // bring one in under the wrapping root.
+        if (token == QXmlStreamReader::DTD && m_depth > 0) {
+            updatePosition();
+            fail(QStringLiteral("A document type declaration is allowed only before the root element"));
+        }
         if (token != QXmlStreamReader::Invalid)
             return token;
         if (m_reader.error() == QXmlStreamReader::PrematureEndOfDocumentError && m_source) {

@@ -6,7 +6,10 @@
 #include "gui/CanvasChangingObserver.h"
 #include "gui/CanvasInternalFrame.h"
 #include "gui/CanvasPanel.h"
+#include "gui/ClipboardImageReader.h"
 #include "fileIO/DocumentArchiveIO.h"
+#include "format/ElementClipboardText.h"
+#include "format/ZdqFragmentReader.h"
 #include "gui/ColoredMenuSeparator.h"
 #include "gui/FileOperations.h"
 #include "gui/GridSizePopup.h"
@@ -15,11 +18,18 @@
 #include "gui/SavePrsnThread.h"
 #include "gui/UndoRedoListener.h"
 #include "gui/ZoomText.h"
+#include "page/IdRenamer.h"
 #include "page/StateChangeNotifier.h"
 #include "util/MathUtil.h"
+#include "xcomponent/XText.h"
+#include "xundo/UndoAtomAddObjects.h"
+#include "xundo/UndoAtomCreate.h"
+#include "xundo/UndoAtomEditor.h"
 #include "xundo/UndoManager.h"
 
 #include <QAction>
+#include <QApplication>
+#include <QClipboard>
 #include <QComboBox>
 #include <QFileInfo>
 #include <QFrame>
@@ -27,6 +37,8 @@
 #include <QKeySequence>
 #include <QLineEdit>
 #include <QMenu>
+#include <QMimeData>
+#include <QPainter>
 #include <QSignalBlocker>
 #include <QStringList>
 #include <QSysInfo>
@@ -52,6 +64,11 @@ constexpr int kSeparatorMaxWidth = 4;
 constexpr int kPreferredWidth = 446;
 constexpr int kPreferredHeight = 29;
 constexpr int kGridSize = 12;
+// The n-th paste in a row (n = 0 to 16) moves what it pastes by
+// kPasteStep x n + kPasteStep; a text element starts kTextPasteOffset further.
+constexpr int kPasteStep = 10;
+constexpr int kMaxPasteCounter = 16;
+constexpr int kTextPasteOffset = 30;
 // Where the export popup opens, from the export button's top-left corner.
 const QPoint kExportPopupOffset(0, 25);
 const QColor kFileSeparatorColor(102, 102, 153);
@@ -619,14 +636,7 @@ void CanvasEditor::undoLastEdit()
     UndoManager *undoManager = getWorkingUndoManager();
     if (!undoManager)
         return;
-    if (DrawAction *tool = ToolEditorRegistry::getCurrentTool()) {
-        try {
-            tool->cancelAction();
-        } catch (const std::exception &) {
-            // A tool that fails to let go does not keep the edit from
-            // being undone.
-        }
-    }
+    cancelCurrentTool();
     undoManager->undo();
     updateSaveExportPrintButton();
     updateSaveExportPrintMenuItem();
@@ -637,13 +647,7 @@ void CanvasEditor::redoLastEdit()
     UndoManager *undoManager = getWorkingUndoManager();
     if (!undoManager)
         return;
-    if (DrawAction *tool = ToolEditorRegistry::getCurrentTool()) {
-        try {
-            tool->cancelAction();
-        } catch (const std::exception &) {
-            // As in undoLastEdit.
-        }
-    }
+    cancelCurrentTool();
     undoManager->redo();
     updateSaveExportPrintButton();
     updateSaveExportPrintMenuItem();
@@ -653,6 +657,172 @@ void CanvasEditor::purgeUndoQueue()
 {
     if (UndoManager *undoManager = getWorkingUndoManager())
         undoManager->discardAllEdits();
+}
+
+void CanvasEditor::cancelCurrentTool()
+{
+    if (DrawAction *tool = ToolEditorRegistry::getCurrentTool()) {
+        try {
+            tool->cancelAction();
+        } catch (const std::exception &) {
+            // A tool that fails to let go does not keep the command from
+            // going on.
+        }
+    }
+}
+
+void CanvasEditor::advancePasteCounter()
+{
+    if (++m_pasteCounter > kMaxPasteCounter)
+        m_pasteCounter = 0;
+}
+
+void CanvasEditor::pasteFromClipboard()
+{
+    if (!hasWorkingCanvas())
+        return;
+    const QMimeData *contents = QGuiApplication::clipboard()->mimeData();
+    if (!contents)
+        return;
+    QString text;
+    if (contents->hasText()) {
+        text = contents->text();
+    } else {
+        if (contents->hasImage() && pasteImage(*contents))
+            return;
+        const ElementClipboardText::Reading reading = ElementClipboardText::read(*contents);
+        switch (reading.status) {
+        case ElementClipboardText::Status::None:
+            return;
+        case ElementClipboardText::Status::Read:
+            text = reading.text;
+            break;
+        case ElementClipboardText::Status::Unreadable:
+            text = contents->text();
+            if (text.isEmpty()) {
+                QApplication::beep();
+                return;
+            }
+            break;
+        }
+    }
+    if (!text.isEmpty())
+        pasteText(text);
+}
+
+bool CanvasEditor::pasteImage(const QMimeData &contents)
+{
+    if (!hasWorkingCanvas())
+        return false;
+    const ClipboardImageReader::Taken taken = ClipboardImageReader::take(contents);
+    if (!taken.error.isEmpty()) {
+        Prompter::get().inform(window(), QStringLiteral("Paste Image"), taken.error);
+        return true;
+    }
+    if (taken.image.isNull())
+        return false;
+    // The dialog works on packed, not premultiplied ARGB pixels.
+    QImage image(taken.image.size(), QImage::Format_ARGB32);
+    image.fill(Qt::transparent);
+    {
+        QPainter painter(&image);
+        painter.drawImage(0, 0, taken.image);
+    }
+    const XComponentPtr element = Prompter::get().runPasteImageDialog(window(), image);
+    if (!element)
+        return false;
+    // The dialog is modal: the window may have closed meanwhile.
+    CanvasPanel *canvas = getWorkingCanvas();
+    if (!canvas)
+        return true;
+    const int n = m_pasteCounter;
+    element->translate(kPasteStep * n, kPasteStep * n);
+    if (canvas->addObject(element)) {
+        auto record = std::make_shared<UndoAtomCreate>(canvas->getPage(), element);
+        record->setPresentationName(QStringLiteral("Paste Image"));
+        if (UndoManager *undoManager = getWorkingUndoManager())
+            undoManager->addEdit(record);
+        canvas->update();
+        advancePasteCounter();
+    }
+    return true;
+}
+
+void CanvasEditor::pasteText(const QString &text)
+{
+    CanvasPanel *canvas = getWorkingCanvas();
+    if (!canvas)
+        return;
+    const int n = m_pasteCounter;
+    // Any program's text is read under the reader's bounds; whatever is
+    // not a fragment of ours is pasted as the text it is.
+    XComponentList elements = ZdqFragmentReader::readFragment(text);
+    if (elements.isEmpty()) {
+        auto element = std::make_shared<XText>();
+        element->setText(text);
+        element->translate(kTextPasteOffset, kTextPasteOffset);
+        element->translate(kPasteStep * n, kPasteStep * n);
+        elements = {element};
+    }
+    IdRenamer::makeElementsUnique(m_workingFrame->getPresentation().get(), elements);
+    const double offset = kPasteStep * n + kPasteStep;
+    for (const XComponentPtr &element : elements)
+        element->translate(offset, offset);
+    if (!canvas->addObjects(elements))
+        return;
+    auto record = std::make_shared<UndoAtomAddObjects>(canvas->getPage(), elements);
+    record->setPresentationName(QStringLiteral("Paste"));
+    if (UndoManager *undoManager = getWorkingUndoManager())
+        undoManager->addEdit(record);
+    canvas->update();
+    advancePasteCounter();
+}
+
+void CanvasEditor::clearAll()
+{
+    CanvasPanel *canvas = getWorkingCanvas();
+    if (!canvas)
+        return;
+    cancelCurrentTool();
+    // With a layer shown alone, that layer is the active one.
+    const int layer = canvas->getActiveLayer();
+    XComponentList removed;
+    for (const XComponentPtr &element : canvas->getObjectList()) {
+        if (element->getDepth() == layer)
+            removed.append(element);
+    }
+    if (removed.isEmpty())
+        return;
+    if (canvas->removeObjects(removed)) {
+        auto record = std::make_shared<UndoAtomEditor>(canvas->getPage(), removed);
+        record->setPresentationName(QStringLiteral("Clear All"));
+        if (UndoManager *undoManager = getWorkingUndoManager())
+            undoManager->addEdit(record);
+        for (const XComponentPtr &element : removed)
+            element->invalidateRendering();
+    }
+    canvas->update();
+}
+
+void CanvasEditor::lockAllObjects(bool flag)
+{
+    if (CanvasPanel *canvas = getWorkingCanvas())
+        canvas->setAllLocked(flag);
+}
+
+void CanvasEditor::editMetaData()
+{
+    if (!hasWorkingCanvas())
+        return;
+    const PresentationModelPtr presentation = m_workingFrame->getPresentation();
+    if (!presentation)
+        return;
+    if (!Prompter::get().runMetaDataDialog(window(), *presentation) || !hasWorkingCanvas())
+        return;
+    updateSaveExportPrintMenuItem();
+    // An edit of the metadata is a change of the document like any other:
+    // Save is offered and closing asks about it.
+    setDocumentModified(true);
 }
 
 // --- Saving ---------------------------------------------------------------------------
@@ -760,13 +930,6 @@ void CanvasEditor::exportCurrentPageAsSvg() {}
 void CanvasEditor::printPreview() {}
 void CanvasEditor::printToPostScript() {}
 void CanvasEditor::printPages() {}
-void CanvasEditor::pasteFromClipboard() {}
-void CanvasEditor::clearAll() {}
-void CanvasEditor::editMetaData() {}
-void CanvasEditor::lockAllObjects(bool flag)
-{
-    Q_UNUSED(flag)
-}
 
 // --- View commands ----------------------------------------------------------------------
 //

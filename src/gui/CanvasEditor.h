@@ -18,6 +18,7 @@ class CanvasPanel;
 class GridSizePopup;
 class QAction;
 class QComboBox;
+class QMimeData;
 class QToolButton;
 class UndoManager;
 class UndoRedoListener;
@@ -154,6 +155,28 @@ public:
     // Disposes every record of both lists.
     void purgeUndoQueue();
 
+    // Pastes the clipboard's contents onto the current layer: plain text
+    // first, then an image through the paste-image dialog, then an element
+    // of the program's own MIME type. Contents that cannot be read in the
+    // program's type are read as plain text; when nothing can be read the
+    // platform beeps and nothing is pasted.
+    void pasteFromClipboard();
+    // The image branch of the paste: false when the contents hold no image
+    // or the dialog was cancelled. An image too large to paste is refused
+    // with a message, and counts as handled.
+    bool pasteImage(const QMimeData &contents);
+    // The text branch: the elements of the text read as a document
+    // fragment, or else a text element holding it, given ids unique in the
+    // presentation and moved by the paste offset; one "Paste" record.
+    void pasteText(const QString &text);
+    // The current tool lets go, then every element of the active layer
+    // leaves the page under one "Clear All" record.
+    void clearAll();
+    // Locks or unlocks every layer and element of the page; not recorded.
+    void lockAllObjects(bool flag);
+    // The metadata dialog; once confirmed, the document counts as modified.
+    void editMetaData();
+
     // The commands below are entry points of their own that the editor's
     // controls call; they do nothing yet and leave every state as it is.
     void previewSvgSlideShow();
@@ -167,10 +190,6 @@ public:
     void printPreview();
     void printToPostScript();
     void printPages();
-    void pasteFromClipboard();
-    void clearAll();
-    void editMetaData();
-    void lockAllObjects(bool flag);
 
     // View commands on the working canvas. The grid, guide and
     // anti-aliasing items' texts name what their next choice does; the
@@ -296,6 +315,11 @@ private:
     void showViewSettings(const CanvasPanel &canvas);
     void showGridSizePopup();
     void writeZoomBox(const QString &text);
+    // The tool whose options are shown abandons its operation; a failure
+    // there is ignored.
+    static void cancelCurrentTool();
+    // One paste done: the counter runs 0 to 16, then starts again.
+    void advancePasteCounter();
 
     QPointer<CanvasInternalFrame> m_workingFrame;
     float m_requestedZoom = 1.0f;

@@ -8,6 +8,8 @@
 #include "gui/dialog/ColorChooserDialog.h"
 #include "gui/dialog/CustomizeArrowDialog.h"
 #include "gui/dialog/CustomizeLineStyleDialog.h"
+#include "xcomponent/ElementGraphics.h"
+#include "xcomponent/XImage.h"
 
 #include <QFileDialog>
 #include <QInputDialog>
@@ -185,6 +187,14 @@ int MessageBoxPrompter::runFilterDialog(FilterDialog &dialog, const XComponentPt
     Q_UNUSED(element);
     dialog.exec();
     return dialog.getResult();
+}
+
+XComponentPtr MessageBoxPrompter::runPasteImageDialog(QWidget *, const QImage &image)
+{
+    const std::shared_ptr<XImage> element = ElementGraphics::writeTempPng(std::make_shared<const QImage>(image));
+    element->translate(30, 30);
+    element->setStrokeOpacity(0.0f);
+    return element;
 }
 
 bool MessageBoxPrompter::runPrintDialog(QWidget *owner, QPrinter &printer)

@@ -38,6 +38,12 @@ public:
     std::optional<QString> askText(QWidget *owner, const QString &title, const QString &message,
                                    const QString &initial) override;
 
+    // A stand-in until the paste-image dialog is there: the image as its
+    // OK button keeps it untouched, a PNG written into the per-run folder
+    // (ElementGraphics::writeTempPng), moved by (30, 30) and with no
+    // visible outline.
+    XComponentPtr runPasteImageDialog(QWidget *owner, const QImage &image) override;
+
     // QPrintDialog on the printer.
     int runFilterDialog(FilterDialog &dialog, const XComponentPtr &element) override;
     bool runPrintDialog(QWidget *owner, QPrinter &printer) override;

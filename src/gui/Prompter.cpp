@@ -41,6 +41,11 @@ bool Prompter::runMetaDataDialog(QWidget *owner, PresentationModel &presentation
     return false;
 }
 
+XComponentPtr Prompter::runPasteImageDialog(QWidget *, const QImage &)
+{
+    return nullptr;
+}
+
 int Prompter::runTextInputDialog(QWidget *, const TextFont &, ObjectEditNotifier *, const std::shared_ptr<XText> &)
 {
     return -1;

@@ -17,6 +17,7 @@ class FilterDialog;
 class ObjectEditNotifier;
 class PresentationModel;
 class QFileDialog;
+class QImage;
 class QPrinter;
 class QWidget;
 class TextFont;
@@ -56,6 +57,10 @@ public:
     // was confirmed. Until the dialog itself is built this shows nothing and
     // answers false.
     virtual bool runMetaDataDialog(QWidget *owner, PresentationModel &presentation);
+    // The modal paste-image dialog on an image taken from the clipboard
+    // (packed, not premultiplied ARGB): the image element it made, null when
+    // it was cancelled. This base form shows nothing and answers null.
+    virtual XComponentPtr runPasteImageDialog(QWidget *owner, const QImage &image);
     // The modal "Input Text" dialog over `owner` on the element's text (the
     // font is the element's): the dialog writes the text into the element as
     // it is entered, reporting each change to the notifier. 0 after "Ok", -1

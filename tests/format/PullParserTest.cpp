@@ -134,6 +134,13 @@ TEST(PullParserTest, MalformedDocumentsFailWithLineAndColumn)
     EXPECT_TRUE(failureOf(QStringLiteral("<a></a>")).isEmpty());
 }
 
+TEST(PullParserTest, ADocumentTypeDeclarationInsideAnElementIsMalformed)
+{
+    const QString reason = failureOf(QStringLiteral("<a><!DOCTYPE x [<!ENTITY e \"e\">]><b/></a>"));
+    EXPECT_TRUE(reason.contains(QStringLiteral("before the root element"))) << reason.toStdString();
+    EXPECT_TRUE(failureOf(QStringLiteral("<!DOCTYPE a [<!ENTITY e \"e\">]><a>&e;</a>")).isEmpty());
+}
+
 TEST(PullParserTest, EntityExpansionIsBounded)
 {
     QString laughs = QStringLiteral("<?xml version=\"1.0\"?><!DOCTYPE lolz [<!ENTITY lol \"lol\">");

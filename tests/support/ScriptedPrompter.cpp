@@ -131,6 +131,22 @@ std::optional<XComponentList> ScriptedPrompter::editObjectXml(QWidget *owner, co
     return next(m_log->xmlEdits);
 }
 
+bool ScriptedPrompter::runMetaDataDialog(QWidget *owner, PresentationModel &presentation)
+{
+    Q_UNUSED(owner);
+    Q_UNUSED(presentation);
+    m_log->dialogs.append({QStringLiteral("runMetaDataDialog"), QString()});
+    return next(m_log->metaDataAnswers);
+}
+
+XComponentPtr ScriptedPrompter::runPasteImageDialog(QWidget *owner, const QImage &image)
+{
+    Q_UNUSED(owner);
+    m_log->dialogs.append({QStringLiteral("runPasteImageDialog"), QString()});
+    m_log->pasteImages.append(image);
+    return next(m_log->pasteImageAnswers);
+}
+
 std::optional<QString> ScriptedPrompter::askText(QWidget *owner, const QString &title, const QString &message,
                                                  const QString &initial)
 {

@@ -3,6 +3,7 @@
 #include "gui/Prompter.h"
 
 #include <QFileDialog>
+#include <QImage>
 #include <QList>
 #include <QPair>
 #include <QPageLayout>
@@ -104,6 +105,13 @@ public:
         QList<int> filterDialogCodes;
         std::function<void(FilterDialog &)> onFilterDialog;
 
+        // Whether each metadata dialog is confirmed, in order; the elements
+        // the paste-image dialogs give (null: cancelled) and the images they
+        // were given. Beyond its script each dialog is cancelled.
+        QList<bool> metaDataAnswers;
+        QList<XComponentPtr> pasteImageAnswers;
+        QList<QImage> pasteImages;
+
         // Whether each print dialog is confirmed, in order; a dialog beyond
         // the script is cancelled.
         QList<bool> printAnswers;
@@ -139,6 +147,8 @@ public:
                                    const QString &initial) override;
 
     int runFilterDialog(FilterDialog &dialog, const XComponentPtr &element) override;
+    bool runMetaDataDialog(QWidget *owner, PresentationModel &presentation) override;
+    XComponentPtr runPasteImageDialog(QWidget *owner, const QImage &image) override;
     bool runPrintDialog(QWidget *owner, QPrinter &printer) override;
 
 private:
