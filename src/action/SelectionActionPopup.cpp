@@ -314,14 +314,24 @@ void SelectionActionPopup::dispatch(const QString &command)
     else
         align(command);
     m_running = false;
+    // The deletion the hiding asked for was held back; a second request
+    // would be dropped by the event queue, so the menu goes by a call of its
+    // own once the events of the entry are done.
     if (m_deleteAfterRun)
-        deleteLater();
+        QMetaObject::invokeMethod(this, [this] { delete this; }, Qt::QueuedConnection);
 }
 
 void SelectionActionPopup::reset()
 {
     if (m_tool)
         m_tool->resetAction();
+}
+
+void SelectionActionPopup::reportAfterReset(const QString &message)
+{
+    // The reset empties the message line: the message comes after it.
+    reset();
+    LayerBrowser::showMessage(message);
 }
 
 void SelectionActionPopup::groupObjects()
@@ -351,19 +361,17 @@ void SelectionActionPopup::copyObjects()
             throw std::runtime_error("no copy");
         copy->setLocked(false);
         putOnClipboard(new XComponentTransferable(false, m_region, copy));
-        LayerBrowser::showMessage(copiedText);
         copy->dispose();
+        reportAfterReset(copiedText);
     } catch (const std::exception &) {
-        LayerBrowser::showMessage(copyFailedText);
+        reportAfterReset(copyFailedText);
     }
-    reset();
 }
 
 void SelectionActionPopup::copyAreaAsImage()
 {
     try {
-        const SlideModelPtr page = m_canvas->getPage();
-        if (!page || !m_region)
+        if (!m_region)
             throw std::runtime_error("no area");
         QImage image(m_region->size(), QImage::Format_ARGB32_Premultiplied);
         if (image.isNull())
@@ -371,14 +379,13 @@ void SelectionActionPopup::copyAreaAsImage()
         image.fill(Qt::transparent);
         QPainter graphics(&image);
         graphics.translate(-m_region->x(), -m_region->y());
-        page->paintPage(graphics);
+        m_canvas->paintVisibleLayers(graphics);
         graphics.end();
         putOnClipboard(new ImageTransferable(image));
-        LayerBrowser::showMessage(copiedText);
+        reportAfterReset(copiedText);
     } catch (const std::exception &) {
-        LayerBrowser::showMessage(copyFailedText);
+        reportAfterReset(copyFailedText);
     }
-    reset();
 }
 
 void SelectionActionPopup::createPattern(Origin origin)
@@ -498,8 +505,10 @@ void SelectionActionPopup::exportArea()
     QRect bounds;
     if (const XComponentPtr copy = makeCopyGroup(Origin::Region, &bounds)) {
         const QRect region = m_region.value_or(bounds);
-        if (AreaExporter::get().exportArea(m_canvas->window(), m_canvas->getPage(), region, copy))
-            LayerBrowser::showMessage(exportedText);
+        if (AreaExporter::get().exportArea(m_canvas->window(), m_canvas->getPage(), region, copy)) {
+            reportAfterReset(exportedText);
+            return;
+        }
     }
     reset();
 }

@@ -112,6 +112,8 @@ private:
     // The selection as it is now, empty once the tool is gone.
     XComponentList selectedObjects() const;
     void reset();
+    // Resets the tool, then shows the message on the message line.
+    void reportAfterReset(const QString &message);
 
     void groupObjects();
     void copyObjects();
