@@ -1147,6 +1147,18 @@ void CanvasPanel::paintPage(QPainter &graphics)
     graphics.setBrush(keptBrush);
 }
 
+void CanvasPanel::paintVisibleLayers(QPainter &graphics)
+{
+    const bool onScreen = m_onScreen;
+    m_onScreen = false;
+    paintPageArea(graphics);
+    graphics.setRenderHint(QPainter::Antialiasing, m_page->isAntialiased());
+    if (const PageBackgroundPainterPtr &background = m_page->getBackground())
+        background->paint(graphics, m_page->getWidth(), m_page->getHeight(), m_page->getBackgroundPosition());
+    paintObjects(graphics);
+    m_onScreen = onScreen;
+}
+
 void CanvasPanel::paintPageXor(QPainter &graphics)
 {
     QPaintDevice *device = graphics.device();

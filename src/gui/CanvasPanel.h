@@ -323,6 +323,9 @@ public:
     void paintPage(QPainter &graphics);
     // The same, exclusive-or against the default background.
     void paintPageXor(QPainter &graphics);
+    // The page as it prints, in page coordinates: its colour, background and
+    // the objects of the visible layers, without grid, guides or labels.
+    void paintVisibleLayers(QPainter &graphics);
 
     // --- PageCanvas -----------------------------------------------------------------
 

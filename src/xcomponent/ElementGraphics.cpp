@@ -5,7 +5,9 @@
 #include "util/StellarcException.h"
 #include "util/TransformUtil.h"
 #include "xcomponent/XComponent.h"
+#include "xcomponent/XCompound.h"
 #include "xcomponent/XImage.h"
+#include "xcomponent/XShape.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -124,6 +126,23 @@ void ElementGraphics::bindPaint(XComponent &element)
     element.setApplyTransformAll(true);
     for (const XComponentPtr &member : element.getChildren())
         bindPaint(*member);
+}
+
+void ElementGraphics::applyTransformToGeometry(bool flag, XComponent &element)
+{
+    if (auto *group = dynamic_cast<XCompound *>(&element)) {
+        for (const XComponentPtr &member : group->getChildren()) {
+            if (!member->isApplyTransformAll())
+                applyTransformToGeometry(flag, *member);
+        }
+        return;
+    }
+    if (!dynamic_cast<XShape *>(&element))
+        return;
+    const QTransform transform = element.getTransform();
+    element.setShape(element.getShape().transformed(transform));
+    element.setTransform(std::nullopt);
+    element.setApplyTransformAll(flag);
 }
 
 std::shared_ptr<XImage> ElementGraphics::writeTempPng(const std::shared_ptr<const QImage> &image)

@@ -48,6 +48,12 @@ public:
     // to its stroke and paints too); a group binds every member, nested
     // groups included.
     static void bindPaint(XComponent &element);
+    // Folds a shape element's transform into its geometry: the outline
+    // becomes the mapped one, the transform the identity, and the element's
+    // apply-transform flag the given value. A group folds every member
+    // whose flag is not set, nested groups included; other elements keep
+    // their transform.
+    static void applyTransformToGeometry(bool flag, XComponent &element);
     // --- Image elements of written images ---------------------------------
 
     // GraphicUtilities::writeTempPngFile, then the image enters the image cache under the
