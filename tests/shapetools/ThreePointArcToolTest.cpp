@@ -239,13 +239,17 @@ TEST_F(ThreePointArcTest, OnlyLeftPressesAdvanceTheGesture)
 TEST_F(ThreePointArcTest, ARightPressWhileIdleOpensTheObjectsMenu)
 {
     addFilledRect(canvas, QRectF(100, 100, 80, 60), 0, Qt::red);
+    // Right after a finished arc the tool is idle again.
+    baseline({300, 300}, {400, 300}, {300, 200});
+    click({300, 200});
+    ASSERT_EQ(page->getElements().size(), 2);
     click({140, 130}, Qt::RightButton);
     OrderPopupMenu *menu = arc->getContextMenu();
     ASSERT_TRUE(menu);
     EXPECT_TRUE(menu->isVisible());
     menu->close();
     EXPECT_EQ(arc->getClickPhase(), 0);
-    EXPECT_EQ(page->getElements().size(), 1);
+    EXPECT_EQ(page->getElements().size(), 2);
 }
 
 TEST_F(ThreePointArcTest, ThePreviewIsTheOutlineAndAResetTakesItAllDown)
