@@ -74,6 +74,9 @@ TEST_F(ThreePointArcTest, ThreeClicksMakeTheQuarterArcAsOneUndoableStep)
     // On the upper right quarter circle.
     EXPECT_TRUE(near(outline.pointAtPercent(0.5), QPointF(300 + 100 * std::sqrt(0.5), 300 - 100 * std::sqrt(0.5))));
     EXPECT_EQ(shape->getTransformedShape().getBounds2D().toRect(), QRect(300, 200, 100, 100));
+    // Kept as an arc, so that files write it as one.
+    EXPECT_EQ(shape->getShapeOrigin().kind(), ShapeOrigin::Kind::Arc);
+    EXPECT_EQ(shape->getShapeOrigin().angleExtent(), 90.0f);
     EXPECT_EQ(arc->getClickPhase(), 0);
     EXPECT_FALSE(arc->getElement());
     EXPECT_EQ(overlayItems(), 0);
@@ -297,6 +300,7 @@ TEST_F(ThreePointArcTest, RibbonModeCreatesTheStrokedArea)
     baseline({300, 300}, {400, 300}, {300, 200});
     click({300, 200});
     ASSERT_TRUE(onlyShape());
+    EXPECT_TRUE(onlyShape()->getShapeOrigin().isGeneral());
     const QPainterPath area = onlyShape()->getTransformedShape().toPainterPath();
     // The 9 wide band along the quarter circle.
     EXPECT_TRUE(area.contains(onCircle(45.0)));
