@@ -1,5 +1,9 @@
 #include "action/AbstractActionToDrawArc.h"
 
+#include "action/ActionDrawCircle.h"
+#include "action/ActionDrawEllipse.h"
+#include "action/configurer/ArcEditorPanel.h"
+#include "action/configurer/ToolEditorRegistry.h"
 #include "util/ShapeBuilder.h"
 #include "util/UnitFormatter.h"
 
@@ -28,4 +32,17 @@ QString AbstractActionToDrawArc::centreText(const QString &name) const
     const UnitFormatter &units = UnitFormatter::getInstance();
     return name + QStringLiteral(" center fixed at (") + units.formatLength(pressX) + QStringLiteral(",")
            + units.formatLength(pressY) + QStringLiteral("); ");
+}
+
+ActionEditor *AbstractActionToDrawArc::createEditor()
+{
+    const QString keys[] = {ActionDrawCircle::key(), ActionDrawEllipse::key()};
+    for (const QString &key : keys) {
+        if (ActionEditor *shared = ToolEditorRegistry::getEditor(key))
+            return shared;
+    }
+    auto *panel = new ArcEditorPanel;
+    for (const QString &key : keys)
+        ToolEditorRegistry::registerEditor(panel, key);
+    return panel;
 }

@@ -27,6 +27,9 @@ public:
 protected:
     AbstractActionToDrawArc() = default;
 
+    // The one panel of both fixed-centre tools, registered for both keys.
+    ActionEditor *createEditor() override;
+
     // The arc or the ellipse of the box (x, y, width, height), relative to
     // the press point, in single precision.
     static ShapeOrigin arcShape(float x, float y, float width, float height);

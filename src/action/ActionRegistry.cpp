@@ -1,6 +1,7 @@
 #include "action/ActionRegistry.h"
 
 #include "action/ActionCopy.h"
+#include "action/ActionDraw3PArc.h"
 #include "action/ActionDrawCircle.h"
 #include "action/ActionDrawEllipse.h"
 #include "action/ActionDrawImage.h"
@@ -101,6 +102,8 @@ void ActionRegistry::registerTools()
     add(std::make_shared<ActionEdit>(), ActionEdit::key());
     add(std::make_shared<ActionSubEdit>(), ActionSubEdit::key());
     add(std::make_shared<ActionMovePoint>(), ActionMovePoint::key());
+    // The three-point arc tool.
+    add(std::make_shared<ActionDraw3PArc>(), ActionDraw3PArc::key());
 }
 
 void ActionRegistry::add(const std::shared_ptr<DrawAction> &tool, const QString &key)

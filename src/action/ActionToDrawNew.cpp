@@ -162,11 +162,19 @@ void ActionToDrawNew::toggleElementOutline()
 void ActionToDrawNew::showShape(const GeneralPath &shape, const ShapeOrigin &origin, float x, float y,
                                 bool scrolled)
 {
+    if (element)
+        showShape(shape, origin, element->getTransform(), x, y, scrolled);
+}
+
+void ActionToDrawNew::showShape(const GeneralPath &shape, const ShapeOrigin &origin, const QTransform &placement,
+                                float x, float y, bool scrolled)
+{
     if (!element)
         return;
     // A scroll repainted the canvas and dropped the old preview with it.
     if (m_previewShown && !scrolled)
         toggleElementOutline();
+    element->setTransform(placement);
     element->setShape(shape, origin);
     toggleElementOutline();
     m_previewShown = true;
@@ -206,11 +214,7 @@ void ActionToDrawNew::mousePressed(const CMouseEvent &event)
         return;
     }
     if (editMode) {
-        pressX = event.getX();
-        pressY = event.getY();
-        monitor = FreeTransformMonitor::createMonitor(pressX, pressY, element);
-        m_monitorDragged = false;
-        if (monitor)
+        if (startHandleDrag(event))
             return;
         // A press away from the handles ends the edit and starts anew.
         resetAction();
@@ -243,6 +247,17 @@ void ActionToDrawNew::mousePressed(const CMouseEvent &event)
         constraints.restart(0.0f, 0.0f);
     element->setShape(tracePath);
     ToolEditorRegistry::resumeCurrentEditor();
+}
+
+bool ActionToDrawNew::startHandleDrag(const CMouseEvent &event)
+{
+    if (!editMode)
+        return false;
+    pressX = event.getX();
+    pressY = event.getY();
+    monitor = FreeTransformMonitor::createMonitor(pressX, pressY, element);
+    m_monitorDragged = false;
+    return monitor != nullptr;
 }
 
 bool ActionToDrawNew::autoScroll(float x, float y)

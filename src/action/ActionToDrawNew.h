@@ -8,6 +8,7 @@
 #include "xcomponent/ShapeOrigin.h"
 
 #include <QRect>
+#include <QTransform>
 #include <QString>
 
 #include <memory>
@@ -117,6 +118,12 @@ protected:
     // dropped it) and shows the element's new outline; sets lastX, lastY.
     // shape is relative to the press point; origin tells what built it.
     void showShape(const GeneralPath &shape, const ShapeOrigin &origin, float x, float y, bool scrolled);
+    // The same with the element placed anew by `placement`.
+    void showShape(const GeneralPath &shape, const ShapeOrigin &origin, const QTransform &placement, float x,
+                   float y, bool scrolled);
+    // In edit mode: a press on a handle of the element starts its handle
+    // operation (true); elsewhere nothing starts (false).
+    bool startHandleDrag(const CMouseEvent &event);
     // In edit mode with a handle operation: lets it drag the element,
     // repaints the element's area before and after the step and frames the
     // new bounds. False when there is no operation to drag.

@@ -8,6 +8,7 @@
 #include "action/RegularPolygonTool.h"
 #include "action/TableTool.h"
 #include "action/configurer/RoundRectEditorPanel.h"
+#include "action/configurer/ArcEditorPanel.h"
 #include "action/configurer/ToolEditorRegistry.h"
 #include "gui/CanvasOverlay.h"
 #include "paint/ColorPaintAgent.h"
@@ -259,10 +260,12 @@ TEST_F(ShapeToolTest, EachToolIsRegisteredUnderItsKey)
         EXPECT_EQ(chosen->getActionName(), key);
         EXPECT_EQ(chosen->getEditorOwner(), chosen);
     }
-    // Until the arc panels come, the circle and the ellipse show no panel.
+    // The circle and the ellipse share one panel.
     choose(ActionDrawCircle::key());
-    EXPECT_EQ(ToolEditorRegistry::getCurrentEditor(), nullptr);
-    EXPECT_TRUE(bar.getComponents().isEmpty());
+    ActionEditor *circlePanel = ToolEditorRegistry::getCurrentEditor();
+    EXPECT_TRUE(qobject_cast<ArcEditorPanel *>(circlePanel));
+    choose(ActionDrawEllipse::key());
+    EXPECT_EQ(ToolEditorRegistry::getCurrentEditor(), circlePanel);
 }
 
 } // namespace

@@ -55,7 +55,7 @@ protected:
     RecordingPanel *panel = new RecordingPanel;
     RecordingTool *rectangle = nullptr;
     RecordingTool *arc = nullptr;
-    // The program's own tools, "RectangleTool" among them.
+    // The program's own tools, "RectangleTool" and "3PArcTool" among them.
     int builtInTools = 0;
 };
 
@@ -91,7 +91,7 @@ TEST_F(ToolRegistryTest, AKnownKeyActivatesItsToolOnTheCanvas)
     EXPECT_EQ(panel->boundTo, rectangle);
     EXPECT_EQ(bar.getComponents(), QList<QWidget *>{panel});
     EXPECT_EQ(ActionRegistry::getTool(QStringLiteral("RectangleTool")), rectangle);
-    EXPECT_EQ(ActionRegistry::toolCount(), builtInTools + 1);
+    EXPECT_EQ(ActionRegistry::toolCount(), builtInTools);
 }
 
 TEST_F(ToolRegistryTest, DeactivatingEmptiesTheBar)
@@ -202,7 +202,7 @@ TEST_F(ToolRegistryTest, ReplacingAToolKeepsTheTableClosedOverKeys)
     EXPECT_EQ(ActionRegistry::getTool(QStringLiteral("LineTool")), line);
     EXPECT_EQ(ActionRegistry::getTool(QStringLiteral("NoSuchTool")), nullptr);
     RecordingTool *replacement = addTool(QStringLiteral("RectangleTool"));
-    EXPECT_EQ(ActionRegistry::toolCount(), builtInTools + 1);
+    EXPECT_EQ(ActionRegistry::toolCount(), builtInTools);
     EXPECT_EQ(ActionRegistry::activateTool(QStringLiteral("RectangleTool"), &canvas, &undoManager), replacement);
 }
 
