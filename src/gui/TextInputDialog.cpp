@@ -103,7 +103,6 @@ TextInputDialog::TextInputDialog(QWidget *owner, const TextFont &font) : QDialog
     content->setSpacing(0);
     content->addWidget(buildTopArea());
     m_pane->setMinimumSize(480, 100);
-    m_pane->resize(480, 200);
     m_pane->verticalScrollBar()->setSingleStep(16);
     content->addWidget(m_pane, 1);
     content->addWidget(buildButtonRow());
@@ -112,8 +111,6 @@ TextInputDialog::TextInputDialog(QWidget *owner, const TextFont &font) : QDialog
     takeStyleEditor();
     updateEnabledStates();
     DialogPlacement::packAndCentre(this);
-    resize(width(), height() - m_pane->height() + 200);
-    DialogPlacement::centre(this);
     m_pane->setFocus();
 }
 

@@ -3,6 +3,7 @@
 #include "gui/configurer/ObjectEditNotifier.h"
 #include "xundo/UndoAtom.h"
 
+#include <QAbstractButton>
 #include <QDialog>
 #include <QPointer>
 #include <QString>
@@ -10,7 +11,6 @@
 
 #include <memory>
 
-class QAbstractButton;
 class QButtonGroup;
 class QCheckBox;
 class QComboBox;

@@ -16,6 +16,9 @@ void TextInputPane::keyPressEvent(QKeyEvent *event)
         event->accept();
     } else {
         QPlainTextEdit::keyPressEvent(event);
+        // Keys the pane leaves to the dialog (Escape) are not typing.
+        if (!event->isAccepted())
+            return;
     }
     emit keyTyped();
 }

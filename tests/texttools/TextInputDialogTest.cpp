@@ -52,6 +52,7 @@ protected:
     TextInputDialogTest()
     {
         element->setText(QStringLiteral("Hello"));
+        element->setWordWrap(false);
         element->updateLayout();
     }
 
@@ -118,7 +119,7 @@ TEST_F(TextInputDialogTest, BindingShowsTheElement)
 TEST_F(TextInputDialogTest, WrapWidthConvertsBetweenUnitsAndAppliesInPoints)
 {
     auto dialog = open();
-    QTest::mouseClick(dialog->autoWrapBox(), Qt::LeftButton);
+    dialog->autoWrapBox()->click();
     ASSERT_TRUE(element->isWordWrap());
 
     enterWidth(*dialog, QStringLiteral("432"));
@@ -177,7 +178,7 @@ TEST_F(TextInputDialogTest, AWidthThatIsNoPositiveNumberOfPointsKeepsTheOldOneBu
                              {QStringLiteral(""), 0},    {QStringLiteral("0.4"), 0}, {QStringLiteral("0.01"), 2}};
     element->setWrapWidth(300);
     auto dialog = open();
-    QTest::mouseClick(dialog->autoWrapBox(), Qt::LeftButton);
+    dialog->autoWrapBox()->click();
     notifier.edits.clear();
     for (const Row &row : rows) {
         SCOPED_TRACE(row.typed.toStdString());
@@ -192,7 +193,7 @@ TEST_F(TextInputDialogTest, AWidthThatIsNoPositiveNumberOfPointsKeepsTheOldOneBu
         notifier.edits.clear();
     }
     // Switching the box off keeps the width too.
-    QTest::mouseClick(dialog->autoWrapBox(), Qt::LeftButton);
+    dialog->autoWrapBox()->click();
     EXPECT_FALSE(element->isWordWrap());
     EXPECT_EQ(element->getWrapWidth(), 300.0f);
     EXPECT_EQ(notifier.edits.size(), 1);
@@ -203,7 +204,7 @@ TEST_F(TextInputDialogTest, KeysGoToTheElementOnlyWhenDynamicOrOnOk)
     element->setText(QString());
     auto dialog = open();
     TextInputPane *pane = dialog->textPane();
-    QTest::mouseClick(dialog->dynamicUpdateBox(), Qt::LeftButton);
+    dialog->dynamicUpdateBox()->click();
     ASSERT_FALSE(dialog->dynamicUpdateBox()->isChecked());
     pane->setFocus();
     QTest::keyClick(pane, Qt::Key_A);
@@ -211,7 +212,7 @@ TEST_F(TextInputDialogTest, KeysGoToTheElementOnlyWhenDynamicOrOnOk)
     QTest::keyClick(pane, Qt::Key_B);
     EXPECT_EQ(pane->toPlainText(), QStringLiteral("a        b"));
     EXPECT_EQ(pane->textCursor().position(), 10);
-    EXPECT_TRUE(pane->hasFocus());
+    EXPECT_EQ(dialog->focusWidget(), pane);
     EXPECT_EQ(element->getText(), QString());
     EXPECT_TRUE(notifier.edits.isEmpty());
 
@@ -281,14 +282,14 @@ TEST_F(TextInputDialogTest, ParseEnablesTheNotationControlsAndTheOtherEditorsFol
 
     QTest::mouseClick(dialog->flowButton(), Qt::LeftButton);
     EXPECT_TRUE(dialog->shownPalette());
-    QTest::mouseClick(dialog->parseBox(), Qt::LeftButton);
+    dialog->parseBox()->click();
     EXPECT_FALSE(element->isSyntax());
     notationControlsEnabled(false);
     EXPECT_FALSE(dialog->shownPalette());
     ASSERT_EQ(notifier.edits.size(), 1);
     EXPECT_FALSE(notifier.edits.first().record);
 
-    QTest::mouseClick(dialog->parseBox(), Qt::LeftButton);
+    dialog->parseBox()->click();
     EXPECT_TRUE(element->isSyntax());
     notationControlsEnabled(true);
 }

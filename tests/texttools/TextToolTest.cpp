@@ -14,6 +14,7 @@
 
 #include <QMouseEvent>
 #include <QPushButton>
+#include <QToolButton>
 #include <QTest>
 
 namespace {
