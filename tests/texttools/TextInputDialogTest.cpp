@@ -7,6 +7,7 @@
 #include "gui/configurer/TextOrientEditor.h"
 #include "gui/configurer/TextPathEditor.h"
 #include "gui/configurer/TextStyleEditor.h"
+#include "support/ModalDialogScript.h"
 #include "support/ScriptedPrompter.h"
 #include "util/TextFont.h"
 #include "xcomponent/XText.h"
@@ -15,6 +16,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QInputDialog>
 #include <QLineEdit>
 #include <QPointer>
 #include <QPushButton>
@@ -388,6 +390,26 @@ TEST_F(TextInputDialogTest, TheStyleRunReplacesTheSelectionOrGoesInAtTheCaret)
     QTest::mouseClick(dialog->styleButton(), Qt::LeftButton);
     EXPECT_EQ(prompts->styleSelections.last(), QString());
     EXPECT_EQ(element->getText(), QStringLiteral("x{$bold$ab}y{selected text here}"));
+}
+
+TEST_F(TextInputDialogTest, OkInTheProgramsStyleDialogWithoutSelectionInsertsThePlaceholderRun)
+{
+    Prompter::install(nullptr);
+    element->setSyntax(true);
+    auto dialog = open();
+    dialog->textPane()->moveCursor(QTextCursor::End);
+    QString title;
+    testsupport::whenModalShows(QStringLiteral("string style dialog"), [&](QWidget &modal) {
+        auto *input = qobject_cast<QInputDialog *>(&modal);
+        if (!input)
+            return false;
+        title = input->windowTitle();
+        input->accept();
+        return true;
+    });
+    QTest::mouseClick(dialog->styleButton(), Qt::LeftButton);
+    EXPECT_EQ(title, QStringLiteral("Assign styles to selected text"));
+    EXPECT_EQ(element->getText(), QStringLiteral("Hello{selected text here}"));
 }
 
 TEST_F(TextInputDialogTest, TheSharedStyleEditorOutlivesEveryDialogAndGoesBackToItsTab)
