@@ -3,7 +3,7 @@
 #include "filter/gui/FilterDialog.h"
 #include "gui/ErrorMessageDialog.h"
 #include "gui/FileChooserFactory.h"
-#include "gui/InputTextDialog.h"
+#include "gui/TextInputDialog.h"
 #include "gui/TextQuestionDialog.h"
 #include "gui/dialog/ColorChooserDialog.h"
 #include "gui/dialog/CustomizeArrowDialog.h"
@@ -93,13 +93,32 @@ Prompter::FileChoice MessageBoxPrompter::runFileDialog(QWidget *owner, QFileDial
     return choice;
 }
 
-int MessageBoxPrompter::runTextInputDialog(QWidget *owner, const TextFont &, ObjectEditNotifier *notifier,
+int MessageBoxPrompter::runTextInputDialog(QWidget *owner, const TextFont &font, ObjectEditNotifier *notifier,
                                            const std::shared_ptr<XText> &element)
 {
-    InputTextDialog dialog(owner);
+    TextInputDialog dialog(owner, font);
     dialog.setTargetText(notifier, element);
     dialog.exec();
     return dialog.getResult();
+}
+
+std::optional<QString> MessageBoxPrompter::runStringStyleDialog(QWidget *owner, QWidget *anchor,
+                                                                const QString &selection)
+{
+    const QString text = selection.isEmpty() ? QStringLiteral("selected text here") : selection;
+    QInputDialog dialog(owner);
+    dialog.setWindowTitle(QStringLiteral("Assign styles to selected text"));
+    dialog.setLabelText(QStringLiteral("Style run:"));
+    dialog.setTextValue(QStringLiteral("{") + text + QStringLiteral("}"));
+    dialog.adjustSize();
+    if (anchor) {
+        const QRect frame = anchor->frameGeometry();
+        dialog.move(frame.right() - dialog.frameGeometry().width() + 1,
+                    frame.bottom() - dialog.frameGeometry().height() + 1);
+    }
+    if (dialog.exec() != QDialog::Accepted)
+        return std::nullopt;
+    return dialog.textValue();
 }
 
 Prompter::PaintChoice MessageBoxPrompter::choosePaint(QWidget *owner, const PaintAgentPtr &current)

@@ -16,10 +16,14 @@ public:
     // exec() of the dialog; the filter index is that of the selected name
     // filter among the dialog's name filters.
     FileChoice runFileDialog(QWidget *owner, QFileDialog &dialog) override;
-    // The plain "Input Text" dialog (InputTextDialog) until the full one is
-    // there.
+    // A new "Input Text" dialog (TextInputDialog) per edit.
     int runTextInputDialog(QWidget *owner, const TextFont &font, ObjectEditNotifier *notifier,
                            const std::shared_ptr<XText> &element) override;
+    // Until the string style dialog is there: a one-line input dialog
+    // "Assign styles to selected text" opening on a plain style run of the
+    // selection ("selected text here" when none), placed at the anchor's
+    // bottom right.
+    std::optional<QString> runStringStyleDialog(QWidget *owner, QWidget *anchor, const QString &selection) override;
 
     // The shared paint chooser, with textures and patterns opening on
     // `current` (when it is not null), or for a colour only.

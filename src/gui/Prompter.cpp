@@ -51,6 +51,11 @@ int Prompter::runTextInputDialog(QWidget *, const TextFont &, ObjectEditNotifier
     return -1;
 }
 
+std::optional<QString> Prompter::runStringStyleDialog(QWidget *, QWidget *, const QString &)
+{
+    return std::nullopt;
+}
+
 void Prompter::showMessages(QWidget *owner, const QString &text)
 {
     inform(owner, ErrorMessageDialog::TITLE, text);

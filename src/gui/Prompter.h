@@ -67,6 +67,11 @@ public:
     // after "Cancel" or closing. This base form shows nothing and answers -1.
     virtual int runTextInputDialog(QWidget *owner, const TextFont &font, ObjectEditNotifier *notifier,
                                    const std::shared_ptr<XText> &element);
+    // The modal string style dialog over `owner` on the selected text (""
+    // when none), placed so that its right and bottom edges meet those of
+    // `anchor`: the markup of the style run after "Ok", none after
+    // "Cancel". This base form shows nothing and answers none.
+    virtual std::optional<QString> runStringStyleDialog(QWidget *owner, QWidget *anchor, const QString &selection);
 
     // How a modal file dialog was left: accepted or not, the file chosen
     // (typed or picked) and the index of the name filter selected (-1: none).

@@ -2,12 +2,13 @@
 
 #include "filter/gui/FilterDialog.h"
 #include "gui/CustomizableFileChooser.h"
-#include "gui/InputTextDialog.h"
+#include "gui/TextInputDialog.h"
 #include "xcomponent/XText.h"
 #include "xcomponent/XComponent.h"
 
 #include <QDir>
 #include <QPrinter>
+#include <QTimer>
 
 namespace {
 
@@ -176,15 +177,35 @@ bool ScriptedPrompter::runPrintDialog(QWidget *owner, QPrinter &printer)
 int ScriptedPrompter::runTextInputDialog(QWidget *owner, const TextFont &font, ObjectEditNotifier *notifier,
                                          const std::shared_ptr<XText> &element)
 {
-    Q_UNUSED(owner);
-    Q_UNUSED(font);
     m_log->dialogs.append({QStringLiteral("runTextInputDialog"), element ? element->getText() : QString()});
     if (m_log->onTextInput)
         m_log->onTextInput(element);
+    if (m_log->onTextInputDialog) {
+        TextInputDialog dialog(owner, font);
+        dialog.setTargetText(notifier, element);
+        const std::function<void(TextInputDialog &)> act = m_log->onTextInputDialog;
+        QTimer::singleShot(0, &dialog, [&dialog, act] {
+            act(dialog);
+            if (dialog.isVisible())
+                dialog.reject();
+        });
+        dialog.exec();
+        return dialog.getResult();
+    }
     const TextInput input = next(m_log->textInputs);
     if (element) {
         for (const QString &typed : input.typed)
-            InputTextDialog::pushText(notifier, *element, typed);
+            TextInputDialog::applyText(notifier, *element, typed);
     }
     return input.result;
+}
+
+std::optional<QString> ScriptedPrompter::runStringStyleDialog(QWidget *owner, QWidget *anchor,
+                                                              const QString &selection)
+{
+    Q_UNUSED(owner);
+    Q_UNUSED(anchor);
+    m_log->dialogs.append({QStringLiteral("runStringStyleDialog"), selection});
+    m_log->styleSelections.append(selection);
+    return m_log->styleRuns.isEmpty() ? std::nullopt : m_log->styleRuns.takeFirst();
 }

@@ -14,6 +14,8 @@
 #include <functional>
 #include <memory>
 
+class TextInputDialog;
+
 // A prompter for tests: answers the questions and file dialogs from scripts,
 // in order, and records every question, message and file dialog. A question
 // beyond the script answers Closed, as a box dismissed without an answer
@@ -124,6 +126,15 @@ public:
         // is open, before anything is typed.
         QList<TextInput> textInputs;
         std::function<void(const std::shared_ptr<XText> &)> onTextInput;
+        // When set, the text input dialogs are the real ones instead of the
+        // script: each is bound to the element, and the function acts on it
+        // while it is open (as a user would); a dialog it leaves open is
+        // cancelled.
+        std::function<void(TextInputDialog &)> onTextInputDialog;
+        // The string style dialogs' answers in turn (none: cancelled; beyond
+        // the script a dialog is cancelled), and the selections they got.
+        QList<std::optional<QString>> styleRuns;
+        QStringList styleSelections;
     };
 
     explicit ScriptedPrompter(std::shared_ptr<Log> log);
@@ -150,6 +161,7 @@ public:
     bool runMetaDataDialog(QWidget *owner, PresentationModel &presentation) override;
     XComponentPtr runPasteImageDialog(QWidget *owner, const QImage &image) override;
     bool runPrintDialog(QWidget *owner, QPrinter &printer) override;
+    std::optional<QString> runStringStyleDialog(QWidget *owner, QWidget *anchor, const QString &selection) override;
 
 private:
     std::shared_ptr<Log> m_log;

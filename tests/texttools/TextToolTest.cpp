@@ -4,6 +4,8 @@
 #include "action/OrderPopupMenu.h"
 #include "action/TextArtTool.h"
 #include "filter/FilterDefinition.h"
+#include "gui/TextInputDialog.h"
+#include "gui/TextInputPane.h"
 #include "gui/configurer/GeneralStyleEditor.h"
 #include "paint/ColorPaintAgent.h"
 #include "xcomponent/XShape.h"
@@ -11,6 +13,8 @@
 #include "xcomponent/XTextArt.h"
 
 #include <QMouseEvent>
+#include <QPushButton>
+#include <QToolButton>
 #include <QTest>
 
 namespace {
@@ -252,6 +256,30 @@ INSTANTIATE_TEST_SUITE_P(
                       // Nothing recorded: undo takes the placement back.
                       ReEditRow{"cancelled", TextInput{{QStringLiteral("xyz")}, -1}, QStringLiteral("Hello"), true,
                                 QStringLiteral("Undo Text (1)"), true}));
+
+TEST_F(TextReEdit, TheRealDialogCancelledAfterTypingGivesTheOldTextBackAndKeepsTheAlignment)
+{
+    ASSERT_TRUE(hello);
+    hello->setSyntax(true);
+    prompts->onTextInputDialog = [](TextInputDialog &dialog) {
+        TextInputPane *pane = dialog.textPane();
+        pane->moveCursor(QTextCursor::End);
+        QTest::keyClicks(pane, QStringLiteral(" world"));
+        QTest::mouseClick(dialog.alignmentToggle(1), Qt::LeftButton);
+        EXPECT_EQ(dialog.getResult(), TextInputDialog::RESULT_OK);
+        QTest::mouseClick(dialog.cancelButton(), Qt::LeftButton);
+    };
+    doubleClick(insideOffHandles(bounds));
+    ASSERT_TRUE(hello);
+    EXPECT_EQ(hello->getText(), QStringLiteral("Hello"));
+    EXPECT_EQ(hello->getAlignment(), 1);
+    EXPECT_TRUE(undoManager.getUndoPresentationName().contains(QStringLiteral("Align Text")))
+        << undoManager.getUndoPresentationName().toStdString();
+    undoManager.undo();
+    EXPECT_EQ(hello->getAlignment(), 0);
+    EXPECT_EQ(undoManager.getUndoPresentationName(), QStringLiteral("Undo Text (1)"));
+    prompts->onTextInputDialog = nullptr;
+}
 
 TEST_F(TextReEdit, SingleClickInsideKeepsTheEditAndOpensNothing)
 {

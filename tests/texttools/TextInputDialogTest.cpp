@@ -1,0 +1,453 @@
+#include "gui/TextInputDialog.h"
+
+#include "gui/ApplicationOwner.h"
+#include "gui/ObjectEditTabbedPane.h"
+#include "gui/TextInputPane.h"
+#include "gui/configurer/ObjectEditNotifier.h"
+#include "gui/configurer/TextOrientEditor.h"
+#include "gui/configurer/TextPathEditor.h"
+#include "gui/configurer/TextStyleEditor.h"
+#include "support/ModalDialogScript.h"
+#include "support/ScriptedPrompter.h"
+#include "util/TextFont.h"
+#include "xcomponent/XText.h"
+#include "xundo/UndoAtomAlignText.h"
+#include "xundo/UndoAtomAutoWrap.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QInputDialog>
+#include <QLineEdit>
+#include <QPointer>
+#include <QPushButton>
+#include <QTest>
+#include <QToolButton>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+class RecordingNotifier : public ObjectEditNotifier
+{
+public:
+    void objectEdited(const XComponentPtr &element, const std::optional<QRectF> &area,
+                      const UndoAtomPtr &record) override
+    {
+        edits.append({element, area, record});
+    }
+    std::shared_ptr<UndoObserver> getUndoAtomReceptor() override { return nullptr; }
+
+    struct Edit
+    {
+        XComponentPtr element;
+        std::optional<QRectF> area;
+        UndoAtomPtr record;
+    };
+    QList<Edit> edits;
+};
+
+// The shared editors of an application owner, an element "Hello" and a
+// dialog bound to it (shown, so that keys and clicks reach it).
+class TextInputDialogTest : public ::testing::Test
+{
+protected:
+    TextInputDialogTest()
+    {
+        element->setText(QStringLiteral("Hello"));
+        element->setWordWrap(false);
+        element->updateLayout();
+    }
+
+    std::unique_ptr<TextInputDialog> open()
+    {
+        auto dialog = std::make_unique<TextInputDialog>(nullptr, element->getPointFont());
+        dialog->setTargetText(&notifier, element);
+        dialog->show();
+        notifier.edits.clear();
+        return dialog;
+    }
+
+    // The unit chosen as a user chooses it: the combo's activation.
+    static void chooseUnit(TextInputDialog &dialog, int index)
+    {
+        QComboBox *combo = dialog.wrapUnitCombo();
+        combo->setCurrentIndex(index);
+        emit combo->activated(index);
+    }
+
+    static void enterWidth(TextInputDialog &dialog, const QString &text)
+    {
+        dialog.wrapWidthField()->setText(text);
+        QTest::keyClick(dialog.wrapWidthField(), Qt::Key_Return);
+    }
+
+    ApplicationOwner owner;
+    PrompterRestorer restorer;
+    std::shared_ptr<ScriptedPrompter::Log> prompts = ScriptedPrompter::installWith({});
+    RecordingNotifier notifier;
+    std::shared_ptr<XText> element = std::make_shared<XText>();
+};
+
+TEST_F(TextInputDialogTest, BindingShowsTheElement)
+{
+    element->setWrapWidth(200.25f);
+    element->setWordWrap(true);
+    element->setAlignment(2);
+    element->setSyntax(true);
+    element->setFont(false, TextFont(QStringLiteral("Serif"), true, false, 20));
+    auto dialog = open();
+    EXPECT_EQ(dialog->windowTitle(), QStringLiteral("Input Text"));
+    EXPECT_EQ(dialog->textPane()->toPlainText(), QStringLiteral("Hello"));
+    EXPECT_TRUE(dialog->parseBox()->isChecked());
+    EXPECT_TRUE(dialog->autoWrapBox()->isChecked());
+    EXPECT_EQ(dialog->wrapWidthField()->text(), QStringLiteral("200.25"));
+    EXPECT_EQ(dialog->wrapUnitCombo()->currentText(), QStringLiteral("point"));
+    EXPECT_TRUE(dialog->alignmentToggle(2)->isChecked());
+    EXPECT_EQ(dialog->alignmentToggle(2)->toolTip(), QStringLiteral("Align right"));
+    EXPECT_EQ(dialog->textPane()->font().family(), QStringLiteral("Serif"));
+    EXPECT_EQ(dialog->textPane()->font().pointSize(), 14);
+    EXPECT_FALSE(dialog->textPane()->font().bold());
+    // Binding records and reports nothing.
+    EXPECT_TRUE(notifier.edits.isEmpty());
+
+    element->setWrapWidth(508);
+    TextInputDialog other(nullptr, element->getPointFont());
+    other.setTargetText(&notifier, element);
+    EXPECT_EQ(other.wrapWidthField()->text(), QStringLiteral("508.0"));
+    other.setTargetText(&notifier, nullptr);
+    EXPECT_EQ(other.textPane()->toPlainText(), QStringLiteral("Hello"));
+}
+
+TEST_F(TextInputDialogTest, WrapWidthConvertsBetweenUnitsAndAppliesInPoints)
+{
+    auto dialog = open();
+    dialog->autoWrapBox()->click();
+    ASSERT_TRUE(element->isWordWrap());
+
+    enterWidth(*dialog, QStringLiteral("432"));
+    EXPECT_EQ(element->getWrapWidth(), 432.0f);
+
+    struct Step
+    {
+        int unit;
+        QString typed; // empty: the field is left as it is
+        QString shown;
+        bool enter;
+        float width;
+    };
+    const QList<Step> steps = {
+        {TextInputDialog::UNIT_INCH, {}, QStringLiteral("6"), false, 432},
+        {TextInputDialog::UNIT_CM, {}, QStringLiteral("15.24"), false, 432},
+        {TextInputDialog::UNIT_INCH, {}, QStringLiteral("6"), true, 432},
+        {TextInputDialog::UNIT_CM, QStringLiteral("50"), QStringLiteral("127"), false, 432},
+        // In the C locale without grouping, so that it reads back.
+        {TextInputDialog::UNIT_POINT, QStringLiteral("50"), QStringLiteral("1417"), true, 1417},
+        // The same unit again leaves the field.
+        {TextInputDialog::UNIT_POINT, QStringLiteral("12.5"), QStringLiteral("12.5"), false, 1417},
+    };
+    for (const Step &step : steps) {
+        SCOPED_TRACE(step.shown.toStdString());
+        if (!step.typed.isEmpty())
+            dialog->wrapWidthField()->setText(step.typed);
+        chooseUnit(*dialog, step.unit);
+        EXPECT_EQ(dialog->wrapWidthField()->text(), step.shown);
+        EXPECT_EQ(dialog->wrapUnitIndex(), step.unit);
+        if (step.enter)
+            QTest::keyClick(dialog->wrapWidthField(), Qt::Key_Return);
+        EXPECT_EQ(element->getWrapWidth(), step.width);
+    }
+
+    // A negative or unreadable value is dropped on a unit change; the unit
+    // the field counts in stays.
+    for (const QString &bad : {QStringLiteral("-3"), QStringLiteral("abc")}) {
+        dialog->wrapWidthField()->setText(bad);
+        chooseUnit(*dialog, TextInputDialog::UNIT_INCH);
+        EXPECT_EQ(dialog->wrapWidthField()->text(), QString());
+        EXPECT_EQ(dialog->wrapUnitIndex(), TextInputDialog::UNIT_POINT);
+        dialog->wrapUnitCombo()->setCurrentIndex(TextInputDialog::UNIT_POINT);
+    }
+}
+
+TEST_F(TextInputDialogTest, AWidthThatIsNoPositiveNumberOfPointsKeepsTheOldOneButIsRecorded)
+{
+    struct Row
+    {
+        QString typed;
+        int unit;
+    };
+    // The last two are positive but round to no point at all.
+    const QList<Row> rows = {{QStringLiteral("0"), 0},   {QStringLiteral("-5"), 0},  {QStringLiteral("abc"), 0},
+                             {QStringLiteral(""), 0},    {QStringLiteral("0.4"), 0}, {QStringLiteral("0.01"), 2}};
+    element->setWrapWidth(300);
+    auto dialog = open();
+    dialog->autoWrapBox()->click();
+    notifier.edits.clear();
+    for (const Row &row : rows) {
+        SCOPED_TRACE(row.typed.toStdString());
+        dialog->wrapUnitCombo()->setCurrentIndex(row.unit);
+        enterWidth(*dialog, row.typed);
+        EXPECT_EQ(element->getWrapWidth(), 300.0f);
+        EXPECT_TRUE(element->isWordWrap());
+        ASSERT_EQ(notifier.edits.size(), 1);
+        ASSERT_TRUE(notifier.edits.first().record);
+        EXPECT_TRUE(std::dynamic_pointer_cast<UndoAtomAutoWrap>(notifier.edits.first().record));
+        EXPECT_EQ(notifier.edits.first().record->getPresentationName(), QStringLiteral("Auto Wrap"));
+        notifier.edits.clear();
+    }
+    // Switching the box off keeps the width too.
+    dialog->autoWrapBox()->click();
+    EXPECT_FALSE(element->isWordWrap());
+    EXPECT_EQ(element->getWrapWidth(), 300.0f);
+    EXPECT_EQ(notifier.edits.size(), 1);
+}
+
+TEST_F(TextInputDialogTest, KeysGoToTheElementOnlyWhenDynamicOrOnOk)
+{
+    element->setText(QString());
+    auto dialog = open();
+    TextInputPane *pane = dialog->textPane();
+    dialog->dynamicUpdateBox()->click();
+    ASSERT_FALSE(dialog->dynamicUpdateBox()->isChecked());
+    pane->setFocus();
+    QTest::keyClick(pane, Qt::Key_A);
+    QTest::keyClick(pane, Qt::Key_Tab);
+    QTest::keyClick(pane, Qt::Key_B);
+    EXPECT_EQ(pane->toPlainText(), QStringLiteral("a        b"));
+    EXPECT_EQ(pane->textCursor().position(), 10);
+    EXPECT_EQ(dialog->focusWidget(), pane);
+    EXPECT_EQ(element->getText(), QString());
+    EXPECT_TRUE(notifier.edits.isEmpty());
+
+    // A symbol goes in at the caret and to the element at once.
+    QTextCursor cursor = pane->textCursor();
+    cursor.setPosition(1);
+    pane->setTextCursor(cursor);
+    dialog->insertUnicode(QStringLiteral("α"));
+    EXPECT_EQ(pane->toPlainText(), QStringLiteral("aα        b"));
+    EXPECT_EQ(pane->textCursor().position(), 2);
+    EXPECT_EQ(element->getText(), QStringLiteral("aα        b"));
+    ASSERT_EQ(notifier.edits.size(), 1);
+    EXPECT_FALSE(notifier.edits.first().record);
+
+    QTest::keyClick(pane, Qt::Key_C);
+    EXPECT_EQ(element->getText(), QStringLiteral("aα        b"));
+    QTest::mouseClick(dialog->okButton(), Qt::LeftButton);
+    EXPECT_EQ(element->getText(), QStringLiteral("aαc        b"));
+    EXPECT_EQ(dialog->getResult(), TextInputDialog::RESULT_OK);
+    EXPECT_FALSE(dialog->isVisible());
+}
+
+TEST_F(TextInputDialogTest, WithDynamicUpdateTheElementFollowsEveryKey)
+{
+    auto dialog = open();
+    TextInputPane *pane = dialog->textPane();
+    ASSERT_TRUE(dialog->dynamicUpdateBox()->isChecked());
+    pane->moveCursor(QTextCursor::End);
+    const QList<std::pair<Qt::Key, QString>> keys = {{Qt::Key_X, QStringLiteral("Hellox")},
+                                                     {Qt::Key_Backspace, QStringLiteral("Hello")},
+                                                     {Qt::Key_Tab, QStringLiteral("Hello        ")}};
+    for (const auto &[key, text] : keys) {
+        QTest::keyClick(pane, key);
+        EXPECT_EQ(element->getText(), text);
+    }
+    EXPECT_EQ(notifier.edits.size(), 3);
+
+    // A tab already in the text is left alone: the typed one is replaced
+    // where it was typed.
+    pane->setPlainText(QStringLiteral("x\ty"));
+    pane->moveCursor(QTextCursor::Start);
+    QTest::keyClick(pane, Qt::Key_Tab);
+    EXPECT_EQ(pane->toPlainText(), QStringLiteral("        x\ty"));
+    EXPECT_EQ(pane->textCursor().position(), 8);
+
+    QTest::mouseClick(dialog->clearButton(), Qt::LeftButton);
+    EXPECT_EQ(element->getText(), QString());
+    EXPECT_EQ(pane->toPlainText(), QString());
+}
+
+TEST_F(TextInputDialogTest, ParseEnablesTheNotationControlsAndTheOtherEditorsFollow)
+{
+    element->setSyntax(true);
+    auto dialog = open();
+    TextOrientEditor *orient = TextOrientEditor::getInstance();
+    TextPathEditor *path = TextPathEditor::getInstance();
+    ASSERT_TRUE(orient && path);
+    const auto notationControlsEnabled = [&](bool enabled) {
+        for (int a = 0; a < 3; ++a)
+            EXPECT_EQ(dialog->alignmentToggle(a)->isEnabled(), enabled) << a;
+        EXPECT_EQ(dialog->styleButton()->isEnabled(), enabled);
+        EXPECT_EQ(dialog->flowButton()->isEnabled(), enabled);
+        EXPECT_EQ(orient->isVerticalEnabled(), !enabled);
+        EXPECT_EQ(path->isEnabled(), !enabled);
+    };
+    notationControlsEnabled(true);
+
+    QTest::mouseClick(dialog->flowButton(), Qt::LeftButton);
+    EXPECT_TRUE(dialog->shownPalette());
+    dialog->parseBox()->click();
+    EXPECT_FALSE(element->isSyntax());
+    notationControlsEnabled(false);
+    EXPECT_FALSE(dialog->shownPalette());
+    ASSERT_EQ(notifier.edits.size(), 1);
+    EXPECT_FALSE(notifier.edits.first().record);
+
+    dialog->parseBox()->click();
+    EXPECT_TRUE(element->isSyntax());
+    notationControlsEnabled(true);
+}
+
+TEST_F(TextInputDialogTest, PaletteGroupsOpenOneAtATimeAndTheirToggleClosesThem)
+{
+    auto dialog = open();
+    QToolButton first;
+    QToolButton second;
+    auto *palette = new QWidget;
+    dialog->showPaletteGroup(&first, palette);
+    EXPECT_EQ(dialog->shownPalette(), palette);
+    EXPECT_EQ(dialog->shownGroupToggle(), &first);
+    auto *other = new QWidget;
+    dialog->showPaletteGroup(&second, other);
+    EXPECT_EQ(dialog->shownPalette(), other);
+    dialog->showPaletteGroup(&second, new QWidget);
+    EXPECT_FALSE(dialog->shownPalette());
+    EXPECT_FALSE(dialog->shownGroupToggle());
+    // A missing group shows nothing but counts as shown.
+    dialog->showPaletteGroup(&first, nullptr);
+    EXPECT_EQ(dialog->shownGroupToggle(), &first);
+}
+
+TEST_F(TextInputDialogTest, AlignmentIsAppliedWithItsRecordAndStaysAfterCancel)
+{
+    element->setSyntax(true);
+    element->setText(QStringLiteral("Hello\nthere, a longer line"));
+    element->updateLayout();
+    auto dialog = open();
+    const QRectF before(element->getRepaintBounds());
+    QTest::mouseClick(dialog->alignmentToggle(1), Qt::LeftButton);
+    EXPECT_EQ(element->getAlignment(), 1);
+    ASSERT_EQ(notifier.edits.size(), 1);
+    const RecordingNotifier::Edit &edit = notifier.edits.first();
+    EXPECT_EQ(edit.element, element);
+    EXPECT_TRUE(std::dynamic_pointer_cast<UndoAtomAlignText>(edit.record));
+    EXPECT_EQ(edit.record->getPresentationName(), QStringLiteral("Align Text"));
+    EXPECT_EQ(edit.area, before.united(QRectF(element->getRepaintBounds())));
+
+    QTest::mouseClick(dialog->cancelButton(), Qt::LeftButton);
+    EXPECT_EQ(dialog->getResult(), TextInputDialog::RESULT_CANCEL);
+    EXPECT_EQ(element->getAlignment(), 1);
+    EXPECT_EQ(notifier.edits.size(), 1);
+}
+
+TEST_F(TextInputDialogTest, ClosingAnswers)
+{
+    struct Row
+    {
+        const char *name;
+        std::function<void(TextInputDialog &)> close;
+        int result;
+    };
+    const QList<Row> rows = {
+        {"Ok", [](TextInputDialog &d) { QTest::mouseClick(d.okButton(), Qt::LeftButton); }, 0},
+        {"Cancel", [](TextInputDialog &d) { QTest::mouseClick(d.cancelButton(), Qt::LeftButton); }, -1},
+        {"window", [](TextInputDialog &d) { d.close(); }, -1},
+        {"Escape", [](TextInputDialog &d) { QTest::keyClick(d.textPane(), Qt::Key_Escape); }, -1},
+    };
+    for (const Row &row : rows) {
+        SCOPED_TRACE(row.name);
+        auto dialog = open();
+        dialog->textPane()->setPlainText(QStringLiteral("changed"));
+        row.close(*dialog);
+        EXPECT_FALSE(dialog->isVisible());
+        EXPECT_EQ(dialog->getResult(), row.result);
+        EXPECT_EQ(element->getText(), row.result == 0 ? QStringLiteral("changed") : QStringLiteral("Hello"));
+        element->setText(QStringLiteral("Hello"));
+    }
+}
+
+TEST_F(TextInputDialogTest, TheStyleRunReplacesTheSelectionOrGoesInAtTheCaret)
+{
+    element->setSyntax(true);
+    element->setText(QStringLiteral("xaby"));
+    auto dialog = open();
+    TextInputPane *pane = dialog->textPane();
+    QTextCursor cursor = pane->textCursor();
+    cursor.setPosition(1);
+    cursor.setPosition(3, QTextCursor::KeepAnchor);
+    pane->setTextCursor(cursor);
+    prompts->styleRuns = {QStringLiteral("{$bold$ab}"), std::nullopt, QStringLiteral("{selected text here}")};
+    QTest::mouseClick(dialog->styleButton(), Qt::LeftButton);
+    EXPECT_EQ(prompts->styleSelections, QStringList{QStringLiteral("ab")});
+    EXPECT_EQ(pane->toPlainText(), QStringLiteral("x{$bold$ab}y"));
+    EXPECT_EQ(element->getText(), QStringLiteral("x{$bold$ab}y"));
+    ASSERT_EQ(notifier.edits.size(), 1);
+
+    // Cancelled: nothing changes.
+    QTest::mouseClick(dialog->styleButton(), Qt::LeftButton);
+    EXPECT_EQ(pane->toPlainText(), QStringLiteral("x{$bold$ab}y"));
+    EXPECT_EQ(notifier.edits.size(), 1);
+
+    pane->moveCursor(QTextCursor::End);
+    QTest::mouseClick(dialog->styleButton(), Qt::LeftButton);
+    EXPECT_EQ(prompts->styleSelections.last(), QString());
+    EXPECT_EQ(element->getText(), QStringLiteral("x{$bold$ab}y{selected text here}"));
+}
+
+TEST_F(TextInputDialogTest, OkInTheProgramsStyleDialogWithoutSelectionInsertsThePlaceholderRun)
+{
+    Prompter::install(nullptr);
+    element->setSyntax(true);
+    auto dialog = open();
+    dialog->textPane()->moveCursor(QTextCursor::End);
+    QString title;
+    testsupport::whenModalShows(QStringLiteral("string style dialog"), [&](QWidget &modal) {
+        auto *input = qobject_cast<QInputDialog *>(&modal);
+        if (!input)
+            return false;
+        title = input->windowTitle();
+        input->accept();
+        return true;
+    });
+    QTest::mouseClick(dialog->styleButton(), Qt::LeftButton);
+    EXPECT_EQ(title, QStringLiteral("Assign styles to selected text"));
+    EXPECT_EQ(element->getText(), QStringLiteral("Hello{selected text here}"));
+}
+
+TEST_F(TextInputDialogTest, TheSharedStyleEditorOutlivesEveryDialogAndGoesBackToItsTab)
+{
+    QPointer<TextStyleEditor> editor = TextStyleEditor::getInstance();
+    ASSERT_TRUE(editor);
+    ObjectEditTabbedPane *tabs = ObjectEditTabbedPane::getInstance();
+    QWidget other;
+    tabs->addTab(&other, QStringLiteral("General"));
+    tabs->addTab(editor, QStringLiteral("Font"));
+    tabs->setCurrentIndex(1);
+
+    const QList<std::function<void(TextInputDialog &)>> closes = {
+        [](TextInputDialog &d) { QTest::mouseClick(d.okButton(), Qt::LeftButton); },
+        [](TextInputDialog &d) { QTest::mouseClick(d.cancelButton(), Qt::LeftButton); },
+        [](TextInputDialog &d) { d.close(); },
+        // Destroyed without being closed.
+        [](TextInputDialog &) {},
+    };
+    for (const auto &close : closes) {
+        {
+            auto dialog = open();
+            ASSERT_TRUE(editor);
+            EXPECT_TRUE(dialog->isAncestorOf(editor));
+            EXPECT_EQ(tabs->count(), 1);
+            // Its font choice reaches the typing area.
+            emit editor->changeFont(QStringLiteral("Serif"));
+            EXPECT_EQ(dialog->textPane()->font().family(), QStringLiteral("Serif"));
+            close(*dialog);
+        }
+        ASSERT_TRUE(editor);
+        EXPECT_EQ(tabs->indexOf(editor), 1);
+        EXPECT_EQ(tabs->tabText(1), QStringLiteral("Font"));
+        EXPECT_EQ(tabs->currentIndex(), 1);
+        // Nobody hears it now.
+        emit editor->changeFont(QStringLiteral("Sans"));
+    }
+    tabs->removeTab(tabs->indexOf(&other));
+}
+
+} // namespace
