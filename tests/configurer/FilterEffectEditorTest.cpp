@@ -2,6 +2,7 @@
 // saved filters, images too large to filter, removing and the region.
 #include "ConfigurerTestSupport.h"
 
+#include "filter/ComplexFilterParam.h"
 #include "filter/DiffuseLightingParam.h"
 #include "filter/DistantLight.h"
 #include "filter/FeImageParam.h"
@@ -11,6 +12,7 @@
 #include "filter/SpecularLightingParam.h"
 #include "filter/TurbulenceParam.h"
 #include "filter/gui/GaussianBlurDialog.h"
+#include "filter/gui/TurbulenceDialog.h"
 #include "gui/configurer/FilterEffectEditor.h"
 #include "gui/configurer/FilterEffectItems.h"
 #include "util/ErrorReporter.h"
@@ -195,7 +197,7 @@ TEST_F(FilterEffectEditorTest, AddingThroughTheDialogIsOneRecordAndCancellingCha
     EXPECT_FALSE(shape->getFilter());
 
     // A kind without a dialog yet does nothing.
-    addItem(shape, QStringLiteral("feTurbulence"));
+    addItem(shape, QStringLiteral("feColorMatrix"));
     EXPECT_EQ(log->dialogs.size(), 2);
     EXPECT_FALSE(shape->getFilter());
 }
@@ -320,6 +322,32 @@ TEST_F(FilterEffectEditorTest, TheProgramsPrompterRunsTheRealDialogModally)
     ASSERT_TRUE(blur);
     EXPECT_DOUBLE_EQ(blur->stdDeviationX(), 5.0);
     EXPECT_DOUBLE_EQ(blur->stdDeviationY(), 2.0);
+    ASSERT_EQ(undoManager().getUndoList().size(), 1);
+    EXPECT_TRUE(std::dynamic_pointer_cast<UndoAtomFilter>(undoManager().getUndoList().first()));
+    undoManager().undo();
+    EXPECT_FALSE(shape->getFilter());
+}
+
+TEST_F(FilterEffectEditorTest, TheTurbulenceDialogAddsItsCompoundAsOnePrimitive)
+{
+    Prompter::install(nullptr);
+    const auto shape = makeRectangle(20, 20, 60, 40, colorPaint(Qt::red));
+    add(shape);
+    testsupport::whenModalShows(QStringLiteral("turbulence dialog"), [](QWidget &modal) {
+        auto *dialog = qobject_cast<TurbulenceDialog *>(&modal);
+        if (!dialog)
+            return false;
+        QTest::mouseClick(dialog->findChild<QPushButton *>(QStringLiteral("okButton")), Qt::LeftButton);
+        return true;
+    });
+    addItem(shape, QStringLiteral("feTurbulence"));
+    ASSERT_TRUE(shape->getFilter());
+    ASSERT_EQ(shape->getFilter()->getPrimitives().size(), 1);
+    const auto compound = std::dynamic_pointer_cast<ComplexFilterParam>(shape->getFilter()->getPrimitives().first());
+    ASSERT_TRUE(compound);
+    EXPECT_EQ(compound->getDesc(), QStringLiteral("Turbulence"));
+    ASSERT_EQ(compound->getPrimitives().size(), 2);
+    EXPECT_TRUE(std::dynamic_pointer_cast<TurbulenceParam>(compound->getPrimitives().first()));
     ASSERT_EQ(undoManager().getUndoList().size(), 1);
     EXPECT_TRUE(std::dynamic_pointer_cast<UndoAtomFilter>(undoManager().getUndoList().first()));
     undoManager().undo();
