@@ -61,6 +61,7 @@ TEST(FilterDialogFactory, OpensTheDialogOfAKindByElementNameOrKindKey)
         {"feBlend", "Blend Filter"},                 {"blend", "Blend Filter"},
         {"feComposite", "Composite Filter"},         {"filterByComposite", "Composite Filter"},
         {"feMerge", "Merge Filter"},                 {"merge", "Merge Filter"},
+        {"feImage", "Image Filter"},                 {"convertToImage", "Image Filter"},
         // Flood has no dialog (never the composite's); kinds whose dialogs
         // are not there, and names of no kind.
         {"feFlood", nullptr},                        {"flood", nullptr},

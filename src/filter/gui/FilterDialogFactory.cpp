@@ -4,6 +4,7 @@
 #include "filter/BlendParam.h"
 #include "filter/CompositeParam.h"
 #include "filter/DisplacementMapParam.h"
+#include "filter/FeImageParam.h"
 #include "filter/GaussianBlurParam.h"
 #include "filter/MergeParam.h"
 #include "filter/MorphologyParam.h"
@@ -12,6 +13,7 @@
 #include "filter/gui/BlendDialog.h"
 #include "filter/gui/CompositeDialog.h"
 #include "filter/gui/DisplacementMapDialog.h"
+#include "filter/gui/FeImageDialog.h"
 #include "filter/gui/GaussianBlurDialog.h"
 #include "filter/gui/MergeDialog.h"
 #include "filter/gui/MorphologyDialog.h"
@@ -45,6 +47,7 @@ const QHash<QString, DialogMaker> &dialogTable()
         {BlendParam().getKind(), maker<BlendDialog>()},
         {CompositeParam().getKind(), maker<CompositeDialog>()},
         {MergeParam().getKind(), maker<MergeDialog>()},
+        {FeImageParam::kindKey(), maker<FeImageDialog>()},
     };
     return table;
 }
