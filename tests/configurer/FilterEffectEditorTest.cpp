@@ -11,8 +11,10 @@
 #include "filter/OffsetParam.h"
 #include "filter/SpecularLightingParam.h"
 #include "filter/TurbulenceParam.h"
+#include "filter/gui/FeImageDialog.h"
 #include "filter/gui/GaussianBlurDialog.h"
 #include "filter/gui/TurbulenceDialog.h"
+#include "gui/CanvasEditor.h"
 #include "gui/configurer/FilterEffectEditor.h"
 #include "gui/configurer/FilterEffectItems.h"
 #include "util/ErrorReporter.h"
@@ -352,6 +354,52 @@ TEST_F(FilterEffectEditorTest, TheTurbulenceDialogAddsItsCompoundAsOnePrimitive)
     EXPECT_TRUE(std::dynamic_pointer_cast<UndoAtomFilter>(undoManager().getUndoList().first()));
     undoManager().undo();
     EXPECT_FALSE(shape->getFilter());
+}
+
+TEST_F(FilterEffectEditorTest, AnImageOfACopyThatShowsTheSourceKeepsTheCopyAndFreesAllWithTheDocument)
+{
+    Prompter::install(nullptr);
+    std::weak_ptr<XComponent> source;
+    std::weak_ptr<XComponent> element;
+    std::weak_ptr<XComponent> copy;
+    {
+        const auto shape = makeRectangle(20, 20, 60, 40, colorPaint(Qt::red));
+        const auto shower = makeRectangle(150, 20, 40, 40, colorPaint(Qt::blue));
+        shower->setId(QStringLiteral("shower"));
+        add(shape);
+        add(shower);
+        auto showsSource = std::make_shared<FeImageParam>(QStringLiteral("#") + shape->getId());
+        showsSource->setElement(shape);
+        shower->addFilterPrimitive(showsSource);
+        testsupport::whenModalShows(QStringLiteral("image dialog"), [](QWidget &modal) {
+            auto *dialog = qobject_cast<FeImageDialog *>(&modal);
+            if (!dialog)
+                return false;
+            dialog->elementList()->setCurrentIndex(dialog->elementList()->findText(QStringLiteral("shower")));
+            QTest::mouseClick(dialog->findChild<QPushButton *>(QStringLiteral("okButton")), Qt::LeftButton);
+            return true;
+        });
+        addItem(shape, QStringLiteral("feImage"));
+        ASSERT_TRUE(shape->getFilter());
+        ASSERT_EQ(shape->getFilter()->getPrimitives().size(), 1);
+        const auto image = std::dynamic_pointer_cast<FeImageParam>(shape->getFilter()->getPrimitives().first());
+        ASSERT_TRUE(image);
+        // Only the primitive holds the copy, and it still shows it.
+        ASSERT_TRUE(image->getElement());
+        EXPECT_NE(image->getElement(), shower);
+        ASSERT_EQ(undoManager().getUndoList().size(), 1);
+        source = shape;
+        element = shower;
+        copy = image->getElement();
+        editor().clear();
+    }
+    tool->deactivate();
+    CanvasEditor::getInstance()->setWorkingCanvasFrame(nullptr);
+    top.reset();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(source.expired());
+    EXPECT_TRUE(element.expired());
+    EXPECT_TRUE(copy.expired());
 }
 
 TEST_F(FilterEffectEditorTest, AFilterThatClosesALoopOfImageReferencesIsBoundWeaklyWhereThePageHoldsTheElement)
