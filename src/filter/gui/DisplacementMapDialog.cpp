@@ -75,7 +75,7 @@ QWidget *DisplacementMapDialog::channelRow(const QString &title, const QString &
                                            int checked, const QSize &size, QWidget *parent)
 {
     auto *row = new QWidget(parent);
-    row->setFixedSize(size);
+    row->setMinimumSize(size);
     auto *layout = new QHBoxLayout(row);
     layout->setContentsMargins(0, 0, 0, 0);
     auto *label = new QLabel(title, row);

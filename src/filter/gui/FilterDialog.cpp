@@ -122,7 +122,7 @@ void FilterDialog::frameInOutHolder(const QSize &size)
     if (!holder)
         return;
     holder->setObjectName(QStringLiteral("inOutHolder"));
-    holder->setFixedSize(size);
+    holder->setMinimumSize(size);
     holder->setStyleSheet(QStringLiteral("QWidget#inOutHolder { border: 1px solid rgb(153, 153, 153); }"));
     holder->setAttribute(Qt::WA_StyledBackground);
     m_inOutHolder->setContentsMargins(1, 1, 1, 1);
