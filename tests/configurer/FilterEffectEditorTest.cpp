@@ -387,6 +387,9 @@ TEST_F(FilterEffectEditorTest, AnImageOfACopyThatShowsTheSourceKeepsTheCopyAndFr
         // Only the primitive holds the copy, and it still shows it.
         ASSERT_TRUE(image->getElement());
         EXPECT_NE(image->getElement(), shower);
+        // The copy shows the source again, which the evaluation cuts short:
+        // the rendering ends.
+        EXPECT_TRUE(shape->getFilter()->renderFilteredObject(*shape).isRendered());
         ASSERT_EQ(undoManager().getUndoList().size(), 1);
         source = shape;
         element = shower;
