@@ -2,6 +2,7 @@
 // saved filters, images too large to filter, removing and the region.
 #include "ConfigurerTestSupport.h"
 
+#include "filter/ComplexFilterParam.h"
 #include "filter/DiffuseLightingParam.h"
 #include "filter/DistantLight.h"
 #include "filter/FeImageParam.h"
@@ -10,7 +11,10 @@
 #include "filter/OffsetParam.h"
 #include "filter/SpecularLightingParam.h"
 #include "filter/TurbulenceParam.h"
+#include "filter/gui/FeImageDialog.h"
 #include "filter/gui/GaussianBlurDialog.h"
+#include "filter/gui/TurbulenceDialog.h"
+#include "gui/CanvasEditor.h"
 #include "gui/configurer/FilterEffectEditor.h"
 #include "gui/configurer/FilterEffectItems.h"
 #include "util/ErrorReporter.h"
@@ -195,7 +199,7 @@ TEST_F(FilterEffectEditorTest, AddingThroughTheDialogIsOneRecordAndCancellingCha
     EXPECT_FALSE(shape->getFilter());
 
     // A kind without a dialog yet does nothing.
-    addItem(shape, QStringLiteral("feTurbulence"));
+    addItem(shape, QStringLiteral("feColorMatrix"));
     EXPECT_EQ(log->dialogs.size(), 2);
     EXPECT_FALSE(shape->getFilter());
 }
@@ -324,6 +328,81 @@ TEST_F(FilterEffectEditorTest, TheProgramsPrompterRunsTheRealDialogModally)
     EXPECT_TRUE(std::dynamic_pointer_cast<UndoAtomFilter>(undoManager().getUndoList().first()));
     undoManager().undo();
     EXPECT_FALSE(shape->getFilter());
+}
+
+TEST_F(FilterEffectEditorTest, TheTurbulenceDialogAddsItsCompoundAsOnePrimitive)
+{
+    Prompter::install(nullptr);
+    const auto shape = makeRectangle(20, 20, 60, 40, colorPaint(Qt::red));
+    add(shape);
+    testsupport::whenModalShows(QStringLiteral("turbulence dialog"), [](QWidget &modal) {
+        auto *dialog = qobject_cast<TurbulenceDialog *>(&modal);
+        if (!dialog)
+            return false;
+        QTest::mouseClick(dialog->findChild<QPushButton *>(QStringLiteral("okButton")), Qt::LeftButton);
+        return true;
+    });
+    addItem(shape, QStringLiteral("feTurbulence"));
+    ASSERT_TRUE(shape->getFilter());
+    ASSERT_EQ(shape->getFilter()->getPrimitives().size(), 1);
+    const auto compound = std::dynamic_pointer_cast<ComplexFilterParam>(shape->getFilter()->getPrimitives().first());
+    ASSERT_TRUE(compound);
+    EXPECT_EQ(compound->getDesc(), QStringLiteral("Turbulence"));
+    ASSERT_EQ(compound->getPrimitives().size(), 2);
+    EXPECT_TRUE(std::dynamic_pointer_cast<TurbulenceParam>(compound->getPrimitives().first()));
+    ASSERT_EQ(undoManager().getUndoList().size(), 1);
+    EXPECT_TRUE(std::dynamic_pointer_cast<UndoAtomFilter>(undoManager().getUndoList().first()));
+    undoManager().undo();
+    EXPECT_FALSE(shape->getFilter());
+}
+
+TEST_F(FilterEffectEditorTest, AnImageOfACopyThatShowsTheSourceKeepsTheCopyAndFreesAllWithTheDocument)
+{
+    Prompter::install(nullptr);
+    std::weak_ptr<XComponent> source;
+    std::weak_ptr<XComponent> element;
+    std::weak_ptr<XComponent> copy;
+    {
+        const auto shape = makeRectangle(20, 20, 60, 40, colorPaint(Qt::red));
+        const auto shower = makeRectangle(150, 20, 40, 40, colorPaint(Qt::blue));
+        shower->setId(QStringLiteral("shower"));
+        add(shape);
+        add(shower);
+        auto showsSource = std::make_shared<FeImageParam>(QStringLiteral("#") + shape->getId());
+        showsSource->setElement(shape);
+        shower->addFilterPrimitive(showsSource);
+        testsupport::whenModalShows(QStringLiteral("image dialog"), [](QWidget &modal) {
+            auto *dialog = qobject_cast<FeImageDialog *>(&modal);
+            if (!dialog)
+                return false;
+            dialog->elementList()->setCurrentIndex(dialog->elementList()->findText(QStringLiteral("shower")));
+            QTest::mouseClick(dialog->findChild<QPushButton *>(QStringLiteral("okButton")), Qt::LeftButton);
+            return true;
+        });
+        addItem(shape, QStringLiteral("feImage"));
+        ASSERT_TRUE(shape->getFilter());
+        ASSERT_EQ(shape->getFilter()->getPrimitives().size(), 1);
+        const auto image = std::dynamic_pointer_cast<FeImageParam>(shape->getFilter()->getPrimitives().first());
+        ASSERT_TRUE(image);
+        // Only the primitive holds the copy, and it still shows it.
+        ASSERT_TRUE(image->getElement());
+        EXPECT_NE(image->getElement(), shower);
+        // The copy shows the source again, which the evaluation cuts short:
+        // the rendering ends.
+        EXPECT_TRUE(shape->getFilter()->renderFilteredObject(*shape).isRendered());
+        ASSERT_EQ(undoManager().getUndoList().size(), 1);
+        source = shape;
+        element = shower;
+        copy = image->getElement();
+        editor().clear();
+    }
+    tool->deactivate();
+    CanvasEditor::getInstance()->setWorkingCanvasFrame(nullptr);
+    top.reset();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(source.expired());
+    EXPECT_TRUE(element.expired());
+    EXPECT_TRUE(copy.expired());
 }
 
 TEST_F(FilterEffectEditorTest, AFilterThatClosesALoopOfImageReferencesIsBoundWeaklyWhereThePageHoldsTheElement)

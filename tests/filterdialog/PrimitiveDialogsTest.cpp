@@ -1,4 +1,4 @@
-// The blur, offset and morphology dialogs and the table that makes them.
+// The blur, offset and morphology dialogs and the table that makes the dialogs.
 #include "FilterDialogTestSupport.h"
 
 #include "filter/GaussianBlurParam.h"
@@ -55,8 +55,17 @@ TEST(FilterDialogFactory, OpensTheDialogOfAKindByElementNameOrKindKey)
         {"feGaussianBlur", "Gaussian Blur Filter"}, {"filterByGaussianBlur", "Gaussian Blur Filter"},
         {"feOffset", "Offset Filter"},               {"offset", "Offset Filter"},
         {"feMorphology", "Morphology Filter"},       {"filterByMorphology", "Morphology Filter"},
-        // Kinds whose dialogs are not there, and names of no kind.
-        {"feTurbulence", nullptr},                   {"feSlowTest", nullptr},
+        {"feTurbulence", "Turbulence Filter"},       {"filterByTurbulence", "Turbulence Filter"},
+        {"feDisplacementMap", "Displacement Map Filter"},
+        {"filterByDisplacementMap", "Displacement Map Filter"},
+        {"feBlend", "Blend Filter"},                 {"blend", "Blend Filter"},
+        {"feComposite", "Composite Filter"},         {"filterByComposite", "Composite Filter"},
+        {"feMerge", "Merge Filter"},                 {"merge", "Merge Filter"},
+        {"feImage", "Image Filter"},                 {"convertToImage", "Image Filter"},
+        // Flood has no dialog (never the composite's); kinds whose dialogs
+        // are not there, and names of no kind.
+        {"feFlood", nullptr},                        {"flood", nullptr},
+        {"feSlowTest", nullptr},
         {"feNothing", nullptr},                      {"", nullptr},
     };
     QWidget owner;

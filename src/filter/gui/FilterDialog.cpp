@@ -111,6 +111,23 @@ void FilterDialog::buildLayout(const QString &title, QWidget *parameterPanel)
     connect(m_cancelButton, &QPushButton::clicked, this, &FilterDialog::reject);
 }
 
+QWidget *FilterDialog::inOutHolder() const
+{
+    return m_inOutHolder ? m_inOutHolder->parentWidget() : nullptr;
+}
+
+void FilterDialog::frameInOutHolder(const QSize &size)
+{
+    QWidget *holder = inOutHolder();
+    if (!holder)
+        return;
+    holder->setObjectName(QStringLiteral("inOutHolder"));
+    holder->setMinimumSize(size);
+    holder->setStyleSheet(QStringLiteral("QWidget#inOutHolder { border: 1px solid rgb(153, 153, 153); }"));
+    holder->setAttribute(Qt::WA_StyledBackground);
+    m_inOutHolder->setContentsMargins(1, 1, 1, 1);
+}
+
 void FilterDialog::centerOnScreen()
 {
     DialogPlacement::centre(this);

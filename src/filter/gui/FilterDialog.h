@@ -91,6 +91,12 @@ protected:
     // Lays out the preview row, the in/out holder, parameterPanel and the
     // button row, and gives the dialog its title.
     void buildLayout(const QString &title, QWidget *parameterPanel);
+    // The widget that holds the in/out panel (null before buildLayout);
+    // a dialog may add its own rows below the panel.
+    QWidget *inOutHolder() const;
+    // Gives the in/out holder its size (at least; wider content widens it)
+    // and a one-pixel grey line border.
+    void frameInOutHolder(const QSize &size);
     // Sets primitive's first input (and, with twoInputs, its second) from
     // the in/out panel and its result name when the field is not empty.
     // Only for a primitive nobody else holds yet.

@@ -1,12 +1,24 @@
 #include "filter/gui/FilterDialogFactory.h"
 
 #include "filter/FilterFactory.h"
+#include "filter/BlendParam.h"
+#include "filter/CompositeParam.h"
+#include "filter/DisplacementMapParam.h"
+#include "filter/FeImageParam.h"
 #include "filter/GaussianBlurParam.h"
+#include "filter/MergeParam.h"
 #include "filter/MorphologyParam.h"
 #include "filter/OffsetParam.h"
+#include "filter/TurbulenceParam.h"
+#include "filter/gui/BlendDialog.h"
+#include "filter/gui/CompositeDialog.h"
+#include "filter/gui/DisplacementMapDialog.h"
+#include "filter/gui/FeImageDialog.h"
 #include "filter/gui/GaussianBlurDialog.h"
+#include "filter/gui/MergeDialog.h"
 #include "filter/gui/MorphologyDialog.h"
 #include "filter/gui/OffsetDialog.h"
+#include "filter/gui/TurbulenceDialog.h"
 
 #include <QHash>
 
@@ -28,6 +40,14 @@ const QHash<QString, DialogMaker> &dialogTable()
         {GaussianBlurParam::KIND, maker<GaussianBlurDialog>()},
         {OffsetParam::kindKey(), maker<OffsetDialog>()},
         {MorphologyParam::KIND, maker<MorphologyDialog>()},
+        // The kinds that combine inputs, the noise and the displacement.
+        // Flood has no dialog of its own: it answers none.
+        {TurbulenceParam::kindKey(), maker<TurbulenceDialog>()},
+        {DisplacementMapParam::kindKey(), maker<DisplacementMapDialog>()},
+        {BlendParam().getKind(), maker<BlendDialog>()},
+        {CompositeParam().getKind(), maker<CompositeDialog>()},
+        {MergeParam().getKind(), maker<MergeDialog>()},
+        {FeImageParam::kindKey(), maker<FeImageDialog>()},
     };
     return table;
 }
