@@ -149,14 +149,16 @@ TEST(ArrowBoxes, PlainLinesKeepTheKindOfTheTextsLastArrow)
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.markup.toStdString());
-        const QList<const ExtArrow *> arrows = shapesOf<ExtArrow>(laidOut(c.markup));
+        const TextRunList runs = laidOut(c.markup);
+        const QList<const ExtArrow *> arrows = shapesOf<ExtArrow>(runs);
         ASSERT_EQ(arrows.size(), c.kinds.size());
         for (qsizetype i = 0; i < arrows.size(); ++i) {
             EXPECT_EQ(arrows.at(i)->getArrowKind(), c.kinds.at(i)) << i;
             EXPECT_EQ(arrows.at(i)->hasHeads(), c.heads.at(i)) << i;
         }
     }
-    const QList<const OverArrow *> over = shapesOf<OverArrow>(laidOut(u"\\olarrow{a}\\ubline{b}"_s));
+    const TextRunList overRuns = laidOut(u"\\olarrow{a}\\ubline{b}"_s);
+    const QList<const OverArrow *> over = shapesOf<OverArrow>(overRuns);
     ASSERT_EQ(over.size(), 2);
     EXPECT_EQ(over.at(1)->getArrowKind(), ExtArrow::LEFT);
     EXPECT_FALSE(over.at(1)->hasHeads());
