@@ -23,6 +23,8 @@ struct NotationLine
 const NotationLine PageLines[] = {
     {"styles and symbols", "{$bold$a} {$size=12pt$b} &alpha; c d"},
     {"scripts and fractions", "x^{2}_{i} + \\frac{{a+1}{b}} = y"},
+    {"arrows", "A \\xrarrow{_{n}f} B = \\orarrow{AB}"},
+    {"accents and frames", "\\vec{v} + \\boxed{x} = \\circled{1}"},
 };
 
 std::vector<QString> pageTexts(const NotationLine &line)

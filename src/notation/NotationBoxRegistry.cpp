@@ -1,8 +1,13 @@
 #include "notation/NotationBoxRegistry.h"
 
+#include "notation/AccentBox.h"
 #include "notation/BigOperatorBox.h"
+#include "notation/BoxedBox.h"
+#include "notation/CircledBox.h"
+#include "notation/ExtArrowBox.h"
 #include "notation/FractionBox.h"
 #include "notation/NotationBox.h"
+#include "notation/OverArrowBox.h"
 #include "notation/SpanBox.h"
 #include "notation/SubscriptBox.h"
 #include "notation/SuperscriptBox.h"
@@ -29,6 +34,15 @@ NotationBoxRegistry programTable()
     registry.registerBox(SubscriptBox::getInstance(), QStringLiteral("sub"));
     registry.registerBox(FractionBox::getInstance(), QStringLiteral("frac"));
     registry.registerBox(FractionBox::getInstance(), QStringLiteral("sfrac"));
+    // Arrows, accents and frames.
+    for (const QString &keyword : ExtArrowBox::keywords())
+        registry.registerBox(ExtArrowBox::getInstance(), keyword);
+    for (const QString &keyword : OverArrowBox::keywords())
+        registry.registerBox(OverArrowBox::getInstance(), keyword);
+    for (const QString &keyword : AccentBox::keywords())
+        registry.registerBox(AccentBox::getInstance(), keyword);
+    registry.registerBox(BoxedBox::getInstance(), QStringLiteral("boxed"));
+    registry.registerBox(CircledBox::getInstance(), QStringLiteral("circled"));
     return registry;
 }
 

@@ -56,10 +56,19 @@ public:
     // Says once a parse that groups were read flat.
     void warnNestingLimit();
 
+    // The arrow kind of the last extensible and of the last over or under
+    // arrow keyword of this text: a plain line keyword keeps it.
+    int getExtArrowKind() const { return m_extArrowKind; }
+    void setExtArrowKind(int kind) { m_extArrowKind = kind; }
+    int getOverArrowKind() const { return m_overArrowKind; }
+    void setOverArrowKind(int kind) { m_overArrowKind = kind; }
+
 private:
     MarkupTokenizer m_tokenizer;
     TextFont m_elementFont;
     TextRun *m_lastRun = nullptr;
     int m_nesting = 0;
     bool m_nestingWarned = false;
+    int m_extArrowKind = 0;
+    int m_overArrowKind = 0;
 };
