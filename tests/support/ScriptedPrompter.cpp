@@ -3,6 +3,7 @@
 #include "filter/gui/FilterDialog.h"
 #include "gui/CustomizableFileChooser.h"
 #include "gui/InputTextDialog.h"
+#include "xcomponent/XImage.h"
 #include "xcomponent/XText.h"
 #include "xcomponent/XComponent.h"
 
@@ -171,4 +172,11 @@ int ScriptedPrompter::runTextInputDialog(QWidget *owner, const TextFont &font, O
             InputTextDialog::pushText(notifier, *element, typed);
     }
     return input.result;
+}
+
+std::shared_ptr<XImage> ScriptedPrompter::transparifyImage(QWidget *owner, const std::shared_ptr<XImage> &image)
+{
+    Q_UNUSED(owner);
+    m_log->dialogs.append({QStringLiteral("transparifyImage"), image ? image->getId() : QString()});
+    return next(m_log->transparifiedImages);
 }

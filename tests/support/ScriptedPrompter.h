@@ -116,6 +116,10 @@ public:
         // is open, before anything is typed.
         QList<TextInput> textInputs;
         std::function<void(const std::shared_ptr<XText> &)> onTextInput;
+        // The new image elements the transparify dialogs answer, in order
+        // (null or beyond the script: cancelled); each run is logged in
+        // dialogs as "transparifyImage" with the image's identifier.
+        QList<std::shared_ptr<XImage>> transparifiedImages;
     };
 
     explicit ScriptedPrompter(std::shared_ptr<Log> log);
@@ -140,6 +144,7 @@ public:
 
     int runFilterDialog(FilterDialog &dialog, const XComponentPtr &element) override;
     bool runPrintDialog(QWidget *owner, QPrinter &printer) override;
+    std::shared_ptr<XImage> transparifyImage(QWidget *owner, const std::shared_ptr<XImage> &image) override;
 
 private:
     std::shared_ptr<Log> m_log;
