@@ -99,6 +99,8 @@ void PaintTransformEditor::load(const XComponentPtr &element, ObjectEditNotifier
 
 void PaintTransformEditor::setControlsEnabled(bool enabled)
 {
+    // The tab as a whole too: the tabbed pane shows it idle.
+    PropertyEditor::setControlsEnabled(enabled);
     m_label->setEnabled(enabled);
     m_field->setEnabled(enabled);
     m_set->setEnabled(enabled);

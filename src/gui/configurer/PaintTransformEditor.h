@@ -29,7 +29,7 @@ public:
     // are enabled exactly for a linear or radial gradient or an object
     // pattern fill. The field keeps its text.
     void load(const XComponentPtr &element, ObjectEditNotifier *notifier) override;
-    // Enables or disables the label, the field and the button.
+    // Enables or disables the tab, its label, field and button.
     void setControlsEnabled(bool enabled) override;
 
     // The paint of fill's kind with every value of fill and `transform`;

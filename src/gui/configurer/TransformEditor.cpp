@@ -63,6 +63,8 @@ void TransformEditor::load(const XComponentPtr &element, ObjectEditNotifier *not
 
 void TransformEditor::setControlsEnabled(bool enabled)
 {
+    // The tab as a whole too: the tabbed pane shows it idle.
+    PropertyEditor::setControlsEnabled(enabled);
     m_operations->setEnabled(enabled);
     for (Configurer *panel : m_panels)
         panel->setPanelEnabled(enabled);

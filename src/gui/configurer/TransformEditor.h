@@ -31,7 +31,7 @@ public:
     // Nothing without an element; else enables the controls and keeps
     // element and notifier. The values shown are not reset.
     void load(const XComponentPtr &element, ObjectEditNotifier *notifier) override;
-    // Enables or disables the combo box, every panel's controls and the
+    // Enables or disables the tab, its combo box, every panel's controls and the
     // button.
     void setControlsEnabled(bool enabled) override;
 

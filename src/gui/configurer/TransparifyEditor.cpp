@@ -70,6 +70,8 @@ void TransparifyEditor::clear()
 
 void TransparifyEditor::setControlsEnabled(bool enabled)
 {
+    // The tab as a whole too: the tabbed pane shows it idle.
+    PropertyEditor::setControlsEnabled(enabled);
     m_transparify->setEnabled(enabled);
     m_synchronize->setEnabled(enabled);
 }

@@ -29,7 +29,7 @@ public:
     void load(const XComponentPtr &element, ObjectEditNotifier *notifier) override;
     // Forgets element, image and notifier and disables both controls.
     void clear() override;
-    // Enables or disables the button and the box.
+    // Enables or disables the tab, its button and its box.
     void setControlsEnabled(bool enabled) override;
 
     // The image edited for element: the element when it is an image, else
