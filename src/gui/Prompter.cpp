@@ -119,3 +119,8 @@ bool Prompter::runPrintDialog(QWidget *owner, QPrinter &printer)
     Q_UNUSED(printer)
     return false;
 }
+
+std::shared_ptr<XImage> Prompter::transparifyImage(QWidget *, const std::shared_ptr<XImage> &)
+{
+    return nullptr;
+}

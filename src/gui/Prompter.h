@@ -21,6 +21,7 @@ class QImage;
 class QPrinter;
 class QWidget;
 class TextFont;
+class XImage;
 class XText;
 
 // The one way the program asks the user a question or tells him something in
@@ -148,6 +149,11 @@ public:
     // printer; true when printing was confirmed. This base form shows
     // nothing and answers as a cancelled dialog would.
     virtual bool runPrintDialog(QWidget *owner, QPrinter &printer);
+
+    // The transparify form of the paste-image dialog, modal over `owner`
+    // on the image element: the new image element it makes, null when
+    // cancelled. This base form shows nothing and answers as cancelled.
+    virtual std::shared_ptr<XImage> transparifyImage(QWidget *owner, const std::shared_ptr<XImage> &image);
 
     // The installed prompter; the message-box form until another is installed.
     static Prompter &get();

@@ -3,6 +3,7 @@
 #include "filter/gui/FilterDialog.h"
 #include "gui/CustomizableFileChooser.h"
 #include "gui/TextInputDialog.h"
+#include "xcomponent/XImage.h"
 #include "xcomponent/XText.h"
 #include "xcomponent/XComponent.h"
 
@@ -208,4 +209,11 @@ std::optional<QString> ScriptedPrompter::runStringStyleDialog(QWidget *owner, QW
     m_log->dialogs.append({QStringLiteral("runStringStyleDialog"), selection});
     m_log->styleSelections.append(selection);
     return m_log->styleRuns.isEmpty() ? std::nullopt : m_log->styleRuns.takeFirst();
+}
+
+std::shared_ptr<XImage> ScriptedPrompter::transparifyImage(QWidget *owner, const std::shared_ptr<XImage> &image)
+{
+    Q_UNUSED(owner);
+    m_log->dialogs.append({QStringLiteral("transparifyImage"), image ? image->getId() : QString()});
+    return next(m_log->transparifiedImages);
 }

@@ -135,6 +135,10 @@ public:
         // the script a dialog is cancelled), and the selections they got.
         QList<std::optional<QString>> styleRuns;
         QStringList styleSelections;
+        // The new image elements the transparify dialogs answer, in order
+        // (null or beyond the script: cancelled); each run is logged in
+        // dialogs as "transparifyImage" with the image's identifier.
+        QList<std::shared_ptr<XImage>> transparifiedImages;
     };
 
     explicit ScriptedPrompter(std::shared_ptr<Log> log);
@@ -162,6 +166,7 @@ public:
     XComponentPtr runPasteImageDialog(QWidget *owner, const QImage &image) override;
     bool runPrintDialog(QWidget *owner, QPrinter &printer) override;
     std::optional<QString> runStringStyleDialog(QWidget *owner, QWidget *anchor, const QString &selection) override;
+    std::shared_ptr<XImage> transparifyImage(QWidget *owner, const std::shared_ptr<XImage> &image) override;
 
 private:
     std::shared_ptr<Log> m_log;
