@@ -76,5 +76,9 @@ std::optional<QString> XmlIndenter::indent(const QString &fragment, QString *err
             *error = QStringLiteral("%1 (line %2)").arg(in.errorString()).arg(in.lineNumber());
         return std::nullopt;
     }
-    return text;
+    // The writer starts its first element on a line of its own.
+    qsizetype start = 0;
+    while (start < text.size() && text.at(start).isSpace())
+        ++start;
+    return text.mid(start);
 }
