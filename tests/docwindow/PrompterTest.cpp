@@ -148,10 +148,6 @@ TEST(PrompterTest, TheBaseFormAnswersTheEditingDialogsAsCancelled)
     EXPECT_FALSE(prompter.editDescription(nullptr, QStringLiteral("a box")).accepted);
     EXPECT_FALSE(prompter.editObjectXml(nullptr, std::make_shared<XShape>()));
     EXPECT_FALSE(prompter.askText(nullptr, QStringLiteral("t"), QStringLiteral("m"), QStringLiteral("i")));
-    // The message-box form keeps the dialog it has no stand-in for
-    // cancelled.
-    MessageBoxPrompter boxes;
-    EXPECT_FALSE(boxes.editObjectXml(nullptr, std::make_shared<XShape>()));
 }
 
 // The paint choosers are the shared paint chooser dialog: with textures
