@@ -3,6 +3,7 @@
 #include "filter/gui/FilterDialog.h"
 #include "gui/ErrorMessageDialog.h"
 #include "gui/FileChooserFactory.h"
+#include "gui/StringStyleDialog.h"
 #include "gui/TextInputDialog.h"
 #include "gui/TextQuestionDialog.h"
 #include "gui/dialog/ColorChooserDialog.h"
@@ -105,20 +106,18 @@ int MessageBoxPrompter::runTextInputDialog(QWidget *owner, const TextFont &font,
 std::optional<QString> MessageBoxPrompter::runStringStyleDialog(QWidget *owner, QWidget *anchor,
                                                                 const QString &selection)
 {
-    const QString text = selection.isEmpty() ? QStringLiteral("selected text here") : selection;
-    QInputDialog dialog(owner);
-    dialog.setWindowTitle(QStringLiteral("Assign styles to selected text"));
-    dialog.setLabelText(QStringLiteral("Style run:"));
-    dialog.setTextValue(QStringLiteral("{") + text + QStringLiteral("}"));
+    StringStyleDialog dialog(owner);
     dialog.adjustSize();
     if (anchor) {
         const QRect frame = anchor->frameGeometry();
         dialog.move(frame.right() - dialog.frameGeometry().width() + 1,
                     frame.bottom() - dialog.frameGeometry().height() + 1);
     }
-    if (dialog.exec() != QDialog::Accepted)
+    dialog.setInput(selection);
+    dialog.exec();
+    if (dialog.getResult() != 1)
         return std::nullopt;
-    return dialog.textValue();
+    return dialog.getMarkup();
 }
 
 Prompter::PaintChoice MessageBoxPrompter::choosePaint(QWidget *owner, const PaintAgentPtr &current)
