@@ -9,7 +9,7 @@
 #include "gui/dialog/ColorChooserDialog.h"
 #include "gui/dialog/CustomizeArrowDialog.h"
 #include "gui/dialog/CustomizeLineStyleDialog.h"
-#include "xcomponent/ElementGraphics.h"
+#include "gui/dialog/PasteImageDialog.h"
 #include "xcomponent/XImage.h"
 
 #include <QFileDialog>
@@ -207,12 +207,20 @@ int MessageBoxPrompter::runFilterDialog(FilterDialog &dialog, const XComponentPt
     return dialog.getResult();
 }
 
-XComponentPtr MessageBoxPrompter::runPasteImageDialog(QWidget *, const QImage &image)
+XComponentPtr MessageBoxPrompter::runPasteImageDialog(QWidget *owner, const QImage &image)
 {
-    const std::shared_ptr<XImage> element = ElementGraphics::writeTempPng(std::make_shared<const QImage>(image));
-    element->translate(30, 30);
-    element->setStrokeOpacity(0.0f);
-    return element;
+    PasteImageDialog dialog(image, owner);
+    dialog.exec();
+    return dialog.getStatus() == -1 ? nullptr : dialog.getImageElement();
+}
+
+std::shared_ptr<XImage> MessageBoxPrompter::transparifyImage(QWidget *owner, const std::shared_ptr<XImage> &image)
+{
+    if (!image || !image->getImage())
+        return nullptr;
+    PasteImageDialog dialog(*image, owner);
+    dialog.exec();
+    return dialog.getStatus() == -1 ? nullptr : dialog.getImageElement();
 }
 
 bool MessageBoxPrompter::runPrintDialog(QWidget *owner, QPrinter &printer)
