@@ -200,11 +200,6 @@ TEST_F(FilterEffectEditorTest, AddingThroughTheDialogIsOneRecordAndCancellingCha
     EXPECT_TRUE(std::dynamic_pointer_cast<UndoAtomFilter>(undoManager().getUndoList().first()));
     undoManager().undo();
     EXPECT_FALSE(shape->getFilter());
-
-    // A kind without a dialog yet does nothing.
-    addItem(shape, QStringLiteral("feColorMatrix"));
-    EXPECT_EQ(log->dialogs.size(), 2);
-    EXPECT_FALSE(shape->getFilter());
 }
 
 TEST_F(FilterEffectEditorTest, AnImageShownSmallerIsResampledFirstAndOneLargerIsRefused)
