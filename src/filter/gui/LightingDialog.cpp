@@ -59,6 +59,7 @@ void LightingDialog::finish()
 {
     auto *layout = new QVBoxLayout(m_parameters);
     layout->setContentsMargins(0, 0, 0, 0);
+    m_parameterRows->setColumnStretch(2, 1);
     layout->addLayout(m_parameterRows);
 
     auto *kinds = new QHBoxLayout;
@@ -77,7 +78,7 @@ void LightingDialog::finish()
     }
     kinds->addStretch();
     layout->addLayout(kinds);
-    m_area->setFixedSize(250, 136);
+    m_area->setMinimumSize(250, 136);
     layout->addWidget(m_area, 0, Qt::AlignLeft);
 
     // The point light's panel is there from the start; its light is the
