@@ -13,8 +13,10 @@
 #include "BenchApplication.h"
 
 #include <QCheckBox>
+#include <QCoreApplication>
 #include <QLineEdit>
-#include <QTest>
+#include <QMenu>
+#include <QPushButton>
 
 #include <benchmark/benchmark.h>
 
@@ -74,7 +76,7 @@ void BM_PageSetupResizeAll(benchmark::State &state)
     strip->setPresentation(presentation);
     DimensionSetupPanel *setup = DimensionSetupPanel::getInstance();
     setup->resizeBox()->setChecked(true);
-    QTest::mouseClick(setup->applyDimensionButton(), Qt::LeftButton);
+    setup->applyDimensionButton()->click();
     setup->scopeMenu()->hide();
     bool wide = false;
     const int before = renders(*strip);

@@ -101,11 +101,15 @@ TEST_F(DimensionSetupTest, TypedLengthsInEveryUnit)
 
     const char *bad[] = {"0 px", "-3 cm", "0", "-3", "abc", "px12", "0.3", "1e10", "100001", "NaN", "Infinity", "in"};
     for (const char *text : bad) {
+        // Every key re-parses: the width kept is the one before the last key.
+        const QString typed = QString::fromUtf8(text);
         typeInto(setup()->widthField(), QStringLiteral("321"));
-        typeInto(setup()->widthField(), QString::fromUtf8(text));
+        typeInto(setup()->widthField(), typed.chopped(1));
+        const int kept = setup()->getWidth();
+        QTest::keyClicks(setup()->widthField(), typed.right(1));
         EXPECT_EQ(setup()->statusLine()->text(), QStringLiteral("Invalid width number.")) << text;
         EXPECT_TRUE(setup()->hasInputError()) << text;
-        EXPECT_EQ(setup()->getWidth(), 321) << text;
+        EXPECT_EQ(setup()->getWidth(), kept) << text;
     }
     typeInto(setup()->heightField(), QStringLiteral("-1"));
     EXPECT_EQ(setup()->statusLine()->text(), QStringLiteral("Invalid height number."));
@@ -188,7 +192,7 @@ TEST_F(DimensionSetupTest, ResizingTheCurrentPageWithItsElements)
     const SlideModelPtr page = presentation->getPages()[0];
     const QList<float> oldMargins = {page->getLeftMargin(), page->getTopMargin(), page->getRightMargin(),
                                      page->getBottomMargin()};
-    const QRectF before = rectangle->getBounds2D();
+    const QRectF before = rectangle->getTransformedShape().getTightBounds();
 
     emit setup()->presetCombo()->activated(2);
     QTest::mouseClick(setup()->swapButton(), Qt::LeftButton);
@@ -200,7 +204,7 @@ TEST_F(DimensionSetupTest, ResizingTheCurrentPageWithItsElements)
     chooseScope(1);
 
     EXPECT_EQ(page->getDimension(), QSize(1056, 816));
-    expectRect(rectangle->getBounds2D(), QRectF(129.41, 77.27, 64.71, 38.64), 0.01);
+    expectRect(rectangle->getTransformedShape().getTightBounds(), QRectF(129.41, 77.27, 64.71, 38.64), 0.01);
     EXPECT_TRUE(rectangle->isApplyTransformAll());
     EXPECT_EQ(page->getLeftMargin(), 72.0f);
 
@@ -217,14 +221,14 @@ TEST_F(DimensionSetupTest, ResizingTheCurrentPageWithItsElements)
 
     undo->undo();
     EXPECT_EQ(page->getDimension(), QSize(816, 1056));
-    expectRect(rectangle->getBounds2D(), before, 1e-6);
+    expectRect(rectangle->getTransformedShape().getTightBounds(), before, 1e-6);
     EXPECT_FALSE(rectangle->isApplyTransformAll());
     EXPECT_EQ((QList<float>{page->getLeftMargin(), page->getTopMargin(), page->getRightMargin(),
                             page->getBottomMargin()}),
               oldMargins);
     undo->redo();
     EXPECT_EQ(page->getDimension(), QSize(1056, 816));
-    expectRect(rectangle->getBounds2D(), QRectF(129.41, 77.27, 64.71, 38.64), 0.01);
+    expectRect(rectangle->getTransformedShape().getTightBounds(), QRectF(129.41, 77.27, 64.71, 38.64), 0.01);
     EXPECT_TRUE(rectangle->isApplyTransformAll());
 }
 
@@ -256,10 +260,10 @@ TEST_F(DimensionSetupTest, ScopesOfTheDimension)
     typeInto(setup()->heightField(), QStringLiteral("1060"));
     chooseScope(1);
     EXPECT_EQ(presentation->getPages()[0]->getDimension(), QSize(820, 1060));
-    expectRect(rectangle->getBounds2D(), QRectF(100, 100, 50, 50), 1e-9);
+    expectRect(rectangle->getTransformedShape().getTightBounds(), QRectF(100, 100, 50, 50), 1e-9);
     frame->getUndoManager()->undo();
     frame->getUndoManager()->redo();
-    expectRect(rectangle->getBounds2D(), QRectF(100, 100, 50, 50), 1e-9);
+    expectRect(rectangle->getTransformedShape().getTightBounds(), QRectF(100, 100, 50, 50), 1e-9);
 }
 
 TEST_F(DimensionSetupTest, EvenAndOddPages)
