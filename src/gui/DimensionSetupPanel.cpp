@@ -178,6 +178,8 @@ void DimensionSetupPanel::buildControls()
     m_presets->setToolTip(QStringLiteral("pull down to select predefined page layouts"));
     m_swap = new QPushButton(QIcon(QStringLiteral(":/icons/mainFrame/pageSetup.png")), QString(), this);
     m_swap->setToolTip(QStringLiteral("click to switch width and height"));
+    if (m_swap->icon().isNull())
+        m_swap->setText(QStringLiteral("⇅"));
     presetRow->addWidget(m_presets, 1);
     presetRow->addWidget(m_swap);
     layout->addLayout(presetRow);
