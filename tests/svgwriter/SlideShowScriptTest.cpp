@@ -12,6 +12,10 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QRegularExpression>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 
@@ -62,7 +66,199 @@ private:
     QTemporaryDir m_home;
 };
 
+// The show of the presentation as Chromium plays it, with driver (script
+// statements run 100 ms after the document loaded, with the helpers below)
+// added at the end: the JSON the driver left in "result", or none when the
+// browser is missing or failed. Uncaught errors are listed in
+// result.errors.
+std::optional<QJsonObject> playedInChromium(const PresentationModel &presentation, const QString &driver)
+{
+    if (QStandardPaths::findExecutable(QStringLiteral("chromium")).isEmpty())
+        return std::nullopt;
+    QString text = exported(presentation);
+    const qsizetype end = text.lastIndexOf(QStringLiteral("</svg>"));
+    text.insert(end, QStringLiteral(R"JS(<script type="text/ecmascript"><![CDATA[
+var result = {errors: []};
+window.addEventListener("error", function (e) { result.errors.push(String(e.message)); });
+function shown() {
+    var list = [];
+    for (var i = 0; i < pages.length; i++)
+        if (document.getElementById(pages[i]).getAttribute("display") != "none")
+            list.push(i + 1);
+    return list;
+}
+function click(id) { document.getElementById(id).dispatchEvent(new MouseEvent("click", {bubbles: true})); }
+function statusText() { return document.documentElement.getAttributeNS("urn:stellarc:zdq", "status"); }
+function done() { document.documentElement.setAttribute("data-result", btoa(JSON.stringify(result))); }
+window.addEventListener("load", function () { setTimeout(function () {
+try {
+%1
+} catch (e) { result.errors.push(String(e)); done(); }
+}, 100); });
+]]></script>
+)JS").arg(driver));
+    QTemporaryDir folder;
+    const QString file = folder.filePath(QStringLiteral("show.svg"));
+    if (!writeFile(file, text))
+        return std::nullopt;
+    const std::optional<QString> dom = testsupport::domWithChromium(
+        file, {QStringLiteral("--allow-file-access-from-files"), QStringLiteral("--virtual-time-budget=8000")});
+    if (!dom)
+        return std::nullopt;
+    const QRegularExpressionMatch match = QRegularExpression(QStringLiteral("data-result=\"([^\"]*)\"")).match(*dom);
+    if (!match.hasMatch())
+        return QJsonObject{{QStringLiteral("errors"), QJsonArray{QStringLiteral("no result")}}};
+    return QJsonDocument::fromJson(QByteArray::fromBase64(match.captured(1).toLatin1())).object();
+}
+
+QString json(const QJsonValue &value)
+{
+    return QString::fromUtf8(QJsonDocument(QJsonArray{value}).toJson(QJsonDocument::Compact));
+}
+
+PresentationModelPtr pagesOfCount(int count, float duration = 0.0f)
+{
+    SlideModelList pages;
+    for (int i = 0; i < count; ++i) {
+        SlideModelPtr page = pageOf(QSize(200, 150), {rectangle(10, 10, 50, 30, Qt::red)});
+        if (duration > 0.0f) {
+            page->setAutoplay(true);
+            page->setPageDuration(duration);
+        }
+        pages << page;
+    }
+    return presentationOf(pages);
+}
+
 } // namespace
+
+TEST(SlideShowScriptTest, NavigatorButtonsSwitchPagesAndWrap)
+{
+    const OptionsScope options;
+    const auto result = playedInChromium(*pagesOfCount(3), QStringLiteral(R"JS(
+result.start = shown();
+click("svgCtrlBtNext"); result.next = shown(); result.status = statusText();
+click("svgCtrlBtNext"); click("svgCtrlBtNext"); result.wrapped = shown();
+click("svgCtrlBtPrev"); result.back = shown();
+done();
+)JS"));
+    if (!result)
+        GTEST_SKIP() << "chromium is not installed or failed";
+    EXPECT_EQ(json(result->value(QStringLiteral("errors"))), QStringLiteral("[[]]"));
+    EXPECT_EQ(json(result->value(QStringLiteral("start"))), QStringLiteral("[[1]]"));
+    EXPECT_EQ(json(result->value(QStringLiteral("next"))), QStringLiteral("[[2]]"));
+    EXPECT_EQ(result->value(QStringLiteral("status")).toString(), QStringLiteral("You are viewing page 2 of 3"));
+    EXPECT_EQ(json(result->value(QStringLiteral("wrapped"))), QStringLiteral("[[1]]"));
+    EXPECT_EQ(json(result->value(QStringLiteral("back"))), QStringLiteral("[[3]]"));
+}
+
+TEST(SlideShowScriptTest, TimedPagesAdvanceAndStopAtTheLoopLimit)
+{
+    const OptionsScope options;
+    PresentationModelPtr presentation = pagesOfCount(2, 0.3f);
+    presentation->setSlideshowRepeatLimit(2);
+    // Seen every 50 ms from the start: 0.3 s a page, two rounds, then the
+    // last page stays until Next.
+    const auto result = playedInChromium(*presentation, QStringLiteral(R"JS(
+result.seen = [];
+var ticks = 0;
+var timer = setInterval(function () {
+    result.seen.push(shown()[0]);
+    if (++ticks == 36) {
+        clearInterval(timer);
+        click("svgCtrlBtNext");
+        result.afterClick = shown();
+        done();
+    }
+}, 50);
+)JS"));
+    if (!result)
+        GTEST_SKIP() << "chromium is not installed or failed";
+    EXPECT_EQ(json(result->value(QStringLiteral("errors"))), QStringLiteral("[[]]"));
+    const QJsonArray seen = result->value(QStringLiteral("seen")).toArray();
+    ASSERT_EQ(seen.size(), 36);
+    // The first switch comes 0.3 s after the load, the driver starts 0.1 s
+    // after it: page 2 from about the fourth sample, page 1 again about six
+    // samples later, page 2 for good from about the sixteenth.
+    int switches = 0;
+    for (qsizetype i = 1; i < seen.size(); ++i)
+        switches += seen[i] != seen[i - 1];
+    EXPECT_EQ(switches, 3) << json(seen).toStdString();
+    EXPECT_EQ(seen.last().toInt(), 2);
+    EXPECT_EQ(json(result->value(QStringLiteral("afterClick"))), QStringLiteral("[[1]]"));
+}
+
+TEST(SlideShowScriptTest, IndexListsEightPagesAroundTheCurrentOne)
+{
+    const OptionsScope options;
+    const auto result = playedInChromium(*pagesOfCount(12), QStringLiteral(R"JS(
+gotoPage(5, null);
+function entries() {
+    var list = [];
+    var texts = document.getElementById("svgPageControlIndexEntries").getElementsByTagName("text");
+    for (var i = 0; i < texts.length; i++)
+        list.push(texts[i].textContent + (texts[i].getAttribute("fill") == "rgb(255,51,51)" ? "*" : ""));
+    return list;
+}
+click("svgCtrlBtIndex");
+result.index = entries();
+click("svgPageControlMore");
+result.more = entries();
+click("svgCtrlBtIndex");
+click("svgCtrlBtIndex");
+var texts = document.getElementById("svgPageControlIndexEntries").getElementsByTagName("text");
+texts[7].dispatchEvent(new MouseEvent("click", {bubbles: true}));
+result.after = shown();
+result.indexShown = document.getElementById("svgPageControlIndex").getAttribute("display");
+done();
+)JS"));
+    if (!result)
+        GTEST_SKIP() << "chromium is not installed or failed";
+    EXPECT_EQ(json(result->value(QStringLiteral("errors"))), QStringLiteral("[[]]"));
+    EXPECT_EQ(json(result->value(QStringLiteral("index"))),
+              QStringLiteral(R"([["2","3","4","5","6*","7","8","9"]])"));
+    EXPECT_EQ(json(result->value(QStringLiteral("more"))),
+              QStringLiteral(R"([["10","11","12","1","2","3","4","5"]])"));
+    EXPECT_EQ(json(result->value(QStringLiteral("after"))), QStringLiteral("[[9]]"));
+    EXPECT_EQ(result->value(QStringLiteral("indexShown")).toString(), QStringLiteral("none"));
+}
+
+TEST(SlideShowScriptTest, NavigatorPlacement)
+{
+    const struct {
+        int code;
+        bool fixed;
+        const char *aspect;
+        const char *panel;
+    } cases[] = {
+        {0, false, "xMinYMin", "translate(2,2)"},
+        {4, false, "xMidYMax", "translate(41.5,124)"},
+        {5, false, "xMaxYMax", "translate(81,124)"},
+        {9, true, "xMaxYMax", "translate(81,124)"},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.code);
+        const OptionsScope options;
+        SvgExportOptions::setFixedSize(c.fixed);
+        SvgExportOptions::setUniformScaling(false);
+        PresentationModelPtr presentation = pagesOfCount(2);
+        presentation->setNavControlPosition(c.code);
+        const auto result = playedInChromium(*presentation, QStringLiteral(R"JS(
+var control = document.getElementById("svgPageControl");
+result.aspect = control.getAttribute("preserveAspectRatio");
+result.panel = document.getElementById("svgControlsPanel").getAttribute("transform");
+result.size = [control.getAttribute("width"), control.getAttribute("height")];
+done();
+)JS"));
+        if (!result)
+            GTEST_SKIP() << "chromium is not installed or failed";
+        EXPECT_EQ(json(result->value(QStringLiteral("errors"))), QStringLiteral("[[]]"));
+        EXPECT_EQ(result->value(QStringLiteral("aspect")).toString(), QString::fromUtf8(c.aspect));
+        EXPECT_EQ(result->value(QStringLiteral("panel")).toString(), QString::fromUtf8(c.panel));
+        EXPECT_EQ(json(result->value(QStringLiteral("size"))),
+                  c.fixed ? QStringLiteral(R"([["201","151"]])") : QStringLiteral("[[null,null]]"));
+    }
+}
 
 TEST(SlideShowScriptTest, VariablesListEveryPage)
 {
