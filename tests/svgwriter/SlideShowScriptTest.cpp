@@ -6,7 +6,10 @@
 #include "SvgWriterSupport.h"
 
 #include "export/SvgDocumentExporter.h"
+#include "ArchiveStateScope.h"
 #include "export/SvgExportOptions.h"
+#include "export/SvgWriter.h"
+#include "fileIO/DocumentArchiveIO.h"
 #include "page/TransitionCatalog.h"
 
 #include <QDir>
@@ -354,4 +357,90 @@ TEST(SlideShowScriptTest, ScriptsComeFromTheUserTemplateAndOnlyWithSeveralPages)
     const QString own = exported(*presentationOf({pageOf(QSize(100, 100)), pageOf(QSize(100, 100))}));
     EXPECT_TRUE(own.contains(QStringLiteral("<g id=\"own\"> \n<!-- ours --> \n</g> \n")));
     EXPECT_FALSE(own.contains(QStringLiteral("initSvgPageContorl")));
+}
+
+TEST(SlideShowScriptTest, TransitionsPlayAndBrokenOnesFallBackToTheStandardOne)
+{
+    const OptionsScope options;
+    const TransitionsScope folders;
+    writeFile(folders.folder() + QStringLiteral("/throwing.svg"),
+              QStringLiteral("<script type=\"text/ecmascript\"><![CDATA[\n"
+                             "function transitionTheme() { throw new Error(\"broken\"); }\n]]></script>\n"));
+    QTemporaryDir elsewhere;
+    const QString outside = elsewhere.filePath(QStringLiteral("outside.svg"));
+    writeFile(outside, QStringLiteral("<script><![CDATA[\n// OUTSIDE THE FOLDER\n]]></script>\n"));
+    PresentationModelPtr presentation = pagesOfCount(4);
+    SlideModelList &pages = presentation->getPages();
+    // An id that would end the string, the list and the CDATA section.
+    pages[0]->setId(QStringLiteral("p\"];window.hacked=1;//]]>"));
+    pages[1]->setTransition(std::make_shared<TransitionCatalog>(QStringLiteral("barWipe.leftToRight"), 0.4f, true));
+    pages[2]->setTransition(
+        std::make_shared<TransitionCatalog>(QStringLiteral("my.throwing"), 0.4f, QStringLiteral("throwing.svg")));
+    pages[3]->setTransition(std::make_shared<TransitionCatalog>(QStringLiteral("my.outside"), 0.4f, outside));
+    EXPECT_FALSE(exported(*presentation).contains(QStringLiteral("OUTSIDE THE FOLDER")));
+
+    const auto result = playedInChromium(*presentation, QStringLiteral(R"JS(
+result.firstId = pages[0];
+result.hacked = window.hacked === 1;
+click("svgCtrlBtNext");
+result.during = shown();
+setTimeout(function () {
+    result.after = shown();
+    click("svgCtrlBtNext");
+    result.broken = shown();
+    click("svgCtrlBtNext");
+    result.outside = shown();
+    done();
+}, 550);
+)JS"));
+    if (!result)
+        GTEST_SKIP() << "chromium is not installed or failed";
+    EXPECT_EQ(json(result->value(QStringLiteral("errors"))), QStringLiteral("[[]]"));
+    EXPECT_EQ(result->value(QStringLiteral("firstId")).toString(), pages[0]->getId());
+    EXPECT_FALSE(result->value(QStringLiteral("hacked")).toBool());
+    EXPECT_EQ(json(result->value(QStringLiteral("during"))), QStringLiteral("[[1,2]]"));
+    EXPECT_EQ(json(result->value(QStringLiteral("after"))), QStringLiteral("[[2]]"));
+    EXPECT_EQ(json(result->value(QStringLiteral("broken"))), QStringLiteral("[[3]]"));
+    EXPECT_EQ(json(result->value(QStringLiteral("outside"))), QStringLiteral("[[4]]"));
+}
+
+TEST(SlideShowScriptTest, ImagesShowTheirEmbeddedMediaOrTheFileBesideTheDocument)
+{
+    if (QStandardPaths::findExecutable(QStringLiteral("chromium")).isEmpty())
+        GTEST_SKIP() << "chromium is not installed";
+    const testsupport::ArchiveStateScope archive;
+    QTemporaryDir sources;
+    QTemporaryDir output;
+    DocumentArchiveIO::setDocumentFolder(output.path());
+    const QString first = writeNoisePng(sources.filePath(QStringLiteral("one.png")), 16, 1);
+    const QString second = writeNoisePng(sources.filePath(QStringLiteral("two.png")), 16, 2);
+    SlideModelPtr page = drawnPage(QSize(200, 150));
+    addImage(*page, first, 10, 10);
+    addImage(*page, second, 60, 60);
+    const PresentationModelPtr presentation = presentationOf({page});
+    const QRegularExpression image(QStringLiteral("<image [^>]*>"));
+    const QRegularExpression href(QStringLiteral(" href=\"([^\"]*)\""));
+    const auto hrefsOf = [&](const QString &file) {
+        QStringList found;
+        const std::optional<QString> dom =
+            testsupport::domWithChromium(file, {QStringLiteral("--allow-file-access-from-files")});
+        if (dom) {
+            for (const QRegularExpressionMatch &match : image.globalMatch(*dom))
+                found << href.match(match.captured(0)).captured(1).left(11);
+        }
+        return found;
+    };
+
+    const QString svgz = output.filePath(QStringLiteral("show.svgz"));
+    ASSERT_TRUE(SvgWriter::writeSvgzFile(svgz, *presentation));
+    const std::optional<QByteArray> bytes = gunzipped(svgz);
+    if (!bytes)
+        GTEST_SKIP() << "gzip is not installed";
+    const QString unzipped = output.filePath(QStringLiteral("unzipped.svg"));
+    ASSERT_TRUE(writeFile(unzipped, QString::fromUtf8(*bytes)));
+    EXPECT_EQ(hrefsOf(unzipped), QStringList({QStringLiteral("data:image/"), QStringLiteral("data:image/")}));
+
+    const QString plain = output.filePath(QStringLiteral("plain.svg"));
+    ASSERT_TRUE(SvgWriter::writeSvgFile(plain, *presentation));
+    EXPECT_EQ(hrefsOf(plain), QStringList({QStringLiteral("one.png"), QStringLiteral("two.png")}));
 }
