@@ -1,6 +1,7 @@
 #include "action/configurer/TracerEditorPanel.h"
 
 #include "action/DrawingConstraints.h"
+#include "action/configurer/ClampingSpinner.h"
 #include "action/configurer/OptionSpinners.h"
 
 #include <QBoxLayout>
@@ -36,7 +37,14 @@ void TracerEditorPanel::addToggle(QBoxLayout *layout)
 QDoubleSpinBox *TracerEditorPanel::spinner(double value, double minimum, double maximum, double step, QSize size,
                                            int decimals)
 {
-    return OptionSpinners::real(this, value, minimum, maximum, step, size, decimals);
+    auto *spinner = new ClampingSpinner(this);
+    spinner->setKeyboardTracking(false);
+    spinner->setDecimals(decimals);
+    spinner->setRange(minimum, maximum);
+    spinner->setSingleStep(step);
+    spinner->setValue(value);
+    spinner->setFixedSize(size);
+    return spinner;
 }
 
 void TracerEditorPanel::addSpacing(QBoxLayout *layout, QDoubleSpinBox *spacing)

@@ -34,7 +34,7 @@ protected:
     // first thing the layout gets from a panel's constructor.
     void addToggle(QBoxLayout *layout);
     // A tracer spinner: real valued (so a typed fraction is kept), reported
-    // once entered.
+    // once entered, a typed value outside the range taken as the nearer end.
     QDoubleSpinBox *spinner(double value, double minimum, double maximum, double step, QSize size,
                             int decimals = 1);
     // The label "spacing:", dark red, then the spinner; both tracer controls.
