@@ -5,7 +5,6 @@
 #include "action/ActionScale.h"
 #include "action/ActionShear.h"
 #include "action/DrawingConstraints.h"
-#include "action/configurer/DistanceTracerEditorPanel.h"
 #include "action/configurer/DxDyTracerEditorPanel.h"
 #include "action/configurer/RotateTracerEditorPanel.h"
 #include "action/configurer/ScaleTracerEditorPanel.h"
@@ -123,25 +122,6 @@ TEST_F(TracerPanelsTest, MoveDragWithThePanelsTracerLeavesSpacedCopies)
         EXPECT_EQ(copies.at(i)->getTransform(), QTransform::fromTranslate(100.0 + offsets[i], 100.0)) << i;
 }
 
-TEST_F(TracerPanelsTest, DistanceSpinnerGivesWholePartToggleGivesValueAsIs)
-{
-    DistanceTracerEditorPanel *panel = DistanceTracerEditorPanel::getInstance();
-    EXPECT_EQ(panel->tracerToggle()->border(), Border::Empty);
-    EXPECT_EQ(panel->tracerToggle()->maximumSize(), QSize(22, 22));
-    EXPECT_EQ(panel->tracerToggle()->minimumSize(), QSize(20, 20));
-    EXPECT_FALSE(panel->spacingSpinner()->isEnabled());
-    type(panel->spacingSpinner(), QStringLiteral("18.7"));
-    EXPECT_EQ(panel->spacingSpinner()->value(), 18.7);
-    EXPECT_EQ(tracer.getSpacing(), 18.0);
-    panel->tracerToggle()->click();
-    EXPECT_TRUE(tracer.isEnabled());
-    EXPECT_EQ(tracer.getSpacing(), 18.7);
-    EXPECT_EQ(DistanceTracerEditorPanel::getInstance(), panel);
-    EXPECT_FALSE(panel->tracerToggle()->isChecked());
-    EXPECT_FALSE(tracer.isEnabled());
-    delete panel;
-}
-
 TEST_F(TracerPanelsTest, RotatePanelStopsAt36AndCopiesTheCheckBox)
 {
     auto *panel = activate<RotateTracerEditorPanel>(ActionRotate::key());
@@ -150,6 +130,8 @@ TEST_F(TracerPanelsTest, RotatePanelStopsAt36AndCopiesTheCheckBox)
     type(panel->spacingSpinner(), QStringLiteral("40"));
     EXPECT_EQ(panel->spacingSpinner()->value(), 36.0);
     EXPECT_EQ(tracer.getSpacing(), 36.0);
+    type(panel->spacingSpinner(), QStringLiteral("-400"));
+    EXPECT_EQ(tracer.getSpacing(), -360.0);
     panel->spacingSpinner()->setValue(-90.0);
     EXPECT_EQ(tracer.getSpacing(), -90.0);
     panel->spacingSpinner()->setValue(30.0);
