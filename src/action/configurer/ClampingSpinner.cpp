@@ -34,3 +34,16 @@ void ClampingSpinner::fixup(QString &input) const
     else
         QDoubleSpinBox::fixup(input);
 }
+
+QString ClampingSpinner::textFromValue(double value) const
+{
+    QString text = locale().toString(value, 'f', decimals());
+    const QChar point = locale().decimalPoint().front();
+    if (text.contains(point)) {
+        while (text.endsWith(QLatin1Char('0')))
+            text.chop(1);
+        if (text.endsWith(point))
+            text.chop(1);
+    }
+    return text;
+}
