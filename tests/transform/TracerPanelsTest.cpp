@@ -61,6 +61,7 @@ TEST_F(TracerPanelsTest, MovePanelSwitchesTracerSpacingAngleAndFreehand)
     for (QWidget *control : QList<QWidget *>{panel->spacingSpinner(), panel->angleSpinner(), panel->freehandBox()})
         EXPECT_FALSE(control->isEnabled());
     EXPECT_FALSE(tracer.isEnabled());
+    EXPECT_EQ(panel->tracerToggle()->maximumSize(), QSize(24, 24));
 
     panel->tracerToggle()->click();
     EXPECT_TRUE(tracer.isEnabled());
@@ -98,6 +99,7 @@ TEST_F(TracerPanelsTest, MovePanelSwitchesTracerSpacingAngleAndFreehand)
     EXPECT_EQ(activate<DxDyTracerEditorPanel>(ActionMove::key()), panel);
     EXPECT_FALSE(panel->freehandBox()->isChecked());
     EXPECT_FALSE(panel->tracerToggle()->isChecked());
+    EXPECT_EQ(panel->tracerToggle()->border(), Border::Empty);
     EXPECT_FALSE(tracer.isEnabled());
     EXPECT_EQ(panel->spacingSpinner()->value(), 2.0);
     EXPECT_EQ(panel->angleSpinner()->value(), 30.0);
@@ -173,6 +175,7 @@ TEST_F(TracerPanelsTest, SkewPanelSetsTheDirectionAndTheSpacing)
 {
     auto *panel = activate<SkewEditorPanel>(ActionShear::key());
     ASSERT_TRUE(panel);
+    EXPECT_EQ(panel->tracerToggle()->border(), Border::None);
     auto *shear = qobject_cast<ActionShear *>(tool.get());
     ASSERT_TRUE(shear);
     EXPECT_EQ(shear->getSkewDirection(), ActionShear::BOTH);
