@@ -11,7 +11,6 @@
 #include "gui/LayerBrowser.h"
 #include "xcomponent/XShape.h"
 #include "xundo/UndoAtomCreate.h"
-#include "xundo/UndoAtomDelete.h"
 #include "xundo/UndoManager.h"
 
 QString ActionDrawPolygon::key()
@@ -222,24 +221,8 @@ void ActionDrawPolygon::eraseRubberLines()
 void ActionDrawPolygon::cancelAction()
 {
     if (element && !ready && !editMode)
-        takeOffPage();
+        takeElementOffPage(cancelName);
     resetAction();
-}
-
-void ActionDrawPolygon::takeOffPage()
-{
-    CanvasPanel *canvas = getCanvas();
-    if (!canvas)
-        return;
-    const QRectF area(element->getRepaintBounds());
-    const int index = canvas->removeObject(element);
-    canvas->repaintObject(area);
-    if (index < 0)
-        return;
-    auto record = std::make_shared<UndoAtomDelete>(index, getCurrentPage(), element);
-    record->setPresentationName(cancelName);
-    if (UndoManager *undoManager = getUndoManager())
-        undoManager->addEdit(record);
 }
 
 void ActionDrawPolygon::dropUnfinished()
@@ -249,7 +232,7 @@ void ActionDrawPolygon::dropUnfinished()
     // Nothing records while a polygon is drawn, so its record is the last
     // one; should another have come after it, the removal is recorded.
     if (!undoList || undoList->isEmpty() || undoList->last() != m_createRecord) {
-        takeOffPage();
+        takeElementOffPage(cancelName);
         return;
     }
     CanvasPanel *canvas = getCanvas();

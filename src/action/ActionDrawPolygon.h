@@ -80,8 +80,6 @@ private:
     void reshape(const GeneralPath &shape);
     void showRubberLine(const QPoint &from, const QPoint &to);
     void eraseRubberLines();
-    // Takes the element off the page, recorded as "Cancel polygon".
-    void takeOffPage();
     // Takes the element of an unfinished polygon off the page together
     // with its creation record.
     void dropUnfinished();

@@ -2,6 +2,8 @@
 
 #include "action/DrawingConstraints.h"
 #include "action/TranslateTransformMonitor.h"
+#include "action/configurer/DxDyTracerEditorPanel.h"
+#include "action/configurer/ToolEditorRegistry.h"
 #include "config/UIResources.h"
 #include "gui/CMouseEvent.h"
 #include "gui/LayerBrowser.h"
@@ -94,4 +96,11 @@ void ActionMove::mouseReleased(const CMouseEvent &event)
     }
     // At the press point the reset takes an unrecorded gesture back.
     resetAction();
+}
+
+void ActionMove::activate(CanvasPanel *canvas, UndoManager *undoManager)
+{
+    if (!ToolEditorRegistry::getEditor(key()))
+        ToolEditorRegistry::registerEditor(DxDyTracerEditorPanel::getInstance(), key());
+    ActionToTransform::activate(canvas, undoManager);
 }

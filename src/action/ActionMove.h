@@ -19,6 +19,8 @@ public:
 
     QString getActionName() const override { return key(); }
     DrawAction *getEditorOwner() override { return this; }
+    // Registers the tracer panel on first use, then activates.
+    void activate(CanvasPanel *canvas, UndoManager *undoManager) override;
     QString getDescription() const override;
     // The base's, and the totals and the preview forgotten.
     void resetAction() override;

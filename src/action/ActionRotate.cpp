@@ -1,6 +1,8 @@
 #include "action/ActionRotate.h"
 
 #include "action/DrawingConstraints.h"
+#include "action/configurer/RotateTracerEditorPanel.h"
+#include "action/configurer/ToolEditorRegistry.h"
 #include "config/UIResources.h"
 #include "gui/CMouseEvent.h"
 #include "gui/LayerBrowser.h"
@@ -92,4 +94,11 @@ void ActionRotate::traceStep(int x, int y)
     XComponentPtr copy = target->clone();
     copy->rotateAbout(angle, pressX, pressY);
     addToRepeatGroup(copy);
+}
+
+void ActionRotate::activate(CanvasPanel *canvas, UndoManager *undoManager)
+{
+    if (!ToolEditorRegistry::getEditor(key()))
+        ToolEditorRegistry::registerEditor(RotateTracerEditorPanel::getInstance(), key());
+    ActionToTransform::activate(canvas, undoManager);
 }

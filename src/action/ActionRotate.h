@@ -22,6 +22,8 @@ public:
 
     QString getActionName() const override { return key(); }
     DrawAction *getEditorOwner() override { return this; }
+    // Registers the tracer panel on first use, then activates.
+    void activate(CanvasPanel *canvas, UndoManager *undoManager) override;
     QString getDescription() const override;
     // The south-east rotation cursor, wherever the pointer is.
     ToolCursor cursorFor(const QRect &bounds, int x, int y) const override;

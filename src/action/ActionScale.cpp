@@ -2,6 +2,8 @@
 
 #include "action/DrawingConstraints.h"
 #include "action/OrderPopupMenu.h"
+#include "action/configurer/ScaleTracerEditorPanel.h"
+#include "action/configurer/ToolEditorRegistry.h"
 #include "config/UIResources.h"
 #include "gui/CMouseEvent.h"
 #include "gui/CanvasPanel.h"
@@ -202,4 +204,11 @@ void ActionScale::traceStep(int x, int y, int dx, int dy, float kx)
         return;
     copy->scaleAbout(factor, factor, anchorX, anchorY);
     addToRepeatGroup(copy, down);
+}
+
+void ActionScale::activate(CanvasPanel *canvas, UndoManager *undoManager)
+{
+    if (!ToolEditorRegistry::getEditor(key()))
+        ToolEditorRegistry::registerEditor(ScaleTracerEditorPanel::getInstance(), key());
+    ActionToTransform::activate(canvas, undoManager);
 }

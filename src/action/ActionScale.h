@@ -50,6 +50,8 @@ public:
 
     QString getActionName() const override { return key(); }
     DrawAction *getEditorOwner() override { return this; }
+    // Registers the tracer panel on first use, then activates.
+    void activate(CanvasPanel *canvas, UndoManager *undoManager) override;
     QString getDescription() const override;
     // The cursor of pullAt; the pull's mode and signs become the tool's, as
     // the hover and the press ask.

@@ -1,6 +1,8 @@
 #include "action/ActionShear.h"
 
 #include "action/DrawingConstraints.h"
+#include "action/configurer/SkewEditorPanel.h"
+#include "action/configurer/ToolEditorRegistry.h"
 #include "config/UIResources.h"
 #include "gui/CMouseEvent.h"
 #include "gui/LayerBrowser.h"
@@ -85,4 +87,11 @@ void ActionShear::mouseDragged(const CMouseEvent &event)
              + QStringLiteral(" degrees along y");
     LayerBrowser::showMessage(status);
     previewShown = true;
+}
+
+void ActionShear::activate(CanvasPanel *canvas, UndoManager *undoManager)
+{
+    if (!ToolEditorRegistry::getEditor(key()))
+        ToolEditorRegistry::registerEditor(SkewEditorPanel::getInstance(), key());
+    ActionToTransform::activate(canvas, undoManager);
 }

@@ -15,6 +15,8 @@
 #include "xcomponent/XShape.h"
 #include "xcomponent/XorOverlay.h"
 #include "xundo/UndoAtomCreate.h"
+#include "xundo/UndoAtomDelete.h"
+#include "xundo/UndoManager.h"
 
 #include <QPainterPathStroker>
 #include <QTransform>
@@ -416,4 +418,20 @@ void ActionToDrawNew::updateObject(const XComponentPtr &changed, const GenericSt
     }
     if (undoAtom)
         recordEdit(undoAtom);
+}
+
+void ActionToDrawNew::takeElementOffPage(const QString &recordName)
+{
+    CanvasPanel *canvas = getCanvas();
+    if (!canvas)
+        return;
+    const QRectF area(element->getRepaintBounds());
+    const int index = canvas->removeObject(element);
+    canvas->repaintObject(area);
+    if (index < 0)
+        return;
+    auto record = std::make_shared<UndoAtomDelete>(index, getCurrentPage(), element);
+    record->setPresentationName(recordName);
+    if (UndoManager *undoManager = getUndoManager())
+        undoManager->addEdit(record);
 }

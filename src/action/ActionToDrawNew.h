@@ -128,6 +128,9 @@ protected:
     // repaints the element's area before and after the step and frames the
     // new bounds. False when there is no operation to drag.
     bool dragMonitor(const CMouseEvent &event);
+    // Takes the element off the page with its area repainted, recorded as
+    // a removal named `recordName` (nothing when it was not on the page).
+    void takeElementOffPage(const QString &recordName);
     // The 6 x 6 handle at the press point, on the overlay.
     void toggleStartHandle();
     void removeStartHandle();

@@ -16,7 +16,6 @@
 #include "util/GraphicUtilities.h"
 #include "xcomponent/XShape.h"
 #include "xundo/UndoAtomCreate.h"
-#include "xundo/UndoAtomDelete.h"
 #include "xundo/UndoManager.h"
 
 #include <QPainterPath>
@@ -492,31 +491,15 @@ void CurveTool::closeAndCommit()
 void CurveTool::cancelAction()
 {
     if (element && !ready && !editMode)
-        takeOffPage();
+        takeElementOffPage(cancelName);
     resetAction();
-}
-
-void CurveTool::takeOffPage()
-{
-    CanvasPanel *canvas = getCanvas();
-    if (!canvas)
-        return;
-    const QRectF area(element->getRepaintBounds());
-    const int index = canvas->removeObject(element);
-    canvas->repaintObject(area);
-    if (index < 0)
-        return;
-    auto record = std::make_shared<UndoAtomDelete>(index, getCurrentPage(), element);
-    record->setPresentationName(cancelName);
-    if (UndoManager *undoManager = getUndoManager())
-        undoManager->addEdit(record);
 }
 
 void CurveTool::resetAction()
 {
     // A curve of its first point alone would stay on the page unseen.
     if (element && !ready && !editMode && points.size() < 2)
-        takeOffPage();
+        takeElementOffPage(cancelName);
     if (segmentMode == GRAB)
         endGrab();
     eraseGestureFeedback();

@@ -160,8 +160,6 @@ private:
     void eraseGestureFeedback();
     // A new outline for the element, its old and new areas repainted.
     void reshape(const GeneralPath &shape);
-    // Takes the element off the page, recorded as "Cancel Curve".
-    void takeOffPage();
     QPointF absolute(QPoint relative) const;
 
     QList<QPoint> points;

@@ -1,11 +1,13 @@
 #include "export/SvgDocumentExporter.h"
 
+#include "export/ScriptString.h"
 #include "export/SvgAttributeWriter.h"
 #include "export/SvgElementWriter.h"
 #include "export/SvgElementWriterRegistry.h"
 #include "export/SvgExportOptions.h"
 #include "export/SvgPaintWriter.h"
 #include "export/SvgStrokeWriter.h"
+#include "export/TemplateSource.h"
 #include "format/DocumentNamespaces.h"
 #include "format/DocumentWriteException.h"
 #include "format/WrittenMap.h"
@@ -22,7 +24,9 @@
 
 #include <QIODevice>
 
+#include <algorithm>
 #include <cmath>
+#include <optional>
 
 namespace {
 
@@ -39,6 +43,21 @@ QString integerText(qint64 value)
 QString floatText(qint64 value)
 {
     return NumberText::toString(float(value));
+}
+
+// The name of the transition that hides the old page and shows the new
+// one at once.
+const QString STANDARD_TRANSITION = QStringLiteral("stdTrans");
+
+QString booleanText(bool value)
+{
+    return value ? QStringLiteral("true") : QStringLiteral("false");
+}
+
+// A text as a double-quoted script string.
+QString quoted(const QString &text)
+{
+    return u'"' + ScriptString::escape(text) + u'"';
 }
 
 QString reference(const QString &id)
@@ -487,15 +506,116 @@ bool SvgDocumentExporter::writeTooltip(const XComponentPtr &element)
 
 void SvgDocumentExporter::writeSlideShowVariables(const PresentationModel &presentation)
 {
-    Q_UNUSED(presentation);
+    XmlSerializer &out = *m_serializer;
+    const QString sep = QStringLiteral("\n");
+    int maxWidth = -1;
+    int maxHeight = -1;
+    // Definition files in the order first met, with the function name of
+    // the first transition that uses each.
+    QStringList definitions;
+    QHash<QString, QString> functionNames;
+    QStringList pages;
+    QStringList pageDurations;
+    QStringList transitionDurations;
+    QStringList reversed;
+    QStringList transitions;
+    for (const SlideModelPtr &page : presentation.getPages()) {
+        if (!page)
+            continue;
+        maxWidth = std::max(maxWidth, page->getWidth());
+        maxHeight = std::max(maxHeight, page->getHeight());
+        pages << quoted(m_pageIds.value(page.get(), page->getId()));
+        pageDurations << (page->isAutoplay() ? NumberText::toString(page->getPageDuration()) : QStringLiteral("0"));
+        const TransitionCatalogPtr &transition = page->getTransition();
+        if (!transition) {
+            transitionDurations << QStringLiteral("0");
+            reversed << QStringLiteral("false");
+            transitions << quoted(STANDARD_TRANSITION);
+            continue;
+        }
+        transitionDurations << NumberText::toString(transition->getDuration());
+        reversed << (transition->isReverse() ? QStringLiteral("true") : QStringLiteral("false"));
+        const QString file = transition->getSvgImplFile();
+        QString name = transition->getId();
+        if (!file.isEmpty()) {
+            if (!functionNames.contains(file)) {
+                functionNames.insert(file, name);
+                definitions << file;
+            }
+            name = functionNames.value(file);
+        }
+        transitions << quoted(name);
+    }
+    const auto list = [](const QStringList &items) { return items.join(QStringLiteral(", ")) + QStringLiteral(" ];"); };
+    QString text;
+    text += sep + QStringLiteral("\tvar zdqMaxWidth=") + integerText(qint64(maxWidth) + 1) + u';';
+    text += sep + QStringLiteral("\tvar zdqMaxHeight=") + integerText(qint64(maxHeight) + 1) + u';';
+    text += sep + QStringLiteral("\tvar isWidthFixed=") + booleanText(SvgExportOptions::isFixedSize()) + u';';
+    text += sep + QStringLiteral("\tvar isUniformlyScaled=") + booleanText(SvgExportOptions::isUniformScaling())
+            + u';';
+    text += sep + QStringLiteral("\tvar loopLimit=") + integerText(presentation.getSlideshowRepeatLimit()) + u';';
+    text += sep + QStringLiteral("\tvar svgCtrlPositionCode=") + integerText(presentation.getNavControlPosition())
+            + u';';
+    text += sep + QStringLiteral("\tvar pages=[") + list(pages);
+    text += sep + QStringLiteral("\tvar pageDurs=[") + list(pageDurations);
+    text += sep + QStringLiteral("\tvar transitionDurs=[") + list(transitionDurations);
+    text += sep + QStringLiteral("\tvar transDirReversed=[") + list(reversed);
+    text += sep + QStringLiteral("\tvar transitions=[") + list(transitions);
+    text += QStringLiteral("\n   ");
+
+    out.startTag(QStringLiteral("script"));
+    out.attribute(QStringLiteral("type"), QStringLiteral("text/ecmascript"));
+    out.cdata(text);
+    out.endTag();
+    QString scripts;
+    for (const QString &file : std::as_const(definitions))
+        scripts += readTransitionScript(file, functionNames.value(file), sep);
+    if (!scripts.isEmpty())
+        out.raw(scripts);
+}
+
+QString SvgDocumentExporter::readTransitionScript(const QString &file, const QString &functionName,
+                                                  const QString &sep)
+{
+    static const QString THEME = QStringLiteral("transitionTheme");
+    QString text;
+    const std::optional<QStringList> lines = TemplateSource::readLines(file);
+    if (!lines) {
+        qWarning("The transition definition %s could not be read.", qUtf8Printable(file));
+        return text;
+    }
+    for (QString line : *lines) {
+        const qsizetype at = line.indexOf(THEME);
+        if (at >= 0)
+            line.replace(at, THEME.size(), functionName);
+        text += line + sep;
+    }
+    return text;
+}
+
+void SvgDocumentExporter::writeScriptSource(const QString &path)
+{
+    const std::optional<QStringList> lines = TemplateSource::readLines(path);
+    if (!lines) {
+        qWarning("The script %s could not be read.", qUtf8Printable(path));
+        return;
+    }
+    QString text;
+    for (const QString &line : *lines)
+        text += line + QStringLiteral(" \n");
+    m_serializer->raw(text);
 }
 
 void SvgDocumentExporter::writeNavigationScript()
 {
+    writeScriptSource(TemplateSource::locate(QStringLiteral("slideSvgControl.ijs"),
+                                             QStringLiteral("slideNavigation.ijs"),
+                                             QStringLiteral(":/script/slideNavigation.ijs")));
 }
 
 void SvgDocumentExporter::writeImageLoaderScript()
 {
+    writeScriptSource(TemplateSource::locate(QString(), QString(), QStringLiteral(":/script/loadData.ijs")));
 }
 
 void SvgDocumentExporter::checkOutput() const

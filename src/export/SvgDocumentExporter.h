@@ -68,6 +68,11 @@ public:
     // the output.
     void finish();
 
+    // The transition definition file's UTF-8 lines, each followed by sep,
+    // with the first "transitionTheme" of each line replaced by
+    // functionName; an empty text when the file cannot be read.
+    static QString readTransitionScript(const QString &file, const QString &functionName, const QString &sep);
+
 private:
     void writeMasterTheme(const PresentationModel &presentation);
     void writePages(const PresentationModel &presentation);
@@ -83,6 +88,8 @@ private:
     void writeSlideShowVariables(const PresentationModel &presentation);
     void writeNavigationScript();
     void writeImageLoaderScript();
+    // The raw lines of a script file, each followed by " " and a line feed.
+    void writeScriptSource(const QString &path);
 
     // The ids pages are written under: their own, or fresh ones where two
     // pages (or a page and an element) share one.

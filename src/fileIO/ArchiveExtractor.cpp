@@ -177,3 +177,8 @@ ArchiveExtraction ArchiveExtractor::extract(const QString &archiveFile, const QS
     result.status = ArchiveExtraction::Status::Extracted;
     return result;
 }
+
+bool ArchiveExtractor::isSpecialEntry(zip *archive, quint64 index, QString *reason)
+{
+    return isLinkOrFolder(archive, zip_uint64_t(index), reason);
+}

@@ -4,6 +4,8 @@
 
 #include <QString>
 
+struct zip;
+
 // Unpacks a ZIP archive from an untrusted source into a folder. Entry names
 // are checked before anything is written: absolute names, names with a ".."
 // component, a backslash or a NUL, folders and links are left out with a
@@ -24,6 +26,9 @@ public:
     // The name an entry is stored under, or null when it is to be left out
     // (with the reason in *reason).
     static QString storedName(const QString &entryName, QString *reason);
+    // Whether the entry at index is a link, a folder or another special
+    // file, none of which is ever unpacked (with the reason in *reason).
+    static bool isSpecialEntry(zip *archive, quint64 index, QString *reason);
 
 private:
     int m_maxEntries;

@@ -569,8 +569,15 @@ void DocumentArchiveIO::saveComponentFiles(ZipArchiveWriter &zip, const QString 
         files = s.components.files();
         s.components.clear();
     }
+    saveComponentFiles(zip, files, message);
+}
+
+void DocumentArchiveIO::saveComponentFiles(ZipArchiveWriter &zip, const ComponentFileList &files,
+                                           const QString &message)
+{
     addComponents(zip, files);
-    StatusMessageSink::post(message);
+    if (!message.isNull())
+        StatusMessageSink::post(message);
 }
 
 bool DocumentArchiveIO::addFileToArchive(ZipArchiveWriter &zip, const QString &path, const QString &entryName)

@@ -126,6 +126,9 @@ public:
     // one or more component files." when one failed, empties the list, then
     // shows message.
     static void saveComponentFiles(ZipArchiveWriter &zip, const QString &message);
+    // The same for files taken from the list earlier (any thread); a null
+    // message shows nothing after the components' own messages.
+    static void saveComponentFiles(ZipArchiveWriter &zip, const ComponentFileList &files, const QString &message);
     // Adds the file to zip under entryName (default its bare name); false,
     // with its message, when it is missing ("File not found error: "), no
     // regular file ("Not a valid file error: ") or cannot be added ("Failed

@@ -6,7 +6,7 @@
 #include "action/configurer/ToolEditorRegistry.h"
 #include "gui/CanvasEditor.h"
 #include "gui/RecentFileHistory.h"
-#include "gui/PageSetupView.h"
+#include "gui/DimensionSetupPanel.h"
 #include "gui/SharedDialogStore.h"
 #include "gui/ThumbnailDisplayer.h"
 #include "gui/XCollectionPanel.h"
@@ -148,11 +148,11 @@ ThumbnailDisplayer *ApplicationOwner::thumbnailDisplayer()
     return m_thumbnailDisplayer.data();
 }
 
-PageSetupView *ApplicationOwner::pageSetupView()
+DimensionSetupPanel *ApplicationOwner::pageSetupView()
 {
     if (m_closing)
         return nullptr;
     if (m_pageSetupView.isNull())
-        m_pageSetupView = new PageSetupView;
+        m_pageSetupView = new DimensionSetupPanel;
     return m_pageSetupView.data();
 }

@@ -7,7 +7,7 @@
 class ActionRegistry;
 class CanvasEditor;
 class ObjectConfigurerRegistry;
-class PageSetupView;
+class DimensionSetupPanel;
 class PropertyEditors;
 class RecentFileHistory;
 class SharedDialogStore;
@@ -57,7 +57,7 @@ public:
     // The thumbnail strip and the page setup panel of the "Pages" panel,
     // which takes them into its widgets.
     ThumbnailDisplayer *thumbnailDisplayer();
-    PageSetupView *pageSetupView();
+    DimensionSetupPanel *pageSetupView();
 
 private:
     QPointer<CanvasEditor> m_canvasEditor;
@@ -70,7 +70,7 @@ private:
     std::unique_ptr<ObjectConfigurerRegistry> m_objectConfigurerRegistry;
     std::unique_ptr<PropertyEditors> m_propertyEditors;
     QPointer<ThumbnailDisplayer> m_thumbnailDisplayer;
-    QPointer<PageSetupView> m_pageSetupView;
+    QPointer<DimensionSetupPanel> m_pageSetupView;
     // Set while the owner destroys its objects: nothing is made any more.
     bool m_closing = false;
 };

@@ -3,6 +3,7 @@
 #include "filter/gui/FilterDialog.h"
 #include "gui/ErrorMessageDialog.h"
 #include "gui/FileChooserFactory.h"
+#include "gui/StringStyleDialog.h"
 #include "gui/TextInputDialog.h"
 #include "gui/TextQuestionDialog.h"
 #include "gui/dialog/ColorChooserDialog.h"
@@ -10,6 +11,7 @@
 #include "gui/dialog/CustomizeLineStyleDialog.h"
 #include "gui/dialog/MetaDataDialog.h"
 #include "gui/dialog/ObjectZdqTextEditor.h"
+#include "gui/dialog/PasteImageDialog.h"
 #include "gui/dialog/XDescriptionDialog.h"
 #include "gui/dialog/XLinkDialog.h"
 #include "xcomponent/ElementGraphics.h"
@@ -98,20 +100,18 @@ int MessageBoxPrompter::runTextInputDialog(QWidget *owner, const TextFont &font,
 std::optional<QString> MessageBoxPrompter::runStringStyleDialog(QWidget *owner, QWidget *anchor,
                                                                 const QString &selection)
 {
-    const QString text = selection.isEmpty() ? QStringLiteral("selected text here") : selection;
-    QInputDialog dialog(owner);
-    dialog.setWindowTitle(QStringLiteral("Assign styles to selected text"));
-    dialog.setLabelText(QStringLiteral("Style run:"));
-    dialog.setTextValue(QStringLiteral("{") + text + QStringLiteral("}"));
+    StringStyleDialog dialog(owner);
     dialog.adjustSize();
     if (anchor) {
         const QRect frame = anchor->frameGeometry();
         dialog.move(frame.right() - dialog.frameGeometry().width() + 1,
                     frame.bottom() - dialog.frameGeometry().height() + 1);
     }
-    if (dialog.exec() != QDialog::Accepted)
+    dialog.setInput(selection);
+    dialog.exec();
+    if (dialog.getResult() != 1)
         return std::nullopt;
-    return dialog.textValue();
+    return dialog.getMarkup();
 }
 
 Prompter::PaintChoice MessageBoxPrompter::choosePaint(QWidget *owner, const PaintAgentPtr &current)
@@ -223,12 +223,20 @@ int MessageBoxPrompter::runFilterDialog(FilterDialog &dialog, const XComponentPt
     return dialog.getResult();
 }
 
-XComponentPtr MessageBoxPrompter::runPasteImageDialog(QWidget *, const QImage &image)
+XComponentPtr MessageBoxPrompter::runPasteImageDialog(QWidget *owner, const QImage &image)
 {
-    const std::shared_ptr<XImage> element = ElementGraphics::writeTempPng(std::make_shared<const QImage>(image));
-    element->translate(30, 30);
-    element->setStrokeOpacity(0.0f);
-    return element;
+    PasteImageDialog dialog(image, owner);
+    dialog.exec();
+    return dialog.getStatus() == -1 ? nullptr : dialog.getImageElement();
+}
+
+std::shared_ptr<XImage> MessageBoxPrompter::transparifyImage(QWidget *owner, const std::shared_ptr<XImage> &image)
+{
+    if (!image || !image->getImage())
+        return nullptr;
+    PasteImageDialog dialog(*image, owner);
+    dialog.exec();
+    return dialog.getStatus() == -1 ? nullptr : dialog.getImageElement();
 }
 
 bool MessageBoxPrompter::runPrintDialog(QWidget *owner, QPrinter &printer)

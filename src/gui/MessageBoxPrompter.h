@@ -45,11 +45,12 @@ public:
     std::optional<QString> askText(QWidget *owner, const QString &title, const QString &message,
                                    const QString &initial) override;
 
-    // A stand-in until the paste-image dialog is there: the image as its
-    // OK button keeps it untouched, a PNG written into the per-run folder
-    // (ElementGraphics::writeTempPng), moved by (30, 30) and with no
-    // visible outline.
+    // The paste-image dialog in its paste form: the element its OK made,
+    // null when it was cancelled.
     XComponentPtr runPasteImageDialog(QWidget *owner, const QImage &image) override;
+    // The same dialog in its transparify form on the element; null when
+    // cancelled or when the element shows no image (no dialog then).
+    std::shared_ptr<XImage> transparifyImage(QWidget *owner, const std::shared_ptr<XImage> &image) override;
 
     // QPrintDialog on the printer.
     int runFilterDialog(FilterDialog &dialog, const XComponentPtr &element) override;

@@ -1,7 +1,7 @@
 #include "gui/SlideControlPanel.h"
 
 #include "gui/LayerBrowser.h"
-#include "gui/PageSetupView.h"
+#include "gui/DimensionSetupPanel.h"
 #include "gui/SlideGUIAid.h"
 #include "gui/Test.h"
 #include "gui/ThumbnailDisplayer.h"
@@ -57,9 +57,9 @@ SlideControlPanel::SlideControlPanel(QTabWidget *host, QWidget *parent)
     m_tabs = new QTabWidget(bottom);
     m_tabs->setTabPosition(QTabWidget::North);
     bareLayout(bottom)->addWidget(m_tabs);
-    QWidget *setup = PageSetupView::getInstance();
+    QWidget *setup = DimensionSetupPanel::getInstance();
     if (!setup)
-        setup = new PageSetupView(m_tabs);
+        setup = new DimensionSetupPanel(m_tabs);
     m_tabs->addTab(setup, QIcon(QStringLiteral(":/icons/mainFrame/pageDimBg.png")), QString());
     m_tabs->setTabToolTip(0, QStringLiteral("Customize page layout"));
     m_tabs->addTab(new QWidget(m_tabs), QIcon(QStringLiteral(":/icons/mainFrame/bgTheme.png")), QString());

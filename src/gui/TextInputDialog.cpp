@@ -1,11 +1,13 @@
 #include "gui/TextInputDialog.h"
 
 #include "gui/DialogPlacement.h"
+#include "gui/NotationPaletteBar.h"
 #include "gui/Prompter.h"
 #include "gui/TextInputPane.h"
 #include "gui/configurer/TextOrientEditor.h"
 #include "gui/configurer/TextPathEditor.h"
 #include "gui/configurer/TextStyleEditor.h"
+#include "notation/SymbolTable.h"
 #include "util/NumberFormatter.h"
 #include "util/NumberParser.h"
 #include "util/NumberText.h"
@@ -108,6 +110,7 @@ TextInputDialog::TextInputDialog(QWidget *owner, const TextFont &font) : QDialog
     content->addWidget(buildButtonRow());
 
     connectControls();
+    NotationPaletteBar::install(*this, SymbolTable::tables());
     takeStyleEditor();
     updateEnabledStates();
     DialogPlacement::packAndCentre(this);

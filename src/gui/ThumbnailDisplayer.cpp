@@ -6,7 +6,7 @@
 #include "gui/CanvasPanel.h"
 #include "gui/FlowLayout.h"
 #include "gui/LayerBrowser.h"
-#include "gui/PageSetupView.h"
+#include "gui/DimensionSetupPanel.h"
 #include "gui/SlideThumb.h"
 #include "gui/Test.h"
 #include "util/FontResolver.h"
@@ -424,7 +424,7 @@ void ThumbnailDisplayer::showOnCanvas(const SlideModelPtr &page)
 
 void ThumbnailDisplayer::loadPageSetup(const SlideModelPtr &page)
 {
-    if (PageSetupView *setup = PageSetupView::getInstance())
+    if (DimensionSetupPanel *setup = DimensionSetupPanel::getInstance())
         setup->loadFromPage(page);
 }
 

@@ -361,7 +361,8 @@ bool GraphicUtilities::writePngFile(const QString &file, const std::shared_ptr<c
         qWarning("Cannot write %s: %s", qPrintable(QDir::toNativeSeparators(path)), qPrintable(out.errorString()));
         return false;
     }
-    if (!writePngTo(&out, *image) || !out.commit()) {
+    // commit() misses a failed write still in the buffer; flush() reports it.
+    if (!writePngTo(&out, *image) || !out.flush() || !out.commit()) {
         out.cancelWriting();
         return false;
     }

@@ -15,13 +15,18 @@ UndoAtomPageDimension::UndoAtomPageDimension(bool resizeObjects, const QSize &ne
 
 bool UndoAtomPageDimension::scalesElements() const
 {
-    if (!m_resizeObjects)
+    return scalesElements(m_resizeObjects, m_newDimension, m_oldDimension);
+}
+
+bool UndoAtomPageDimension::scalesElements(bool resizeObjects, const QSize &newDimension, const QSize &oldDimension)
+{
+    if (!resizeObjects)
         return false;
-    if (m_oldDimension.width() < 1 || m_oldDimension.height() < 1 || m_newDimension.width() < 1
-        || m_newDimension.height() < 1)
+    if (oldDimension.width() < 1 || oldDimension.height() < 1 || newDimension.width() < 1
+        || newDimension.height() < 1)
         return false;
-    const double sx = double(m_newDimension.width()) / m_oldDimension.width();
-    const double sy = double(m_newDimension.height()) / m_oldDimension.height();
+    const double sx = double(newDimension.width()) / oldDimension.width();
+    const double sy = double(newDimension.height()) / oldDimension.height();
     return std::abs(sx - 1.0) >= 0.01 || std::abs(sy - 1.0) >= 0.01;
 }
 

@@ -20,6 +20,10 @@ public:
     UndoAtomPageDimension(bool resizeObjects, const QSize &newDimension, const QSize &oldDimension,
                           const std::shared_ptr<SlideModel> &page);
 
+    // Whether a change of a page from the old to the new dimension scales
+    // its elements; the page setup and the record decide alike.
+    static bool scalesElements(bool resizeObjects, const QSize &newDimension, const QSize &oldDimension);
+
 protected:
     void apply(Step step, UndoObserver &page) override;
 

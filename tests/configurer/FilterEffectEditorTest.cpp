@@ -11,6 +11,9 @@
 #include "filter/OffsetParam.h"
 #include "filter/SpecularLightingParam.h"
 #include "filter/TurbulenceParam.h"
+#include "filter/CompositeParam.h"
+#include "filter/gui/ColorMatrixDialog.h"
+#include "filter/gui/DiffuseLightingDialog.h"
 #include "filter/gui/FeImageDialog.h"
 #include "filter/gui/GaussianBlurDialog.h"
 #include "filter/gui/TurbulenceDialog.h"
@@ -197,11 +200,6 @@ TEST_F(FilterEffectEditorTest, AddingThroughTheDialogIsOneRecordAndCancellingCha
     EXPECT_TRUE(std::dynamic_pointer_cast<UndoAtomFilter>(undoManager().getUndoList().first()));
     undoManager().undo();
     EXPECT_FALSE(shape->getFilter());
-
-    // A kind without a dialog yet does nothing.
-    addItem(shape, QStringLiteral("feColorMatrix"));
-    EXPECT_EQ(log->dialogs.size(), 2);
-    EXPECT_FALSE(shape->getFilter());
 }
 
 TEST_F(FilterEffectEditorTest, AnImageShownSmallerIsResampledFirstAndOneLargerIsRefused)
@@ -354,6 +352,50 @@ TEST_F(FilterEffectEditorTest, TheTurbulenceDialogAddsItsCompoundAsOnePrimitive)
     EXPECT_TRUE(std::dynamic_pointer_cast<UndoAtomFilter>(undoManager().getUndoList().first()));
     undoManager().undo();
     EXPECT_FALSE(shape->getFilter());
+}
+
+TEST_F(FilterEffectEditorTest, TheDiffuseLightingDialogAddsItsCompoundAsOnePrimitive)
+{
+    Prompter::install(nullptr);
+    const auto shape = makeRectangle(20, 20, 60, 40, colorPaint(Qt::red));
+    add(shape);
+    testsupport::whenModalShows(QStringLiteral("diffuse lighting dialog"), [](QWidget &modal) {
+        auto *dialog = qobject_cast<DiffuseLightingDialog *>(&modal);
+        if (!dialog)
+            return false;
+        QTest::mouseClick(dialog->findChild<QPushButton *>(QStringLiteral("okButton")), Qt::LeftButton);
+        return true;
+    });
+    addItem(shape, QStringLiteral("feDiffuseLighting"));
+    ASSERT_TRUE(shape->getFilter());
+    ASSERT_EQ(shape->getFilter()->getPrimitives().size(), 1);
+    const auto compound = std::dynamic_pointer_cast<ComplexFilterParam>(shape->getFilter()->getPrimitives().first());
+    ASSERT_TRUE(compound);
+    EXPECT_EQ(compound->getDesc(), QStringLiteral("Diffuse Lighting"));
+    ASSERT_EQ(compound->getPrimitives().size(), 2);
+    EXPECT_TRUE(std::dynamic_pointer_cast<DiffuseLightingParam>(compound->getPrimitives().first()));
+    EXPECT_TRUE(std::dynamic_pointer_cast<CompositeParam>(compound->getPrimitives().last()));
+    ASSERT_EQ(undoManager().getUndoList().size(), 1);
+    EXPECT_TRUE(std::dynamic_pointer_cast<UndoAtomFilter>(undoManager().getUndoList().first()));
+    undoManager().undo();
+    EXPECT_FALSE(shape->getFilter());
+}
+
+TEST_F(FilterEffectEditorTest, AColourMatrixConfirmedUneditedAddsNothing)
+{
+    Prompter::install(nullptr);
+    const auto shape = makeRectangle(20, 20, 60, 40, colorPaint(Qt::red));
+    add(shape);
+    testsupport::whenModalShows(QStringLiteral("colour matrix dialog"), [](QWidget &modal) {
+        auto *dialog = qobject_cast<ColorMatrixDialog *>(&modal);
+        if (!dialog)
+            return false;
+        QTest::mouseClick(dialog->findChild<QPushButton *>(QStringLiteral("okButton")), Qt::LeftButton);
+        return true;
+    });
+    addItem(shape, QStringLiteral("feColorMatrix"));
+    EXPECT_FALSE(shape->getFilter());
+    EXPECT_TRUE(undoManager().getUndoList().isEmpty());
 }
 
 TEST_F(FilterEffectEditorTest, AnImageOfACopyThatShowsTheSourceKeepsTheCopyAndFreesAllWithTheDocument)

@@ -4,15 +4,18 @@
 
 #include "gui/CanvasPanel.h"
 #include "gui/configurer/TransparifyEditor.h"
+#include "gui/dialog/PasteImageDialog.h"
 #include "paint/XPatternPaintAgent.h"
 #include "util/ImageRegistry.h"
 #include "xcomponent/ElementGraphics.h"
 #include "xcomponent/XImage.h"
 #include "xundo/UndoManager.h"
 
+#include "ModalDialogScript.h"
 #include "ScriptedPrompter.h"
 
 #include <QCheckBox>
+#include <QLabel>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
@@ -154,4 +157,62 @@ TEST_F(TransparifyEditorTest, ACancelledDialogChangesNothing)
     EXPECT_EQ(image->getImage(), oldData);
     EXPECT_TRUE(undoManager().getUndoList().isEmpty());
     EXPECT_FALSE(frame->isDocumentModified());
+}
+
+TEST_F(TransparifyEditorTest, TheRealDialogEditsACopyOfTheSharedImage)
+{
+    Prompter::install(nullptr);
+    QImage pixels(20, 10, QImage::Format_ARGB32);
+    pixels.fill(Qt::white);
+    for (int y = 0; y < 10; ++y)
+        for (int x = 0; x < 10; ++x)
+            pixels.setPixelColor(x, y, Qt::red);
+    const auto whiteIsClear = [](const XImage::ImageHandle &shown) {
+        EXPECT_TRUE(shown);
+        if (!shown)
+            return false;
+        EXPECT_EQ(shown->pixelColor(2, 2), QColor(Qt::red));
+        return shown->pixelColor(15, 5).alpha() == 0;
+    };
+
+    struct Case
+    {
+        const char *name;
+        bool synchronize;
+    };
+    for (const Case &c : {Case{"single", false}, Case{"synchronized", true}}) {
+        const QString path = dir.filePath(QStringLiteral("%1.png").arg(QLatin1String(c.name)));
+        ASSERT_TRUE(pixels.save(path, "PNG"));
+        auto first = std::make_shared<XImage>(path);
+        auto second = std::make_shared<XImage>(path);
+        const XImage::ImageHandle oldData = first->getImageData();
+        ASSERT_TRUE(oldData);
+        ASSERT_EQ(second->getImageData(), oldData);
+        add(first);
+        add(second);
+        undoManager().discardAllEdits();
+        editor().load(first, tool.get());
+        editor().synchronizeBox()->setChecked(c.synchronize);
+
+        testsupport::whenModalShows(QStringLiteral("transparify dialog"), [](QWidget &modal) {
+            auto *dialog = qobject_cast<PasteImageDialog *>(&modal);
+            if (!dialog)
+                return false;
+            EXPECT_EQ(dialog->windowTitle(), QStringLiteral("Transparify Bitmap Image"));
+            QTest::mouseClick(dialog->imageLabel(), Qt::LeftButton, Qt::NoModifier, QPoint(15, 5));
+            QTest::mouseClick(dialog->okButton(), Qt::LeftButton);
+            return true;
+        });
+        press();
+        EXPECT_TRUE(whiteIsClear(first->getImage())) << c.name;
+        EXPECT_EQ(whiteIsClear(second->getImage()), c.synchronize) << c.name;
+        EXPECT_FALSE(whiteIsClear(oldData)) << c.name << ": the old image keeps its pixels";
+        ASSERT_EQ(undoManager().getUndoList().size(), 1) << c.name;
+
+        undoManager().undo();
+        EXPECT_FALSE(whiteIsClear(first->getImage())) << c.name;
+        EXPECT_FALSE(whiteIsClear(second->getImage())) << c.name;
+        ImageRegistry::substitute(oldData, oldData);
+    }
+    editor().synchronizeBox()->setChecked(true);
 }

@@ -9,6 +9,8 @@
 #include "gui/ClipboardImageReader.h"
 #include "gui/Layer.h"
 #include "gui/MessageBoxPrompter.h"
+#include "gui/dialog/PasteImageDialog.h"
+#include "support/ModalDialogScript.h"
 #include "support/ScriptedPrompter.h"
 #include "xcomponent/XImage.h"
 #include "xcomponent/XText.h"
@@ -17,13 +19,14 @@
 #include <QAction>
 #include <QClipboard>
 #include <QFile>
-#include <QFileInfo>
 #include <QGuiApplication>
 #include <QImage>
+#include <QLabel>
 #include <QMimeData>
+#include <QPushButton>
+#include <QTest>
 #include <QTemporaryDir>
 #include <QToolButton>
-#include <QUrl>
 
 namespace {
 
@@ -365,24 +368,55 @@ TEST_F(EditCommandsTest, AnImageTooLargeIsRefusedWithAMessage)
     EXPECT_FALSE(manager().canUndo());
 }
 
-TEST(PasteImageStandIn, KeepsTheImageAsAPngElementMovedIntoThePage)
+TEST_F(EditCommandsTest, TheRealImageDialogPastesTheTransparifiedImage)
 {
-    QImage picture(40, 20, QImage::Format_ARGB32);
-    picture.fill(QColor(200, 10, 10, 128));
-    MessageBoxPrompter prompter;
-    const XComponentPtr element = prompter.runPasteImageDialog(nullptr, picture);
-    auto *image = dynamic_cast<XImage *>(element.get());
+    Prompter::install(nullptr);
+    QImage picture(40, 20, QImage::Format_RGB32);
+    picture.fill(Qt::white);
+    for (int y = 0; y < 20; ++y)
+        for (int x = 0; x < 20; ++x)
+            picture.setPixelColor(x, y, Qt::red);
+
+    struct Case
+    {
+        const char *name;
+        bool ok;
+    };
+    for (const Case &c : {Case{"Cancel", false}, Case{"OK", true}}) {
+        QGuiApplication::clipboard()->setImage(picture);
+        testsupport::whenModalShows(QStringLiteral("paste image dialog"), [&c](QWidget &modal) {
+            auto *dialog = qobject_cast<PasteImageDialog *>(&modal);
+            if (!dialog)
+                return false;
+            EXPECT_EQ(dialog->windowTitle(), QStringLiteral("Pasting Image"));
+            QTest::mouseClick(dialog->imageLabel(), Qt::LeftButton, Qt::NoModifier, QPoint(30, 10));
+            QTest::mouseClick(c.ok ? dialog->okButton() : dialog->cancelButton(), Qt::LeftButton);
+            return true;
+        });
+        editor().getPasteItem()->trigger();
+        if (!c.ok) {
+            EXPECT_TRUE(objects().isEmpty()) << c.name;
+            EXPECT_FALSE(manager().canUndo()) << c.name;
+        }
+    }
+    ASSERT_EQ(objects().size(), 1);
+    auto *image = dynamic_cast<XImage *>(objects().first().get());
     ASSERT_TRUE(image);
-    EXPECT_EQ(element->getStrokeOpacity(), 0.0f);
-    EXPECT_EQ(element->getBounds2D(), QRectF(30, 30, 40, 20));
-    const QFileInfo file(image->getImageRef().startsWith(QStringLiteral("file:"))
-                             ? QUrl(image->getImageRef()).toLocalFile()
-                             : image->getImageRef());
-    EXPECT_TRUE(file.fileName().startsWith(QStringLiteral("Img"))) << file.fileName();
-    EXPECT_EQ(file.suffix(), QStringLiteral("png"));
-    const QImage written(file.absoluteFilePath());
-    EXPECT_EQ(written.size(), QSize(40, 20));
-    EXPECT_EQ(written.pixelColor(3, 3).alpha(), 128);
+    EXPECT_EQ(image->getTypeName(), QStringLiteral("Image"));
+    EXPECT_EQ(image->getStrokeOpacity(), 0.0f);
+    const XImage::ImageHandle pixels = image->getImage();
+    ASSERT_TRUE(pixels);
+    ASSERT_EQ(pixels->size(), QSize(40, 20));
+    for (const QPoint at : {QPoint(0, 0), QPoint(19, 19)})
+        EXPECT_EQ(pixels->pixelColor(at), QColor(Qt::red));
+    for (const QPoint at : {QPoint(20, 0), QPoint(39, 19)})
+        EXPECT_EQ(pixels->pixelColor(at).alpha(), 0);
+    EXPECT_EQ(undoLabel(), QStringLiteral("Undo Paste Image (1)"));
+    const XComponentPtr pasted = objects().first();
+    manager().undo();
+    EXPECT_TRUE(objects().isEmpty());
+    manager().redo();
+    EXPECT_EQ(objects(), XComponentList{pasted});
 }
 
 // --- Clear all --------------------------------------------------------------------

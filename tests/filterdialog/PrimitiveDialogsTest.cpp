@@ -62,6 +62,15 @@ TEST(FilterDialogFactory, OpensTheDialogOfAKindByElementNameOrKindKey)
         {"feComposite", "Composite Filter"},         {"filterByComposite", "Composite Filter"},
         {"feMerge", "Merge Filter"},                 {"merge", "Merge Filter"},
         {"feImage", "Image Filter"},                 {"convertToImage", "Image Filter"},
+        {"feColorMatrix", "Color Matrix Filter"},    {"filterByColorMatrix", "Color Matrix Filter"},
+        {"feConvolveMatrix", "Convolve Matrix Filter"},
+        {"filterByConvolveMatrix", "Convolve Matrix Filter"},
+        {"feComponentTransfer", "Component Transfer Filter"},
+        {"filterByComponentTransfer", "Component Transfer Filter"},
+        {"feDiffuseLighting", "Diffuse Lighting Effect"},
+        {"filterByDiffuseLighting", "Diffuse Lighting Effect"},
+        {"feSpecularLighting", "Specular Lighting Effect"},
+        {"filterBySpecularLighting", "Specular Lighting Effect"},
         // Flood has no dialog (never the composite's); kinds whose dialogs
         // are not there, and names of no kind.
         {"feFlood", nullptr},                        {"flood", nullptr},

@@ -1,7 +1,7 @@
 #include "PagesTestSupport.h"
 
 #include "gui/CanvasPanel.h"
-#include "gui/PageSetupView.h"
+#include "gui/DimensionSetupPanel.h"
 #include "xundo/UndoManager.h"
 
 #include <QSignalSpy>
@@ -46,7 +46,7 @@ TEST_F(PagesTest, ThePresentationsPagesInOrderTheCurrentOneSelected)
         EXPECT_EQ(thumb(i)->isSelected(), i == 1);
     }
     EXPECT_EQ(strip()->getSelectedPage(), presentation->getPages()[1]);
-    EXPECT_EQ(PageSetupView::getInstance()->getLoadedPage(), presentation->getPages()[1]);
+    EXPECT_EQ(DimensionSetupPanel::getInstance()->getLoadedPage(), presentation->getPages()[1]);
     EXPECT_GE(changes.count(), 1);
 
     // The thumbnails stand one under another, in page order.

@@ -4,16 +4,19 @@
 #include "action/ActionDraw3PArc.h"
 #include "action/ActionDrawCircle.h"
 #include "action/ActionDrawEllipse.h"
+#include "action/DrawingConstraints.h"
 #include "action/configurer/Arc3PEditorPanel.h"
 #include "action/configurer/ArcEditorPanel.h"
 #include "action/configurer/ArcTypePanel.h"
 #include "action/configurer/BrushModeEditor.h"
+#include "action/configurer/DistanceTracerEditorPanel.h"
 #include "action/configurer/IconToggle.h"
 #include "action/configurer/MyToggleButton.h"
 #include "action/configurer/ToolEditorRegistry.h"
 
 #include <QCheckBox>
 #include <QDoubleSpinBox>
+#include <QLineEdit>
 #include <QSpinBox>
 #include <QTest>
 
@@ -201,3 +204,38 @@ TEST_F(ArcPanelTest, BothToolsShareThePanelAndItsArc)
 }
 
 } // namespace
+
+TEST_F(ArcPanelTest, TheDistanceTracerSitsInTheSlotAndSpacesTheCopies)
+{
+    ArcEditorPanel *panel = show(ActionDrawCircle::key());
+    ASSERT_TRUE(panel);
+    DistanceTracerEditorPanel *tracerPanel = DistanceTracerEditorPanel::getInstance();
+    EXPECT_EQ(tracerPanel->parentWidget(), panel->tracerSlot());
+    EXPECT_EQ(tracerPanel->tracerToggle()->border(), TracerToggle::Border::Empty);
+    EXPECT_EQ(tracerPanel->tracerToggle()->maximumSize(), QSize(22, 22));
+    EXPECT_EQ(tracerPanel->tracerToggle()->minimumSize(), QSize(20, 20));
+    QDoubleSpinBox *spacing = tracerPanel->spacingSpinner();
+    EXPECT_FALSE(spacing->isEnabled());
+    DrawingConstraints &tracer = DrawingConstraints::getInstance();
+    EXPECT_EQ(tracer.getSpacing(), 18.0);
+
+    // Typed, not set: the spinner has to keep the fraction.
+    spacing->setEnabled(true);
+    QLineEdit *edit = spacing->findChild<QLineEdit *>();
+    edit->selectAll();
+    QTest::keyClicks(edit, QStringLiteral("18.7"));
+    QTest::keyClick(edit, Qt::Key_Return);
+    EXPECT_EQ(tracer.getSpacing(), 18.0);
+    tracerPanel->tracerToggle()->click();
+    EXPECT_TRUE(tracer.isEnabled());
+    EXPECT_EQ(tracer.getSpacing(), 18.7);
+    EXPECT_TRUE(spacing->isEnabled());
+    EXPECT_EQ(tracerPanel->tracerToggle()->border(), TracerToggle::Border::Lowered);
+
+    EXPECT_EQ(show(ActionDrawEllipse::key()), panel);
+    EXPECT_EQ(DistanceTracerEditorPanel::getInstance(), tracerPanel);
+    EXPECT_FALSE(tracerPanel->tracerToggle()->isChecked());
+    EXPECT_FALSE(tracer.isEnabled());
+    EXPECT_FALSE(spacing->isEnabled());
+    EXPECT_EQ(tracer.getSpacing(), 18.0);
+}

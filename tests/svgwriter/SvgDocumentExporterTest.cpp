@@ -385,7 +385,12 @@ TEST(SvgDocumentExporterTest, TooltipStandsAboveItsElementAndItsStyleSheetOnce)
     const int tx = lowBounds.x() + (lowBounds.width() - measured.width()) / 2;
     EXPECT_EQ(rects[0][QStringLiteral("x")], NumberText::toString(float(tx - 2)));
     EXPECT_EQ(rects[1][QStringLiteral("y")], QStringLiteral("194.0"));
-    const QList<XmlElement> texts = elementsNamed(text, QStringLiteral("text"));
+    // The navigator of the show has texts of its own.
+    QList<XmlElement> texts;
+    for (const XmlElement &element : elementsNamed(text, QStringLiteral("text"))) {
+        if (element[QStringLiteral("class")] == u"tooltip")
+            texts.append(element);
+    }
     ASSERT_EQ(texts.size(), 4);
     EXPECT_EQ(texts[0][QStringLiteral("y")], NumberText::toString(float(lowBounds.y() - 6)));
     EXPECT_EQ(texts[0][QStringLiteral("font-family")], QStringLiteral("Tahoma"));

@@ -1,12 +1,19 @@
 #include "gui/TextInputDialog.h"
 
 #include "gui/ApplicationOwner.h"
+#include "gui/NotationPaletteBar.h"
 #include "gui/ObjectEditTabbedPane.h"
+#include "gui/StringStyleDialog.h"
 #include "gui/TextInputPane.h"
+#include "gui/XEntityPanel.h"
+#include "gui/XTemplateLabel.h"
+#include "gui/XTemplatePanel.h"
+#include "gui/XUnicodeLabel.h"
 #include "gui/configurer/ObjectEditNotifier.h"
 #include "gui/configurer/TextOrientEditor.h"
 #include "gui/configurer/TextPathEditor.h"
 #include "gui/configurer/TextStyleEditor.h"
+#include "notation/SymbolTableData.h"
 #include "support/ModalDialogScript.h"
 #include "support/ScriptedPrompter.h"
 #include "util/TextFont.h"
@@ -14,12 +21,14 @@
 #include "xundo/UndoAtomAlignText.h"
 #include "xundo/UndoAtomAutoWrap.h"
 
+#include <QButtonGroup>
 #include <QCheckBox>
 #include <QComboBox>
-#include <QInputDialog>
+#include <QFile>
 #include <QLineEdit>
 #include <QPointer>
 #include <QPushButton>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QToolButton>
 
@@ -400,11 +409,11 @@ TEST_F(TextInputDialogTest, OkInTheProgramsStyleDialogWithoutSelectionInsertsThe
     dialog->textPane()->moveCursor(QTextCursor::End);
     QString title;
     testsupport::whenModalShows(QStringLiteral("string style dialog"), [&](QWidget &modal) {
-        auto *input = qobject_cast<QInputDialog *>(&modal);
+        auto *input = qobject_cast<StringStyleDialog *>(&modal);
         if (!input)
             return false;
         title = input->windowTitle();
-        input->accept();
+        input->okButton()->click();
         return true;
     });
     QTest::mouseClick(dialog->styleButton(), Qt::LeftButton);
@@ -451,3 +460,142 @@ TEST_F(TextInputDialogTest, TheSharedStyleEditorOutlivesEveryDialogAndGoesBackTo
 }
 
 } // namespace
+
+namespace {
+
+QToolButton *paletteToggle(TextInputDialog &dialog, const QString &tooltip)
+{
+    for (QAbstractButton *toggle : dialog.paletteToggles()->buttons()) {
+        if (toggle->toolTip() == tooltip)
+            return qobject_cast<QToolButton *>(toggle);
+    }
+    return nullptr;
+}
+
+XUnicodeLabel *symbolLabel(XEntityPanel &panel, const QString &entity)
+{
+    for (XUnicodeLabel *label : panel.labels()) {
+        if (label->getEntity() == entity)
+            return label;
+    }
+    return nullptr;
+}
+
+// A folder of notation tables: one symbol group, and template groups of
+// which "Plain" has no icon and "Empty" no entries.
+SymbolTableData fixtureTables(const QTemporaryDir &folder)
+{
+    const auto write = [&folder](const char *name, const QByteArray &text) {
+        QFile file(folder.filePath(QString::fromLatin1(name)));
+        EXPECT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(text);
+    };
+    write("symbols.properties", "Few_Symbols=Few.properties\nFew_Symbols.icon=icons/none.png\n");
+    write("Few.properties", "alpha=\\u03B1\n");
+    write("templates.properties", "Plain=Plain.properties\nEmpty=Empty.properties\n");
+    write("Plain.properties", "Fraction=\\\\frac{$m${num}{denum}}\nFraction.icon=icons/f.png\n"
+                              "Two_Lines=a\\nb\nTwo_Lines.icon=icons/f.png\nNo_Icon=x\n");
+    write("Empty.properties", "# nothing here\n");
+    return SymbolTableData::load(folder.path());
+}
+
+} // namespace
+
+TEST_F(TextInputDialogTest, ThePaletteBarOffersTheSymbolGroupsFirstWithTheirIcons)
+{
+    auto dialog = open();
+    const QStringList symbolGroups = {
+        QStringLiteral("Capital Greeks"), QStringLiteral("Math Operators"), QStringLiteral("Relations"),
+        QStringLiteral("Special Symbols"), QStringLiteral("Dingbats"), QStringLiteral("Small Greeks"),
+        QStringLiteral("Punctuations and Escaped Symbols"), QStringLiteral("Arrows"), QStringLiteral("Set Theory"),
+    };
+    const QList<QAbstractButton *> toggles = dialog->paletteToggles()->buttons();
+    ASSERT_GE(toggles.size(), symbolGroups.size());
+    for (qsizetype i = 0; i < symbolGroups.size(); ++i) {
+        EXPECT_EQ(toggles.at(i)->toolTip(), symbolGroups.at(i));
+        EXPECT_FALSE(toggles.at(i)->icon().isNull()) << symbolGroups.at(i).toStdString();
+        EXPECT_EQ(toggles.at(i)->size(), QSize(25, 25));
+    }
+    EXPECT_TRUE(dialog->paletteToggles()->exclusive());
+}
+
+TEST_F(TextInputDialogTest, ASymbolGoesInAsItsEntityAndTheGroupToggleOpensAndCloses)
+{
+    element->setSyntax(true);
+    auto dialog = open();
+    dialog->textPane()->moveCursor(QTextCursor::End);
+    QToolButton *greeks = paletteToggle(*dialog, QStringLiteral("Small Greeks"));
+    ASSERT_NE(greeks, nullptr);
+    greeks->click();
+    auto *panel = qobject_cast<XEntityPanel *>(dialog->shownPalette());
+    ASSERT_NE(panel, nullptr);
+    XUnicodeLabel *alpha = symbolLabel(*panel, QStringLiteral("&alpha;"));
+    ASSERT_NE(alpha, nullptr);
+    EXPECT_EQ(alpha->text(), QString(QChar(0x03B1)));
+    QTest::mouseMove(panel, alpha->geometry().center());
+    QTest::mouseClick(panel, Qt::LeftButton, {}, alpha->geometry().center());
+    EXPECT_EQ(element->getText(), QStringLiteral("Hello&alpha;"));
+    EXPECT_EQ(dialog->textPane()->toPlainText(), QStringLiteral("Hello&alpha;"));
+
+    greeks->click();
+    EXPECT_EQ(dialog->shownPalette(), nullptr);
+    EXPECT_TRUE(greeks->isChecked());
+    QToolButton *arrows = paletteToggle(*dialog, QStringLiteral("Arrows"));
+    arrows->click();
+    EXPECT_NE(qobject_cast<XEntityPanel *>(dialog->shownPalette()), nullptr);
+    EXPECT_EQ(dialog->shownGroupToggle(), arrows);
+}
+
+TEST_F(TextInputDialogTest, AGroupEmptiedFromOutsideOpensAgainOnItsToggle)
+{
+    element->setSyntax(true);
+    auto dialog = open();
+    QToolButton *greeks = paletteToggle(*dialog, QStringLiteral("Small Greeks"));
+    const QList<std::pair<const char *, std::function<void()>>> outside = {
+        {"enabling", [&] {
+             dialog->parseBox()->click();
+             dialog->parseBox()->click();
+         }},
+        {"flow regions", [&] { dialog->openFlowRegions(); }},
+    };
+    for (const auto &[name, empty] : outside) {
+        greeks->click();
+        ASSERT_NE(qobject_cast<XEntityPanel *>(dialog->shownPalette()), nullptr) << name;
+        empty();
+        greeks->click();
+        EXPECT_NE(qobject_cast<XEntityPanel *>(dialog->shownPalette()), nullptr) << name;
+        greeks->click();
+    }
+}
+
+TEST_F(TextInputDialogTest, TemplatesWithoutAnIconOrEntriesAreNotOffered)
+{
+    QTemporaryDir folder;
+    const SymbolTableData tables = fixtureTables(folder);
+    element->setSyntax(true);
+    auto dialog = open();
+    const qsizetype before = dialog->paletteToggles()->buttons().size();
+    NotationPaletteBar::install(*dialog, tables);
+    EXPECT_EQ(dialog->paletteToggles()->buttons().size(), before + 2);
+    // A missing icon file leaves the button without an image, named all
+    // the same; the template group has no icon entry at all.
+    QToolButton *few = paletteToggle(*dialog, QStringLiteral("Few Symbols"));
+    ASSERT_NE(few, nullptr);
+    EXPECT_TRUE(few->icon().pixmap(21, 21).isNull());
+    QToolButton *plain = paletteToggle(*dialog, QStringLiteral("Plain"));
+    ASSERT_NE(plain, nullptr);
+    EXPECT_TRUE(plain->icon().isNull());
+    EXPECT_EQ(paletteToggle(*dialog, QStringLiteral("Empty")), nullptr);
+
+    plain->click();
+    auto *panel = qobject_cast<XTemplatePanel *>(dialog->shownPalette());
+    ASSERT_NE(panel, nullptr);
+    QStringList shown;
+    for (XTemplateLabel *label : panel->labels())
+        shown.append(label->toolTip());
+    EXPECT_EQ(shown, (QStringList{QStringLiteral("Fraction"), QStringLiteral("Two Lines")}));
+    dialog->textPane()->clear();
+    panel->labels().at(0)->click();
+    EXPECT_EQ(dialog->textPane()->toPlainText(), QStringLiteral("\\frac{$m${num}{denum}}"));
+    EXPECT_EQ(panel->labels().at(1)->getTemplate(), QStringLiteral("a\nb"));
+}

@@ -2,25 +2,40 @@
 
 #include "action/ActionRegistry.h"
 #include "action/configurer/CopyActionEditorPanel.h"
+#include "action/configurer/DxDyTracerEditorPanel.h"
+#include "action/configurer/RotateTracerEditorPanel.h"
+#include "action/configurer/ScaleTracerEditorPanel.h"
+#include "action/configurer/SkewEditorPanel.h"
 #include "action/configurer/ToolEditorRegistry.h"
 
 #include <gtest/gtest.h>
+
+namespace {
+
+template <typename Panel>
+bool isA(ActionEditor *panel)
+{
+    return dynamic_cast<Panel *>(panel) != nullptr;
+}
+
+} // namespace
 
 TEST_F(TransformToolTest, TheTransformToolsStandUnderTheirKeys)
 {
     struct Row {
         const char *key;
         const char *description;
-        bool hasPanel;
+        // Whether the current panel is the tool's; null for none.
+        bool (*isItsPanel)(ActionEditor *panel);
     };
     const Row rows[] = {
-        {"MoveTool", "Move", false},
-        {"DuplicateTool", "Duplicate", true},
-        {"HorizontalFlipTool", "Horizontal Flip", false},
-        {"VerticalFlipTool", "Vertical Flip", false},
-        {"RotateTool", "Rotate", false},
-        {"ScaleTool", "Scale", false},
-        {"SkewTool", "Skew", false},
+        {"MoveTool", "Move", &isA<DxDyTracerEditorPanel>},
+        {"DuplicateTool", "Duplicate", &isA<CopyActionEditorPanel>},
+        {"HorizontalFlipTool", "Horizontal Flip", nullptr},
+        {"VerticalFlipTool", "Vertical Flip", nullptr},
+        {"RotateTool", "Rotate", &isA<RotateTracerEditorPanel>},
+        {"ScaleTool", "Scale", &isA<ScaleTracerEditorPanel>},
+        {"SkewTool", "Skew", &isA<SkewEditorPanel>},
     };
     for (const Row &row : rows) {
         const QString key = QString::fromLatin1(row.key);
@@ -31,9 +46,9 @@ TEST_F(TransformToolTest, TheTransformToolsStandUnderTheirKeys)
         EXPECT_EQ(found->getDescription(), QString::fromLatin1(row.description));
         EXPECT_EQ(ToolEditorRegistry::getCurrentTool(), found);
         ActionEditor *panel = ToolEditorRegistry::getCurrentEditor();
-        EXPECT_EQ(panel != nullptr, row.hasPanel) << row.key;
-        if (row.hasPanel) {
-            EXPECT_TRUE(dynamic_cast<CopyActionEditorPanel *>(panel)) << row.key;
-        }
+        if (row.isItsPanel)
+            EXPECT_TRUE(row.isItsPanel(panel)) << row.key;
+        else
+            EXPECT_FALSE(panel) << row.key;
     }
 }

@@ -2,6 +2,7 @@
 
 #include "action/AbstractActionToDrawArc.h"
 #include "action/configurer/ArcTypePanel.h"
+#include "action/configurer/DistanceTracerEditorPanel.h"
 #include "action/configurer/OptionSpinners.h"
 #include "action/configurer/RibbonPopupToggle.h"
 #include "action/configurer/VerticalSeparator.h"
@@ -41,6 +42,7 @@ ArcEditorPanel::ArcEditorPanel(QWidget *parent)
     layout->addWidget(new QLabel(QStringLiteral("(degrees) "), this));
     auto *slotLayout = new QHBoxLayout(m_tracerSlot);
     slotLayout->setContentsMargins(0, 0, 0, 0);
+    slotLayout->addWidget(DistanceTracerEditorPanel::getInstance());
     layout->addWidget(m_tracerSlot);
     layout->addStretch();
 
@@ -54,6 +56,7 @@ void ArcEditorPanel::setAssociatedAction(DrawAction *tool)
     // The arc settings belong to both tools and stay as they are.
     m_tool = dynamic_cast<ActionToDrawNew *>(tool);
     m_ribbon->bind(m_tool);
+    DistanceTracerEditorPanel::getInstance()->setAssociatedAction(tool);
 }
 
 QToolButton *ArcEditorPanel::ribbonToggle() const

@@ -57,8 +57,11 @@ public:
     static void setToolOptionBar(ToolOptionBar *bar);
     static ToolOptionBar *getToolOptionBar();
 
-private:
+    // Lays out and repaints the bar, as after a change of the current panel
+    // or of what it shows.
     static void refreshBar();
+
+private:
 
     QHash<QString, QPointer<ActionEditor>> m_editorMap;
     // Every panel once, in registration order.

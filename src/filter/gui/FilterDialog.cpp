@@ -20,16 +20,16 @@
 
 namespace {
 
-QFrame *previewFrame(QLabel *label, QWidget *parent)
+QFrame *previewFrame(QLabel *label, QWidget *parent, const QSize &size = QSize(100, 100))
 {
     auto *frame = new QFrame(parent);
-    frame->setFixedSize(100, 100);
+    frame->setFixedSize(size);
     frame->setObjectName(QStringLiteral("previewFrame"));
     frame->setStyleSheet(QStringLiteral("QFrame#previewFrame { border: 1px solid rgb(102, 102, 102); }"));
     auto *layout = new QVBoxLayout(frame);
     layout->setContentsMargins(1, 1, 1, 1);
     layout->addWidget(label, 0, Qt::AlignCenter);
-    label->setFixedSize(98, 98);
+    label->setFixedSize(size - QSize(2, 2));
     return frame;
 }
 
@@ -74,11 +74,11 @@ void FilterDialog::buildLayout(const QString &title, QWidget *parameterPanel)
     auto *content = new QVBoxLayout(this);
 
     auto *previews = new QWidget(this);
-    previews->setFixedSize(260, 120);
+    previews->setFixedSize(m_previewRowSize);
     auto *previewRow = new QHBoxLayout(previews);
     previewRow->addWidget(previewFrame(getInputPreviewLabel(), previews));
     previewRow->addWidget(new QLabel(QStringLiteral("==>"), previews));
-    previewRow->addWidget(previewFrame(getOutputPreviewLabel(), previews));
+    previewRow->addWidget(previewFrame(getOutputPreviewLabel(), previews, m_outputFrameSize));
     content->addWidget(previews, 0, Qt::AlignHCenter);
 
     auto *holder = new QWidget(this);
@@ -126,6 +126,12 @@ void FilterDialog::frameInOutHolder(const QSize &size)
     holder->setStyleSheet(QStringLiteral("QWidget#inOutHolder { border: 1px solid rgb(153, 153, 153); }"));
     holder->setAttribute(Qt::WA_StyledBackground);
     m_inOutHolder->setContentsMargins(1, 1, 1, 1);
+}
+
+void FilterDialog::setPreviewGeometry(const QSize &row, const QSize &outputFrame)
+{
+    m_previewRowSize = row;
+    m_outputFrameSize = outputFrame;
 }
 
 void FilterDialog::centerOnScreen()

@@ -7,6 +7,7 @@
 #include <QDialog>
 #include <QImage>
 #include <QPointer>
+#include <QSize>
 #include <QString>
 #include <QVariant>
 
@@ -97,6 +98,9 @@ protected:
     // Gives the in/out holder its size (at least; wider content widens it)
     // and a one-pixel grey line border.
     void frameInOutHolder(const QSize &size);
+    // Before buildLayout: the size of the preview row (260 x 120 unless
+    // set) and of the frame around the output preview (100 x 100).
+    void setPreviewGeometry(const QSize &row, const QSize &outputFrame);
     // Sets primitive's first input (and, with twoInputs, its second) from
     // the in/out panel and its result name when the field is not empty.
     // Only for a primitive nobody else holds yet.
@@ -134,4 +138,6 @@ private:
     int m_previewWidth = 80;
     int m_previewHeight = 80;
     int m_result = -1;
+    QSize m_previewRowSize{260, 120};
+    QSize m_outputFrameSize{100, 100};
 };

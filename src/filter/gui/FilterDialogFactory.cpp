@@ -2,22 +2,32 @@
 
 #include "filter/FilterFactory.h"
 #include "filter/BlendParam.h"
+#include "filter/ColorMatrixParam.h"
+#include "filter/ComponentTransferParam.h"
 #include "filter/CompositeParam.h"
+#include "filter/ConvolveMatrixParam.h"
+#include "filter/DiffuseLightingParam.h"
 #include "filter/DisplacementMapParam.h"
 #include "filter/FeImageParam.h"
 #include "filter/GaussianBlurParam.h"
 #include "filter/MergeParam.h"
 #include "filter/MorphologyParam.h"
 #include "filter/OffsetParam.h"
+#include "filter/SpecularLightingParam.h"
 #include "filter/TurbulenceParam.h"
 #include "filter/gui/BlendDialog.h"
+#include "filter/gui/ColorMatrixDialog.h"
+#include "filter/gui/ComponentTransferDialog.h"
 #include "filter/gui/CompositeDialog.h"
+#include "filter/gui/ConvolveMatrixDialog.h"
+#include "filter/gui/DiffuseLightingDialog.h"
 #include "filter/gui/DisplacementMapDialog.h"
 #include "filter/gui/FeImageDialog.h"
 #include "filter/gui/GaussianBlurDialog.h"
 #include "filter/gui/MergeDialog.h"
 #include "filter/gui/MorphologyDialog.h"
 #include "filter/gui/OffsetDialog.h"
+#include "filter/gui/SpecularLightingDialog.h"
 #include "filter/gui/TurbulenceDialog.h"
 
 #include <QHash>
@@ -48,6 +58,13 @@ const QHash<QString, DialogMaker> &dialogTable()
         {CompositeParam().getKind(), maker<CompositeDialog>()},
         {MergeParam().getKind(), maker<MergeDialog>()},
         {FeImageParam::kindKey(), maker<FeImageDialog>()},
+        // The colour and convolution matrices, the transfer functions and
+        // the lightings.
+        {ColorMatrixParam::luminanceToAlpha()->getKind(), maker<ColorMatrixDialog>()},
+        {ConvolveMatrixParam::KIND, maker<ConvolveMatrixDialog>()},
+        {ComponentTransferParam().getKind(), maker<ComponentTransferDialog>()},
+        {DiffuseLightingParam::kindKey(), maker<DiffuseLightingDialog>()},
+        {SpecularLightingParam::kindKey(), maker<SpecularLightingDialog>()},
     };
     return table;
 }

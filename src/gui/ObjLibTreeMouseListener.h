@@ -1,0 +1,30 @@
+#pragma once
+
+#include <QObject>
+#include <QString>
+
+class ObjectLibraryView;
+class QAbstractItemView;
+class QModelIndex;
+
+// The mouse handling of the library tree: a double click on a library node
+// loads its file (once: the node handled last is not loaded again), a single
+// click shows its descriptor and summary. Clicks on other rows do nothing.
+class ObjLibTreeMouseListener : public QObject
+{
+    Q_OBJECT
+
+public:
+    static inline const QString DISPLAY_DESCRIPTOR = QStringLiteral("DisplayDescriptor");
+
+    // Listens to the tree's clicks; view outlives the listener.
+    ObjLibTreeMouseListener(QAbstractItemView *tree, ObjectLibraryView *view);
+
+    void mouseClicked(const QModelIndex &index, int clickCount);
+
+    const QString &getLastHandled() const { return m_lastHandled; }
+
+private:
+    ObjectLibraryView *m_view;
+    QString m_lastHandled;
+};
