@@ -14,7 +14,6 @@
 #include "gui/dialog/PasteImageDialog.h"
 #include "gui/dialog/XDescriptionDialog.h"
 #include "gui/dialog/XLinkDialog.h"
-#include "xcomponent/ElementGraphics.h"
 #include "xcomponent/XImage.h"
 
 #include <QFileDialog>
@@ -22,11 +21,6 @@
 #include <QMessageBox>
 #include <QPrintDialog>
 #include <QPushButton>
-
-namespace {
-
-// A one-line input dialog: the text, none for an empty field.
-} // namespace
 
 Prompter::Answer MessageBoxPrompter::ask(QWidget *owner, const QString &title, const QString &text, Buttons buttons)
 {

@@ -200,21 +200,36 @@ TEST_F(ObjectZdqTextEditorTest, HostileDocumentsReadNoFileAndDoNotExpand)
     QFile hostname(QStringLiteral("/etc/hostname"));
     const QString secret = hostname.open(QIODevice::ReadOnly) ? QString::fromUtf8(hostname.readAll()).trimmed()
                                                               : QString();
-    const QStringList texts = {
-        QStringLiteral("<?xml version=\"1.0\"?>\n<!DOCTYPE r [<!ENTITY e SYSTEM \"file:///etc/hostname\">]>\n"
-                       "<zdq xmlns=\"http://www.w3.org/2000/svg\"><text x=\"1\" y=\"2\">&e;</text></zdq>"),
-        QStringLiteral("<?xml version=\"1.0\"?>\n<!DOCTYPE r [<!ENTITY a \"aaaaaaaaaa\">"
-                       "<!ENTITY b \"&a;&a;&a;&a;&a;&a;&a;&a;&a;&a;\"><!ENTITY c \"&b;&b;&b;&b;&b;&b;&b;&b;&b;&b;\">"
-                       "<!ENTITY d \"&c;&c;&c;&c;&c;&c;&c;&c;&c;&c;\"><!ENTITY f \"&d;&d;&d;&d;&d;&d;&d;&d;&d;&d;\">"
-                       "<!ENTITY g \"&f;&f;&f;&f;&f;&f;&f;&f;&f;&f;\"><!ENTITY h \"&g;&g;&g;&g;&g;&g;&g;&g;&g;&g;\">]>\n"
-                       "<zdq xmlns=\"http://www.w3.org/2000/svg\"><text x=\"1\" y=\"2\">&h;&h;&h;&h;</text></zdq>"),
+    struct Case
+    {
+        const char *name;
+        QString text;
+        // Whether the reader must refuse the text; otherwise it may read it,
+        // but without the file.
+        bool refused;
     };
-    for (const QString &text : texts) {
-        SCOPED_TRACE(text.left(80).toStdString());
+    const QList<Case> cases = {
+        {"external entity",
+         QStringLiteral("<?xml version=\"1.0\"?>\n<!DOCTYPE r [<!ENTITY e SYSTEM \"file:///etc/hostname\">]>\n"
+                        "<zdq xmlns=\"http://www.w3.org/2000/svg\"><text x=\"1\" y=\"2\">&e;</text></zdq>"),
+         false},
+        {"nested expansion",
+         QStringLiteral("<?xml version=\"1.0\"?>\n<!DOCTYPE r [<!ENTITY a \"aaaaaaaaaa\">"
+                        "<!ENTITY b \"&a;&a;&a;&a;&a;&a;&a;&a;&a;&a;\"><!ENTITY c \"&b;&b;&b;&b;&b;&b;&b;&b;&b;&b;\">"
+                        "<!ENTITY d \"&c;&c;&c;&c;&c;&c;&c;&c;&c;&c;\"><!ENTITY f \"&d;&d;&d;&d;&d;&d;&d;&d;&d;&d;\">"
+                        "<!ENTITY g \"&f;&f;&f;&f;&f;&f;&f;&f;&f;&f;\"><!ENTITY h \"&g;&g;&g;&g;&g;&g;&g;&g;&g;&g;\">]>\n"
+                        "<zdq xmlns=\"http://www.w3.org/2000/svg\"><text x=\"1\" y=\"2\">&h;&h;&h;&h;</text></zdq>"),
+         true},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
         log->records.clear();
         ObjectZdqTextEditor editor(nullptr, nullptr);
         editor.show();
-        okOn(editor, text);
+        okOn(editor, c.text);
+        if (c.refused) {
+            EXPECT_FALSE(editor.isAccepted());
+        }
         if (editor.isAccepted()) {
             for (const XComponentPtr &element : *editor.getResult()) {
                 const auto read = std::dynamic_pointer_cast<XText>(element);
@@ -224,8 +239,13 @@ TEST_F(ObjectZdqTextEditorTest, HostileDocumentsReadNoFileAndDoNotExpand)
             }
         } else {
             EXPECT_TRUE(editor.isVisible());
+            EXPECT_EQ(pane(editor)->toPlainText(), c.text);
             ASSERT_EQ(log->records.size(), 1);
-            EXPECT_FALSE(log->records.first().text.isEmpty());
+            // A refused text names the reader's error and its line.
+            if (c.refused) {
+                EXPECT_TRUE(log->records.first().text.contains(QStringLiteral("line")))
+                    << log->records.first().text.toStdString();
+            }
         }
         editor.hide();
     }
