@@ -16,6 +16,7 @@
 #include "gui/LayerBrowser.h"
 #include "gui/Prompter.h"
 #include "gui/SavePrsnThread.h"
+#include "gui/ThumbnailDisplayer.h"
 #include "gui/UndoRedoListener.h"
 #include "gui/ZoomText.h"
 #include "page/IdRenamer.h"
@@ -817,8 +818,14 @@ void CanvasEditor::editMetaData()
     const PresentationModelPtr presentation = m_workingFrame->getPresentation();
     if (!presentation)
         return;
+    const qsizetype pageCount = presentation->getPageCount();
     if (!Prompter::get().runMetaDataDialog(window(), *presentation) || !hasWorkingCanvas())
         return;
+    // A title page went in front: the page strip shows it and the canvas
+    // opens on it.
+    ThumbnailDisplayer *thumbnails = ThumbnailDisplayer::getInstance();
+    if (thumbnails && presentation->getPageCount() != pageCount && thumbnails->getPresentation() == presentation)
+        thumbnails->showAddedPage(presentation->getPages().first());
     updateSaveExportPrintMenuItem();
     // An edit of the metadata is a change of the document like any other:
     // Save is offered and closing asks about it.

@@ -9,7 +9,11 @@
 #include "gui/dialog/ColorChooserDialog.h"
 #include "gui/dialog/CustomizeArrowDialog.h"
 #include "gui/dialog/CustomizeLineStyleDialog.h"
+#include "gui/dialog/MetaDataDialog.h"
+#include "gui/dialog/ObjectZdqTextEditor.h"
 #include "gui/dialog/PasteImageDialog.h"
+#include "gui/dialog/XDescriptionDialog.h"
+#include "gui/dialog/XLinkDialog.h"
 #include "xcomponent/XImage.h"
 
 #include <QFileDialog>
@@ -17,22 +21,6 @@
 #include <QMessageBox>
 #include <QPrintDialog>
 #include <QPushButton>
-
-namespace {
-
-// A one-line input dialog: the text, none for an empty field.
-Prompter::TextAnswer askLine(QWidget *owner, const QString &title, const QString &label, const QString &initial)
-{
-    bool accepted = false;
-    const QString text = QInputDialog::getText(owner, title, label, QLineEdit::Normal, initial, &accepted);
-    Prompter::TextAnswer answer;
-    answer.accepted = accepted;
-    if (accepted && !text.isEmpty())
-        answer.text = text;
-    return answer;
-}
-
-} // namespace
 
 Prompter::Answer MessageBoxPrompter::ask(QWidget *owner, const QString &title, const QString &text, Buttons buttons)
 {
@@ -181,14 +169,36 @@ std::optional<QList<ArrowStyle>> MessageBoxPrompter::customizeArrowheads(QWidget
 
 Prompter::TextAnswer MessageBoxPrompter::editHyperlink(QWidget *owner, const QString &initial)
 {
-    return askLine(owner, QStringLiteral("add hyperlink..."), QStringLiteral(" Link the object to "),
-                   initial.isEmpty() ? QStringLiteral("http://") : initial);
+    XLinkDialog dialog(owner);
+    if (!initial.isEmpty())
+        dialog.setLink(initial);
+    dialog.exec();
+    return {dialog.getStatus() == XLinkDialog::STATUS_OK, dialog.getValue()};
 }
 
 Prompter::TextAnswer MessageBoxPrompter::editDescription(QWidget *owner, const QString &initial)
 {
-    return askLine(owner, QStringLiteral("Describe the selected object"),
-                   QStringLiteral(" Input tooltip description: "), initial);
+    XDescriptionDialog dialog(owner);
+    if (!initial.isEmpty())
+        dialog.setDescription(initial);
+    dialog.exec();
+    return {dialog.getStatus() == XDescriptionDialog::STATUS_OK, dialog.getValue()};
+}
+
+std::optional<XComponentList> MessageBoxPrompter::editObjectXml(QWidget *owner, const XComponentPtr &element)
+{
+    ObjectZdqTextEditor dialog(element, owner);
+    dialog.exec();
+    if (!dialog.isAccepted())
+        return std::nullopt;
+    return dialog.getResult();
+}
+
+bool MessageBoxPrompter::runMetaDataDialog(QWidget *owner, PresentationModel &presentation)
+{
+    MetaDataDialog dialog(presentation, owner);
+    dialog.exec();
+    return dialog.getResult() == MetaDataDialog::OK;
 }
 
 std::optional<QString> MessageBoxPrompter::askText(QWidget *owner, const QString &title, const QString &message,

@@ -34,11 +34,14 @@ public:
     std::optional<BasicStrokeParam> chooseLineStyle(QWidget *owner, const BasicStrokeParam &stroke) override;
     // A new marker dialog loaded with `current`.
     std::optional<QList<ArrowStyle>> customizeArrowheads(QWidget *owner, const QList<ArrowStyle> &current) override;
-    // Stand-ins until the program's own dialogs are there: the hyperlink and
-    // tooltip dialogs are one-line input dialogs with their titles and
-    // labels.
+    // XLinkDialog and XDescriptionDialog, given the initial text when there
+    // is one.
     TextAnswer editHyperlink(QWidget *owner, const QString &initial) override;
     TextAnswer editDescription(QWidget *owner, const QString &initial) override;
+    // The ObjectZdqTextEditor on the element.
+    std::optional<XComponentList> editObjectXml(QWidget *owner, const XComponentPtr &element) override;
+    // The MetaDataDialog on the presentation: true after its "  Ok ".
+    bool runMetaDataDialog(QWidget *owner, PresentationModel &presentation) override;
     std::optional<QString> askText(QWidget *owner, const QString &title, const QString &message,
                                    const QString &initial) override;
 

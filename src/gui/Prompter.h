@@ -55,8 +55,7 @@ public:
     // dialog itself is built this shows nothing and answers Ok.
     virtual NewProjectAnswer runNewProjectDialog(QWidget *owner, PresentationModel &presentation);
     // The modal metadata dialog on the presentation's metadata; true when it
-    // was confirmed. Until the dialog itself is built this shows nothing and
-    // answers false.
+    // was confirmed. This base form shows nothing and answers false.
     virtual bool runMetaDataDialog(QWidget *owner, PresentationModel &presentation);
     // The modal paste-image dialog on an image taken from the clipboard
     // (packed, not premultiplied ARGB): the image element it made, null when

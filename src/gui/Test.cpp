@@ -701,8 +701,13 @@ PresentationModelPtr Test::newProject()
     addCanvasFrame(frame);
     if (ThumbnailDisplayer *thumbnails = ThumbnailDisplayer::getInstance())
         thumbnails->setPresentation(presentation);
-    if (answer == Prompter::NewProjectAnswer::Next)
-        Prompter::get().runMetaDataDialog(this, *presentation);
+    const qsizetype pageCount = presentation->getPageCount();
+    if (answer == Prompter::NewProjectAnswer::Next && Prompter::get().runMetaDataDialog(this, *presentation)
+        && presentation->getPageCount() != pageCount) {
+        // The dialog put a title page in front.
+        if (ThumbnailDisplayer *thumbnails = ThumbnailDisplayer::getInstance())
+            thumbnails->showAddedPage(presentation->getPages().first());
+    }
     if (m_canvasEditor)
         m_canvasEditor->setDocumentModified(false);
     return presentation;

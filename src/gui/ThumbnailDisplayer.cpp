@@ -244,6 +244,19 @@ void ThumbnailDisplayer::selectPage(const SlideModelPtr &page)
     emit changeSlide();
 }
 
+void ThumbnailDisplayer::showAddedPage(const SlideModelPtr &page)
+{
+    const PresentationModelPtr presentation = m_presentation;
+    if (!presentation || !page)
+        return;
+    // The current index counted the pages as they were; the page on show
+    // stays current while the thumbnails are made again.
+    if (const SlideModelPtr shown = getSelectedPage())
+        presentation->setCurrentPage(shown);
+    setPresentation(presentation);
+    selectPage(page);
+}
+
 // --- Lookups ---------------------------------------------------------------------------
 
 SlideModelPtr ThumbnailDisplayer::getSelectedPage() const

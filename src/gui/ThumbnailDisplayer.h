@@ -74,6 +74,11 @@ public:
     // thumbnail or the selected one.
     void selectPage(const SlideModelPtr &page);
 
+    // After pages went into the shown presentation past the strip (the
+    // metadata dialog's title page): thumbnails for them, then the page
+    // selected and shown on the canvas.
+    void showAddedPage(const SlideModelPtr &page);
+
     // Null without presentation.
     SlideModelPtr getSelectedPage() const;
     // The selected page's index in the presentation (the current index

@@ -148,10 +148,6 @@ TEST(PrompterTest, TheBaseFormAnswersTheEditingDialogsAsCancelled)
     EXPECT_FALSE(prompter.editDescription(nullptr, QStringLiteral("a box")).accepted);
     EXPECT_FALSE(prompter.editObjectXml(nullptr, std::make_shared<XShape>()));
     EXPECT_FALSE(prompter.askText(nullptr, QStringLiteral("t"), QStringLiteral("m"), QStringLiteral("i")));
-    // The message-box form keeps the dialog it has no stand-in for
-    // cancelled.
-    MessageBoxPrompter boxes;
-    EXPECT_FALSE(boxes.editObjectXml(nullptr, std::make_shared<XShape>()));
 }
 
 // The paint choosers are the shared paint chooser dialog: with textures
@@ -201,63 +197,6 @@ TEST(PrompterTest, ThePaintChoosersAreTheSharedDialog)
         dialog.findChild<QPushButton *>(QStringLiteral("cancelButton"))->click();
     });
     EXPECT_EQ(prompter.choosePaint(nullptr, nullptr).status, -1);
-}
-
-// The hyperlink and tooltip stand-ins: one line with their titles, labels
-// and initial texts; an emptied field gives no text.
-TEST(PrompterTest, TheHyperlinkAndTooltipStandInsAskOneLine)
-{
-    struct Case
-    {
-        const char *name;
-        Prompter::TextAnswer (MessageBoxPrompter::*ask)(QWidget *, const QString &);
-        QString title;
-        QString label;
-        // The field's text when the element has none.
-        QString blank;
-    };
-    const Case cases[] = {
-        {"hyperlink", &MessageBoxPrompter::editHyperlink, QStringLiteral("add hyperlink..."),
-         QStringLiteral(" Link the object to "), QStringLiteral("http://")},
-        {"tooltip", &MessageBoxPrompter::editDescription, QStringLiteral("Describe the selected object"),
-         QStringLiteral(" Input tooltip description: "), QString()},
-    };
-    MessageBoxPrompter prompter;
-    for (const Case &c : cases) {
-        SCOPED_TRACE(c.name);
-        QString title, label, field;
-        const auto seen = [&](QInputDialog &dialog) {
-            title = dialog.windowTitle();
-            label = dialog.labelText();
-            field = dialog.textValue();
-        };
-        whenDialogShows<QInputDialog>([&](QInputDialog &dialog) {
-            seen(dialog);
-            dialog.accept();
-        });
-        Prompter::TextAnswer answer = (prompter.*c.ask)(nullptr, QString());
-        EXPECT_EQ(title, c.title);
-        EXPECT_EQ(label, c.label);
-        EXPECT_EQ(field, c.blank);
-        EXPECT_TRUE(answer.accepted);
-        EXPECT_EQ(answer.text, c.blank.isEmpty() ? std::nullopt : std::optional<QString>(c.blank));
-
-        whenDialogShows<QInputDialog>([&](QInputDialog &dialog) {
-            seen(dialog);
-            dialog.setTextValue(QString());
-            dialog.accept();
-        });
-        answer = (prompter.*c.ask)(nullptr, QStringLiteral("old"));
-        EXPECT_EQ(field, QStringLiteral("old"));
-        EXPECT_TRUE(answer.accepted);
-        EXPECT_FALSE(answer.text);
-
-        whenDialogShows<QInputDialog>([](QInputDialog &dialog) {
-            dialog.setTextValue(QStringLiteral("new"));
-            dialog.reject();
-        });
-        EXPECT_FALSE((prompter.*c.ask)(nullptr, QStringLiteral("old")).accepted);
-    }
 }
 
 // A text question: a question icon, the message over a field that opens

@@ -1,0 +1,7 @@
+#include "gui/dialog/XDescriptionDialog.h"
+
+XDescriptionDialog::XDescriptionDialog(QWidget *owner)
+    : LabeledFieldDialog(QStringLiteral("Describe the selected object"),
+                         QStringLiteral(" Input tooltip description: "), QString(), owner)
+{
+}
