@@ -11,6 +11,7 @@
 #include "xundo/UndoManager.h"
 
 #include <QList>
+#include <QRectF>
 
 const QString MergeTool::QUICK_TIP =
     QStringLiteral("Click and drag the mouse to define a region that include objects for merging.");
@@ -78,16 +79,25 @@ void MergeTool::selectionChanged()
     CanvasPanel *canvas = getCanvas();
     if (!canvas)
         return;
+    // What the step changes on the screen: the previous preview, the
+    // selection and the new preview.
+    QRectF changed = preview ? QRectF(preview->getRepaintBounds()) : QRectF();
+    showPreview(buildMergedShape(false, selection));
+    if (preview)
+        changed |= QRectF(preview->getRepaintBounds());
     QList<bool> shown;
     shown.reserve(selection.size());
     for (const XComponentPtr &object : std::as_const(selection)) {
+        changed |= QRectF(object->getRepaintBounds());
         shown.append(object->isVisible());
         object->setVisible(false);
     }
-    canvas->repaint();
+    // Painted at once, the updates the preview asked for with it: the
+    // screen shows the page without the selection, the preview over it.
+    if (!changed.isEmpty())
+        canvas->repaint(canvas->viewTransform().mapRect(changed).toAlignedRect().adjusted(-1, -1, 1, 1));
     for (qsizetype i = 0; i < selection.size(); ++i)
         selection.at(i)->setVisible(shown.at(i));
-    showPreview(buildMergedShape(false, selection));
 }
 
 void MergeTool::showPreview(const XComponentPtr &shape)

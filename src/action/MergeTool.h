@@ -42,8 +42,10 @@ public:
     void activate(CanvasPanel *canvas, UndoManager *undoManager) override;
     // The base's, and the preview goes.
     void resetAction() override;
-    // The canvas is painted once without the selection, and the merged
-    // shape of the selection is shown over it.
+    // The merged shape of the selection becomes the preview on the
+    // overlay, and what the step changed is painted at once with the
+    // selection hidden: the screen shows the page without the selected
+    // objects and the preview over it. Nothing is recorded.
     void selectionChanged() override;
     // Merges a selection of two or more objects (or one group); resets the
     // tool in any case.
