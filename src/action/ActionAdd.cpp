@@ -85,7 +85,9 @@ void ActionAdd::dropGhost(CanvasPanel &canvas)
     if (!target)
         return;
     const XComponentPtr welded = weldPair(ghost, target);
-    if (!welded)
+    // Outlines without area (lines dropped on lines) unite to nothing: the
+    // target is not replaced by an empty shape.
+    if (!welded || welded->getShape().isEmpty())
         return;
     if (targetGroup)
         weldInGroup(canvas, target, welded);

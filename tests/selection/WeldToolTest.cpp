@@ -6,6 +6,7 @@
 #include "stroke/BasicStrokeParam.h"
 #include "stroke/StrokeFactory.h"
 #include "util/AreaUtil.h"
+#include "util/ShapeBuilder.h"
 #include "xcomponent/XCompound.h"
 
 #include <QImage>
@@ -127,6 +128,16 @@ TEST_F(WeldToolTest, DropsThatCoverNoUnlockedObjectChangeNothing)
 {
     auto locked = addRect(400, 100, 60, 60);
     locked->setLocked(true);
+    auto line = std::make_shared<XShape>();
+    line->setShape(ShapeBuilder::line(0, 0, 100, 0));
+    line->setTransform(QTransform::fromTranslate(450, 20));
+    line->setOpenOutline(true);
+    canvas.addObject(line);
+    auto other = std::make_shared<XShape>();
+    other->setShape(ShapeBuilder::line(0, 0, 100, 0));
+    other->setTransform(QTransform::fromTranslate(450, 60));
+    other->setOpenOutline(true);
+    canvas.addObject(other);
     struct Case {
         const char *name;
         QPoint from;
@@ -135,12 +146,13 @@ TEST_F(WeldToolTest, DropsThatCoverNoUnlockedObjectChangeNothing)
     const Case cases[] = {
         {"on empty canvas", {320, 320}, {{450, 380}}},
         {"only on a locked object", {320, 320}, {{430, 130}}},
-        {"a press without a source", {520, 60}, {{150, 120}}},
+        {"a press without a source", {520, 220}, {{150, 120}}},
         {"a click on the source", {320, 320}, {}},
+        {"a line on a line: no area to weld", {500, 20}, {{500, 40}, {500, 60}}},
     };
     for (const Case &c : cases) {
         dragAndDrop(c.from, c.steps);
-        EXPECT_EQ(pageObjects(), (XComponentList{t, s, locked})) << c.name;
+        EXPECT_EQ(pageObjects(), (XComponentList{t, s, locked, line, other})) << c.name;
         EXPECT_FALSE(undoManager.canUndo()) << c.name;
         EXPECT_TRUE(canvas.getXorShapes().isEmpty()) << c.name;
         EXPECT_EQ(weldTool()->getGhost(), nullptr) << c.name;
@@ -148,7 +160,7 @@ TEST_F(WeldToolTest, DropsThatCoverNoUnlockedObjectChangeNothing)
 
     // A locked source is dragged all the same.
     dragAndDrop({430, 130}, {{300, 130}, {180, 130}});
-    ASSERT_EQ(pageObjects().size(), 3);
+    ASSERT_EQ(pageObjects().size(), 5);
     EXPECT_NE(pageObjects().at(0), t);
     EXPECT_EQ(pageObjects().at(2), locked);
     EXPECT_EQ(undoManager.getUndoPresentationName(), QStringLiteral("Undo Weld (1)"));
