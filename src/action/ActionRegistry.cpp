@@ -1,5 +1,6 @@
 #include "action/ActionRegistry.h"
 
+#include "action/ActionAdd.h"
 #include "action/ActionCopy.h"
 #include "action/ActionDraw3PArc.h"
 #include "action/ActionDrawCircle.h"
@@ -104,6 +105,8 @@ void ActionRegistry::registerTools()
     add(std::make_shared<ActionMovePoint>(), ActionMovePoint::key());
     // The three-point arc tool.
     add(std::make_shared<ActionDraw3PArc>(), ActionDraw3PArc::key());
+    // Welding.
+    add(std::make_shared<ActionAdd>(), ActionAdd::key());
 }
 
 void ActionRegistry::add(const std::shared_ptr<DrawAction> &tool, const QString &key)

@@ -1,5 +1,8 @@
 #include "action/SelectionCombiner.h"
 
+#include "action/ActionAdd.h"
+#include "action/MergeTool.h"
+
 namespace {
 
 std::shared_ptr<SelectionCombiner> &installedCombiner()
@@ -10,9 +13,9 @@ std::shared_ptr<SelectionCombiner> &installedCombiner()
 
 } // namespace
 
-XComponentPtr SelectionCombiner::weldAll(const XComponentList &)
+XComponentPtr SelectionCombiner::weldAll(const XComponentList &objects)
 {
-    return nullptr;
+    return ActionAdd::weldAll(objects);
 }
 
 XComponentPtr SelectionCombiner::trimAll(XComponentList &, const XComponentList &)
@@ -20,9 +23,10 @@ XComponentPtr SelectionCombiner::trimAll(XComponentList &, const XComponentList 
     return nullptr;
 }
 
-XComponentPtr SelectionCombiner::mergeObjects(bool, DrawAction *, CanvasPanel *, const XComponentList &)
+XComponentPtr SelectionCombiner::mergeObjects(bool connectPaths, DrawAction *tool, CanvasPanel *canvas,
+                                              const XComponentList &objects)
 {
-    return nullptr;
+    return MergeTool::mergeObjects(connectPaths, tool, canvas, objects);
 }
 
 SelectionCombiner &SelectionCombiner::get()

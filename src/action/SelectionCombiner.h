@@ -9,10 +9,10 @@ class DrawAction;
 
 // The boolean operations the selection action menu offers on the objects
 // wholly inside its band: welding them into one, trimming them with the
-// topmost and merging their outlines. The weld and merge tools and the
-// cutting tools install the real ones; the stand-in installed at start
-// answers none to each, so that the entries only reset the tool. GUI
-// thread only.
+// topmost and merging their outlines. Installed at start: the weld tool's
+// weldAll and the merge tool's mergeObjects; trimming answers none until
+// the cutting tools install theirs, so that its entry only resets the
+// tool. Tests install their own. GUI thread only.
 class SelectionCombiner
 {
 public:
