@@ -168,8 +168,15 @@ DimensionLineEditorPanel::DimensionLineEditorPanel(QWidget *parent)
     // A typed entry counts as it stands: no completion turns "0" into "0.1".
     m_precision->setCompleter(nullptr);
     connect(m_precision, &QComboBox::textActivated, this, &DimensionLineEditorPanel::precisionEntered);
-    connect(m_precision->lineEdit(), &QLineEdit::returnPressed, this,
-            [this] { precisionEntered(m_precision->currentText()); });
+    // A typed entry is read once when it is entered (Enter reaches the field
+    // twice, through the box too) or left.
+    QLineEdit *typed = m_precision->lineEdit();
+    connect(typed, &QLineEdit::editingFinished, this, [this, typed] {
+        if (!typed->isModified())
+            return;
+        typed->setModified(false);
+        precisionEntered(typed->text());
+    });
     layout->addWidget(new VerticalSeparator(this));
 
     layout->addWidget(iconLabel(QStringLiteral(":/icons/ToolsPanel/dimLineMargin.png"), this));
