@@ -127,7 +127,7 @@ void ActionDrawDimensionLine::setKind(int value)
 
 void ActionDrawDimensionLine::setLabelLocation(int location)
 {
-    labelLocation = location > LOCATION_BELOW ? LOCATION_CENTRE : location;
+    labelLocation = location == LOCATION_ABOVE || location == LOCATION_BELOW ? location : LOCATION_CENTRE;
 }
 
 void ActionDrawDimensionLine::setPrecision(double step)

@@ -73,7 +73,7 @@ public:
     // Any value is kept; it also becomes the chosen kind and picks the
     // arrowheads (start only for 5, end only for 6, both ends otherwise).
     void setKind(int kind);
-    // Values above 2 are taken as the centre.
+    // Any value but 1 (above) and 2 (below) is taken as the centre.
     void setLabelLocation(int location);
     void setAngleInRadians(bool on) { angleInRadians = on; }
     // A step of 0 or below is taken as 1.
