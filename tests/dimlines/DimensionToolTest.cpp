@@ -151,6 +151,26 @@ TEST_F(DimensionToolTest, AVerticalDimensionKeepsACentredLabelLevel)
     EXPECT_NEAR(placement.dy(), 150 - 1.25 * h - 1, 1e-4);
 }
 
+// Beyond the span the line ends at the pointer and the level label continues
+// it there, above or below.
+TEST_F(DimensionToolTest, BeyondAVerticalSpanTheCentredLabelContinuesTheLine)
+{
+    for (const int y : {40, 260}) {
+        tool->setKind(1);
+        click({100, 100});
+        click({100, 196});
+        hover({150, y});
+        const XText &label = *tool->getLabel();
+        const QRectF area = label.getTransform().mapRect(QRectF(label.getBounds()));
+        if (y < 100)
+            EXPECT_LE(area.bottom(), y) << y;
+        else
+            EXPECT_GE(area.top(), y) << y;
+        EXPECT_NEAR(area.center().x(), 150, 1) << y;
+        tool->resetAction();
+    }
+}
+
 TEST_F(DimensionToolTest, BesideAVerticalLineTheLabelTurnsAQuarterAndStaysOnItsSide)
 {
     // The pointer right and left of the measured points, inside and beyond
