@@ -4,6 +4,7 @@
 #include "action/ActionCopy.h"
 #include "action/ActionDraw3PArc.h"
 #include "action/ActionDrawCircle.h"
+#include "action/ActionDrawDimensionLine.h"
 #include "action/ActionDrawEllipse.h"
 #include "action/ActionDrawImage.h"
 #include "action/ActionDrawLine.h"
@@ -107,6 +108,9 @@ void ActionRegistry::registerTools()
     add(std::make_shared<ActionDraw3PArc>(), ActionDraw3PArc::key());
     // Welding.
     add(std::make_shared<ActionAdd>(), ActionAdd::key());
+
+    // The dimension line tool.
+    add(std::make_shared<ActionDrawDimensionLine>(), ActionDrawDimensionLine::key());
 }
 
 void ActionRegistry::add(const std::shared_ptr<DrawAction> &tool, const QString &key)
