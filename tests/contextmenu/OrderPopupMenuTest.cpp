@@ -57,19 +57,19 @@ std::shared_ptr<XCompound> groupOf(const XComponentList &members)
     return group;
 }
 
-// Writes down what it is given; answers `succeeds`.
+// Writes down what it is given; answers `outcome`.
 class RecordingExporter : public SingleObjectExporter
 {
 public:
-    bool exportObject(const XComponentPtr &element, const QRect &bounds, const SlideModelPtr &page) override
+    Outcome exportObject(const XComponentPtr &element, const QRect &bounds, const SlideModelPtr &page) override
     {
         exported = element;
         exportedBounds = bounds;
         exportedPage = page;
-        return succeeds;
+        return outcome;
     }
 
-    bool succeeds = true;
+    Outcome outcome = Outcome::Exported;
     XComponentPtr exported;
     QRect exportedBounds;
     SlideModelPtr exportedPage;
@@ -522,10 +522,17 @@ TEST_F(MenuTest, ExportSingleObjectHandsOverABoundCopyAtTheOrigin)
     EXPECT_EQ(shape->getTransform(), placed);
     EXPECT_EQ(message(), QStringLiteral("The selected object is successfully exported."));
 
-    exporter->succeeds = false;
+    exporter->outcome = SingleObjectExporter::Outcome::Failed;
     menuFor(shape);
     outside.trigger();
     EXPECT_EQ(message(), QStringLiteral("Failed to export the selected object."));
+
+    // A cancelled choice is no failure: nothing is shown.
+    exporter->outcome = SingleObjectExporter::Outcome::Cancelled;
+    messageLine.clear();
+    menuFor(shape);
+    outside.trigger();
+    EXPECT_EQ(message(), QString());
     menu->removeAction(&outside);
 }
 
