@@ -3,7 +3,9 @@
 #include <QStringList>
 
 #include "gui/ApplicationOwner.h"
+#include "gui/BitmapWriter.h"
 #include "gui/PrintBackend.h"
+#include "gui/SelectionExport.h"
 #include "gui/TarnDrawLauncher.h"
 #include "gui/Test.h"
 
@@ -19,6 +21,10 @@ int main(int argc, char *argv[])
     // Printing goes to the system's printers; new print books take the
     // default printer's page.
     PrintBackend::install(nullptr);
+    // The menus export selected objects as images; a missing TIFF plugin is
+    // told now rather than at the first export.
+    SelectionExport::installInMenus();
+    BitmapWriter::hasTiffSupport();
     int status = 0;
     QPointer<Test> frame;
     {

@@ -520,15 +520,18 @@ void OrderPopupMenu::exportObject()
     SingleObjectExporter *exporter = SingleObjectExporter::installed();
     if (!exporter)
         return;
-    bool exported = false;
+    SingleObjectExporter::Outcome outcome = SingleObjectExporter::Outcome::Failed;
     try {
         const OutputCopy copy = prepareOutputCopy(*m_object);
-        exported = exporter->exportObject(copy.element, copy.bounds, m_canvas->getPage());
+        outcome = exporter->exportObject(copy.element, copy.bounds, m_canvas->getPage());
     } catch (const std::exception &) {
-        exported = false;
+        outcome = SingleObjectExporter::Outcome::Failed;
     }
-    LayerBrowser::showMessage(exported ? QStringLiteral("The selected object is successfully exported.")
-                                       : QStringLiteral("Failed to export the selected object."));
+    // A user who gave up the file choice is told nothing.
+    if (outcome == SingleObjectExporter::Outcome::Exported)
+        LayerBrowser::showMessage(QStringLiteral("The selected object is successfully exported."));
+    else if (outcome == SingleObjectExporter::Outcome::Failed)
+        LayerBrowser::showMessage(QStringLiteral("Failed to export the selected object."));
 }
 
 void OrderPopupMenu::previewObject()

@@ -15,9 +15,13 @@ class SingleObjectExporter
 public:
     virtual ~SingleObjectExporter() = default;
 
+    // How an export ended: written, failed, or given up by the user (who
+    // then hears nothing about it).
+    enum class Outcome { Exported, Failed, Cancelled };
+
     // Writes the element, which stands within bounds, with the export
-    // setting of page. False when nothing was written (cancelled, failed).
-    virtual bool exportObject(const XComponentPtr &element, const QRect &bounds, const SlideModelPtr &page) = 0;
+    // setting of page.
+    virtual Outcome exportObject(const XComponentPtr &element, const QRect &bounds, const SlideModelPtr &page) = 0;
 
     // The installed exporter replaces the one before; null removes it.
     static void install(const std::shared_ptr<SingleObjectExporter> &exporter);

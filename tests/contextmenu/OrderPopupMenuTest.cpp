@@ -2,7 +2,9 @@
 
 #include "gui/CanvasInternalFrame.h"
 #include "gui/PrintPreviewHost.h"
+#include "gui/SelectionExport.h"
 #include "gui/SingleObjectExporter.h"
+#include "ScriptedPrompter.h"
 #include "page/PresentationModel.h"
 #include "paint/ColorPaintAgent.h"
 #include "util/ShapeBuilder.h"
@@ -13,8 +15,10 @@
 #include "xundo/UndoManager.h"
 
 #include <QAction>
+#include <QDir>
 #include <QKeyEvent>
 #include <QMenu>
+#include <QTemporaryDir>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -57,19 +61,19 @@ std::shared_ptr<XCompound> groupOf(const XComponentList &members)
     return group;
 }
 
-// Writes down what it is given; answers `succeeds`.
+// Writes down what it is given; answers `outcome`.
 class RecordingExporter : public SingleObjectExporter
 {
 public:
-    bool exportObject(const XComponentPtr &element, const QRect &bounds, const SlideModelPtr &page) override
+    Outcome exportObject(const XComponentPtr &element, const QRect &bounds, const SlideModelPtr &page) override
     {
         exported = element;
         exportedBounds = bounds;
         exportedPage = page;
-        return succeeds;
+        return outcome;
     }
 
-    bool succeeds = true;
+    Outcome outcome = Outcome::Exported;
     XComponentPtr exported;
     QRect exportedBounds;
     SlideModelPtr exportedPage;
@@ -522,11 +526,59 @@ TEST_F(MenuTest, ExportSingleObjectHandsOverABoundCopyAtTheOrigin)
     EXPECT_EQ(shape->getTransform(), placed);
     EXPECT_EQ(message(), QStringLiteral("The selected object is successfully exported."));
 
-    exporter->succeeds = false;
+    exporter->outcome = SingleObjectExporter::Outcome::Failed;
     menuFor(shape);
     outside.trigger();
     EXPECT_EQ(message(), QStringLiteral("Failed to export the selected object."));
+
+    // A cancelled choice is no failure: nothing is shown.
+    exporter->outcome = SingleObjectExporter::Outcome::Cancelled;
+    messageLine.clear();
+    menuFor(shape);
+    outside.trigger();
+    EXPECT_EQ(message(), QString());
     menu->removeAction(&outside);
+}
+
+TEST_F(MenuTest, ExportSingleObjectWritesTheChosenImageFile)
+{
+    QTemporaryDir dir;
+    const PrompterRestorer restorer;
+    const auto log = ScriptedPrompter::installWith(
+        {}, {{true, dir.filePath(QStringLiteral("o.png"))}, {false, {}}, {true, dir.filePath(QStringLiteral("o.png/x.png"))}});
+    // The program's export, seen on its way.
+    struct Watched : SelectionExport {
+        Outcome exportObject(const XComponentPtr &element, const QRect &bounds, const SlideModelPtr &page) override
+        {
+            copyBounds = element->getHitBounds();
+            return SelectionExport::exportObject(element, bounds, page);
+        }
+        QRect copyBounds;
+    };
+    const auto exporter = std::make_shared<Watched>();
+    const ExporterScope installed(exporter);
+    const auto shape = addRect(200, 100, 40, 30);
+    QAction exportAction(OrderPopupMenu::EXPORT_OBJECT);
+    menuFor(shape).addAction(&exportAction);
+
+    exportAction.trigger();
+    EXPECT_EQ(message(), QStringLiteral("The selected object is successfully exported."));
+    const QImage written(dir.filePath(QStringLiteral("o.png")));
+    ASSERT_FALSE(written.isNull());
+    EXPECT_EQ(written.size(), exporter->copyBounds.size());
+    EXPECT_EQ(written.pixel(written.width() / 2, written.height() / 2), qRgb(255, 0, 0));
+
+    // Cancelled: nothing written, nothing told.
+    messageLine.clear();
+    menuFor(shape);
+    exportAction.trigger();
+    EXPECT_EQ(message(), QString());
+    // A file that cannot be written is a failure.
+    menuFor(shape);
+    exportAction.trigger();
+    EXPECT_EQ(message(), QStringLiteral("Failed to export the selected object."));
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList{QStringLiteral("o.png")});
+    menu->removeAction(&exportAction);
 }
 
 TEST_F(MenuTest, TheHiddenEntriesDoNothingUntilTheirServiceIsThere)

@@ -12,6 +12,7 @@
 #include "format/ZdqFragmentReader.h"
 #include "gui/AreaExporter.h"
 #include "gui/BookPreviewHost.h"
+#include "gui/SelectionExport.h"
 #include "page/SlideModelPrintable.h"
 #include "gui/configurer/GeneralStyleEditor.h"
 #include "gui/configurer/PropertyEditors.h"
@@ -24,12 +25,14 @@
 #include <QAction>
 #include <QClipboard>
 #include <QCoreApplication>
+#include <QDir>
 #include <QGuiApplication>
 #include <QImage>
 #include <QLineEdit>
 #include <QMimeData>
 #include <QPointer>
 #include <QPushButton>
+#include <QTemporaryDir>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -529,6 +532,34 @@ TEST_F(PopupTest, ExportAndPreviewGetTheAreaOfThePage)
     EXPECT_EQ(printable->getPage(), page);
     EXPECT_EQ(printable->getRegion(), QRectF(region));
     EXPECT_FALSE(undoManager.canUndo());
+}
+
+TEST_F(PopupTest, ExportAreaWritesTheRegionAsAnImageOfItsSize)
+{
+    const auto red = addFilledRect(canvas, QRectF(200, 100, 40, 30), 0, QColor(Qt::red));
+    QTemporaryDir dir;
+    const PrompterRestorer restorer;
+    const auto log = ScriptedPrompter::installWith({}, {{true, dir.filePath(QStringLiteral("a.png"))}, {false, {}}});
+    SelectionExport::installInMenus();
+
+    select->choose({red}, region);
+    run(SelectionActionPopup::EXPORT_AREA);
+    EXPECT_EQ(message(), QStringLiteral("Selection was successfully exported."));
+    const QImage written(dir.filePath(QStringLiteral("a.png")));
+    ASSERT_EQ(written.size(), QSize(200, 100));
+    EXPECT_EQ(written.pixel(120, 15), qRgb(255, 0, 0));
+    EXPECT_EQ(qAlpha(written.pixel(10, 50)), 0);
+    // The page's object stays where it was.
+    EXPECT_EQ(outline(red).topLeft(), QPoint(200, 100));
+
+    // A cancelled choice writes nothing and tells nothing.
+    messageLine.clear();
+    select->choose({red}, region);
+    run(SelectionActionPopup::EXPORT_AREA);
+    EXPECT_EQ(message(), QString());
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList{QStringLiteral("a.png")});
+    SingleObjectExporter::install(nullptr);
+    AreaExporter::install(nullptr);
 }
 
 TEST_F(PopupTest, TheMenuOutlivesItsHidingWhileItsEntryRuns)
