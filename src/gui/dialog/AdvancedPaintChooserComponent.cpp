@@ -77,7 +77,7 @@ AdvancedPaintChooserComponent::AdvancedPaintChooserComponent(QWidget *owner)
 
     m_demo = new AdvancedPaintPaintDemoPanel(this);
     m_demo->setObjectName(QStringLiteral("paintDemo"));
-    layout->addWidget(m_demo, 0, Qt::AlignHCenter);
+    layout->addWidget(m_demo);
 
     m_group = new QButtonGroup(this);
     m_group->setExclusive(true);

@@ -20,7 +20,10 @@ QPen demoPen(const QColor &color, qreal width)
 AdvancedPaintPaintDemoPanel::AdvancedPaintPaintDemoPanel(QWidget *parent)
     : QWidget(parent)
 {
-    setFixedSize(WIDTH, HEIGHT);
+    // As wide as the panel it stands in, so that both shapes show.
+    setMinimumSize(WIDTH, HEIGHT);
+    setFixedHeight(HEIGHT);
+    setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
 }
 
 void AdvancedPaintPaintDemoPanel::setPaint(const PaintAgentPtr &paint)

@@ -5,7 +5,8 @@
 #include <QWidget>
 
 // The demo of the textures and patterns panel: its paint drawn as a wide
-// outline and as a fill outlined in black.
+// outline and as a fill outlined in black. At least 100 x 60, as wide as
+// its place.
 class AdvancedPaintPaintDemoPanel : public QWidget
 {
     Q_OBJECT
