@@ -4,7 +4,9 @@
 #include "gui/CustomizableFileChooser.h"
 #include "gui/SharedDialogStore.h"
 #include "gui/DialogPlacement.h"
+#include "gui/PatternPaintOffer.h"
 #include "gui/Test.h"
+#include "gui/dialog/AdvancedPaintChooserComponent.h"
 #include "gui/dialog/ColorChooserDialog.h"
 #include "gui/dialog/CustomizeLineStyleDialog.h"
 
@@ -34,6 +36,13 @@ ColorChooserDialog *sharedColorChooser(bool withTextures)
         dialog = new ColorChooserDialog(Test::mainFrame());
         DialogPlacement::packAndCentre(dialog);
         dialogs->put(FileChooserFactory::COLOR_CHOOSER_KEY, dialog);
+        // Object patterns made by the pattern commands join its palette.
+        PatternPaintOffer::setPaintListReceiver(dialog, [dialog](const PaintAgentPtr &paint) {
+            if (std::shared_ptr<const PaintParam> record = AdvancedPaintChooserComponent::recordOf(paint)) {
+                dialog->advancedPaintChooser()->addPaint(std::move(record));
+                dialog->setSelectedPaint(paint);
+            }
+        });
     }
     dialog->setAdvancedPaintVisible(withTextures);
     return dialog;

@@ -8,8 +8,9 @@ class QLayoutItem;
 class QWidget;
 
 // Lays its items out in rows, left to right, wrapping to a new row when the
-// next item does not fit the width; each row is centred. The gaps go
-// between items and between rows and around them.
+// next item does not fit the width; each row is centred, or starts at the
+// leading edge when the layout is leading. The gaps go between items and
+// between rows and around them.
 class FlowLayout : public QLayout
 {
 public:
@@ -22,6 +23,10 @@ public:
     void insertWidget(int index, QWidget *widget);
     // Moves the item at `from` to `to` (both clamped into the list).
     void moveItem(int from, int to);
+
+    // Rows start at the leading edge instead of being centred.
+    void setLeading(bool leading) { m_leading = leading; }
+    bool isLeading() const { return m_leading; }
 
     int horizontalGap() const { return m_horizontalGap; }
     int verticalGap() const { return m_verticalGap; }
@@ -45,4 +50,5 @@ private:
     QList<QLayoutItem *> m_items;
     int m_horizontalGap;
     int m_verticalGap;
+    bool m_leading = false;
 };

@@ -108,7 +108,13 @@ std::optional<QString> MessageBoxPrompter::runStringStyleDialog(QWidget *owner, 
     return dialog.getMarkup();
 }
 
-Prompter::PaintChoice MessageBoxPrompter::choosePaint(QWidget *owner, const PaintAgentPtr &current)
+namespace {
+
+// Runs the shared paint chooser (or one of the caller's own while there is
+// no shared one) with its textures and patterns shown and the opacity
+// controls as asked: each caller sets both, so nothing of one caller's
+// settings stays for the next.
+Prompter::PaintChoice runPaintChooser(QWidget *owner, const PaintAgentPtr &current, bool opacityEnabled)
 {
     std::unique_ptr<ColorChooserDialog> own;
     ColorChooserDialog *dialog = FileChooserFactory::getColorChooserDialog();
@@ -116,13 +122,28 @@ Prompter::PaintChoice MessageBoxPrompter::choosePaint(QWidget *owner, const Pain
         own = std::make_unique<ColorChooserDialog>(owner);
         dialog = own.get();
     }
+    dialog->setAdvancedPaintVisible(true);
+    dialog->setOpacityEnabled(opacityEnabled);
     dialog->setSelectedPaint(current);
     dialog->exec();
-    PaintChoice choice;
+    dialog->setOpacityEnabled(true);
+    Prompter::PaintChoice choice;
     choice.status = dialog->getStatus();
     choice.paint = dialog->getSelectedPaintAgent();
     choice.opacity = dialog->getOpacity();
     return choice;
+}
+
+} // namespace
+
+Prompter::PaintChoice MessageBoxPrompter::choosePaint(QWidget *owner, const PaintAgentPtr &current)
+{
+    return runPaintChooser(owner, current, true);
+}
+
+Prompter::PaintChoice MessageBoxPrompter::choosePaintWithoutOpacity(QWidget *owner)
+{
+    return runPaintChooser(owner, nullptr, false);
 }
 
 Prompter::ColorChoice MessageBoxPrompter::chooseSolidColor(QWidget *owner)
@@ -134,6 +155,7 @@ Prompter::ColorChoice MessageBoxPrompter::chooseSolidColor(QWidget *owner)
         own->setAdvancedPaintVisible(false);
         dialog = own.get();
     }
+    dialog->setOpacityEnabled(true);
     dialog->exec();
     ColorChoice choice;
     choice.status = dialog->getStatus();

@@ -28,6 +28,7 @@ public:
     // The shared paint chooser, with textures and patterns opening on
     // `current` (when it is not null), or for a colour only.
     PaintChoice choosePaint(QWidget *owner, const PaintAgentPtr &current) override;
+    PaintChoice choosePaintWithoutOpacity(QWidget *owner) override;
     ColorChoice chooseSolidColor(QWidget *owner) override;
     // The shared line style dialog, which opens on what it was left with
     // (`stroke` is not used): a copy of its record, none when cancelled.

@@ -73,6 +73,11 @@ Prompter::PaintChoice Prompter::choosePaint(QWidget *, const PaintAgentPtr &)
     return {};
 }
 
+Prompter::PaintChoice Prompter::choosePaintWithoutOpacity(QWidget *)
+{
+    return {};
+}
+
 Prompter::ColorChoice Prompter::chooseSolidColor(QWidget *)
 {
     return {};

@@ -101,6 +101,9 @@ public:
     };
     // The paint chooser, opening on `current` (may be null).
     virtual PaintChoice choosePaint(QWidget *owner, const PaintAgentPtr &current);
+    // The paint chooser with its textures and patterns but without its
+    // opacity controls (a table cell's paint), opening as it was left.
+    virtual PaintChoice choosePaintWithoutOpacity(QWidget *owner);
     // How the colour chooser was left: the status as for a paint, with OK the
     // opaque colour (invalid: no colour) and the opacity.
     struct ColorChoice

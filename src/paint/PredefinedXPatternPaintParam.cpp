@@ -67,8 +67,10 @@ void PredefinedXPatternPaintParam::regenerate()
     XComponentPtr shape = XGenerator::findGenerator(XShape::typeName());
     if (!shape)
         shape = std::make_shared<XShape>();
-    if (const XComponentPtr &old = contentField())
+    if (const XComponentPtr &old = contentField()) {
         shape->setStrokePaint(old->getStrokePaint());
+        shape->setStrokeOpacity(old->getStrokeOpacity());
+    }
     shape->setFillPaint(nullptr);
     if (const GenericStrokePtr stroke = StrokeFactory::createStroke(m_lineStyle))
         shape->setLineStyle(stroke);

@@ -42,8 +42,8 @@ public:
     static BasicStrokeParam defaultLineStyle();
 
 private:
-    // A new content shape for the current values, its outline paint taken
-    // over from the old one.
+    // A new content shape for the current values, its outline paint and
+    // outline opacity taken over from the old one.
     void regenerate();
 
     int m_style;

@@ -89,6 +89,13 @@ Prompter::PaintChoice ScriptedPrompter::choosePaint(QWidget *owner, const PaintA
     return next(m_log->paintChoices);
 }
 
+Prompter::PaintChoice ScriptedPrompter::choosePaintWithoutOpacity(QWidget *owner)
+{
+    Q_UNUSED(owner);
+    m_log->dialogs.append({QStringLiteral("choosePaintWithoutOpacity"), QString()});
+    return next(m_log->paintChoices);
+}
+
 Prompter::ColorChoice ScriptedPrompter::chooseSolidColor(QWidget *owner)
 {
     Q_UNUSED(owner);

@@ -94,7 +94,8 @@ public:
         QList<TextAnswer> textEntries;
         QList<std::optional<XComponentList>> xmlEdits;
         QList<std::optional<QString>> textAnswers;
-        // Each editing dialog run: its entry's name ("choosePaint", "chooseSolidColor",
+        // Each editing dialog run: its entry's name ("choosePaint",
+        // "choosePaintWithoutOpacity" (answered from paintChoices), "chooseSolidColor",
         // "editHyperlink", "askText" ...) and the text it opened on (askText
         // also goes to records as a question); the current paint of each
         // paint choice.
@@ -152,6 +153,7 @@ public:
     int runTextInputDialog(QWidget *owner, const TextFont &font, ObjectEditNotifier *notifier,
                            const std::shared_ptr<XText> &element) override;
     PaintChoice choosePaint(QWidget *owner, const PaintAgentPtr &current) override;
+    PaintChoice choosePaintWithoutOpacity(QWidget *owner) override;
     ColorChoice chooseSolidColor(QWidget *owner) override;
     std::optional<BasicStrokeParam> chooseLineStyle(QWidget *owner, const BasicStrokeParam &stroke) override;
     std::optional<QList<ArrowStyle>> customizeArrowheads(QWidget *owner, const QList<ArrowStyle> &current) override;

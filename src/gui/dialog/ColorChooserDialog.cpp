@@ -1,8 +1,8 @@
 #include "gui/dialog/ColorChooserDialog.h"
 
 #include "gui/DialogPlacement.h"
+#include "gui/dialog/AdvancedPaintChooserComponent.h"
 #include "gui/dialog/ColorSelectionModel.h"
-#include "gui/dialog/EmptyAdvancedPaintSource.h"
 #include "gui/dialog/NamedColorChooserPanel.h"
 #include "gui/dialog/PreviewPanel.h"
 #include "paint/ColorPaintAgent.h"
@@ -144,7 +144,8 @@ QWidget *ColorChooserDialog::makeRightPanel()
     auto *label = new QLabel(QStringLiteral("Textures and patterns:"), m_rightPanel);
     label->setMinimumSize(107, 25);
     layout->addWidget(label);
-    m_advanced = new EmptyAdvancedPaintSource(m_rightPanel);
+    m_advanced = new AdvancedPaintChooserComponent(m_rightPanel);
+    m_advanced->setObjectName(QStringLiteral("advancedPaintChooser"));
     layout->addWidget(m_advanced, 1);
     connectAdvancedChooser();
     return m_rightPanel;

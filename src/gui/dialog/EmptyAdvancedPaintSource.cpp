@@ -1,6 +1,0 @@
-#include "gui/dialog/EmptyAdvancedPaintSource.h"
-
-EmptyAdvancedPaintSource::EmptyAdvancedPaintSource(QWidget *parent)
-    : AdvancedPaintSource(parent)
-{
-}
