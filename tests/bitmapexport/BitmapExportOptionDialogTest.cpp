@@ -9,7 +9,8 @@
 #include "gui/dialog/BitmapPagesTableCellRenderer.h"
 #include "gui/dialog/BitmapPagesTableModel.h"
 #include "gui/dialog/BitmapPagesTablePanel.h"
-#include "gui/dialog/PaintStrokeCellStandIn.h"
+#include "gui/dialog/GenericStrokeTableCellEditor.h"
+#include "gui/dialog/PaintAgentTableCellEditor.h"
 #include "page/PresentationModel.h"
 #include "paint/ColorPaintAgent.h"
 
@@ -187,14 +188,49 @@ TEST_F(BitmapExportOptionDialogTest, TheTableShowsItsColumnsAndWhatMayBeEdited)
               QStringLiteral("Double click to edit"));
     EXPECT_EQ(BitmapPagesTableCellRenderer::toolTipFor(BitmapPagesTableModel::PAGE_DURATION),
               QStringLiteral("<html>Double click to edit the desired display time for the page when auto-play"));
-    // The stand-in cells show their values.
-    EXPECT_EQ(PaintStrokeCellStandIn::textOf(model.data(model.index(1, BitmapPagesTableModel::BORDER_PAINT))),
-              QStringLiteral("NA"));
-    const QImage swatch = PaintStrokeCellStandIn::sampleOf(model.data(model.index(2, BitmapPagesTableModel::BORDER_PAINT)));
-    ASSERT_EQ(swatch.size(), QSize(30, 12));
-    EXPECT_EQ(swatch.pixel(15, 6), qRgb(0, 0, 255));
-    EXPECT_EQ(PaintStrokeCellStandIn::textOf(QVariant::fromValue(GenericStrokePtr())), QStringLiteral("default"));
+    // The paint and stroke columns show their values through the paint and stroke cells.
+    auto *paintCells = qobject_cast<PaintAgentTableCellEditor *>(
+        panel.getTable()->itemDelegateForColumn(BitmapPagesTableModel::BORDER_PAINT));
+    auto *strokeCells = qobject_cast<GenericStrokeTableCellEditor *>(
+        panel.getTable()->itemDelegateForColumn(BitmapPagesTableModel::BORDER_STYLE));
+    ASSERT_NE(paintCells, nullptr);
+    ASSERT_NE(strokeCells, nullptr);
+    EXPECT_TRUE(paintCells->iconOf(model.data(model.index(1, BitmapPagesTableModel::BORDER_PAINT))).isNull());
+    EXPECT_EQ(paintCells->noneText(), QStringLiteral("NA"));
+    const QImage swatch =
+        paintCells->iconOf(model.data(model.index(2, BitmapPagesTableModel::BORDER_PAINT))).toImage();
+    ASSERT_FALSE(swatch.isNull());
+    EXPECT_EQ(QColor(swatch.pixel(swatch.width() / 2, swatch.height() / 2)), QColor(0, 0, 255));
+    EXPECT_EQ(strokeCells->noneText(), QStringLiteral("default"));
     panel.getTable()->grab();
+}
+
+// A page's border paint cell edits through its button, which opens the paint
+// chooser; its answer becomes the page's border paint.
+TEST_F(BitmapExportOptionDialogTest, TheBorderPaintCellEditsThePage)
+{
+    BitmapPagesTablePanel panel(presentation);
+    panel.show();
+    QTableView *table = panel.getTable();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&panel));
+    log->paintChoices = {{1, std::make_shared<ColorPaintAgent>(QColor(0, 0, 255)), 1.0f}};
+    const QModelIndex cell = table->model()->index(2, BitmapPagesTableModel::BORDER_PAINT);
+    table->setCurrentIndex(cell);
+    table->edit(cell);
+    QPushButton *edit = nullptr;
+    for (int wait = 0; wait < 50 && edit == nullptr; ++wait) {
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        for (QPushButton *button : table->viewport()->findChildren<QPushButton *>(QStringLiteral("edit")))
+            if (button->isVisible())
+                edit = button;
+        if (edit == nullptr)
+            QTest::qWait(10);
+    }
+    ASSERT_NE(edit, nullptr);
+    edit->click();
+    const PaintAgentPtr paint = presentation->getPages().at(1)->getBorderPaint();
+    ASSERT_NE(paint, nullptr);
+    EXPECT_TRUE(paint->equals(ColorPaintAgent(QColor(0, 0, 255))));
 }
 
 TEST_F(BitmapExportOptionDialogTest, TheFirstRowAppliesToEveryPageAndTheDefaults)

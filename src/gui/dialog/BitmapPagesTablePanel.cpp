@@ -2,7 +2,8 @@
 
 #include "gui/dialog/BitmapPagesTableCellRenderer.h"
 #include "gui/dialog/BitmapPagesTableModel.h"
-#include "gui/dialog/PaintStrokeCellStandIn.h"
+#include "gui/dialog/GenericStrokeTableCellEditor.h"
+#include "gui/dialog/PaintAgentTableCellEditor.h"
 
 #include <QHeaderView>
 #include <QTableView>
@@ -27,9 +28,8 @@ BitmapPagesTablePanel::BitmapPagesTablePanel(const PresentationModelPtr &present
     auto *cells = new BitmapPagesTableCellRenderer(m_table);
     m_table->setItemDelegateForColumn(BitmapPagesTableModel::PAGE_ID, cells);
     m_table->setItemDelegateForColumn(BitmapPagesTableModel::PAGE_DURATION, cells);
-    auto *paintCells = new PaintStrokeCellStandIn(m_table);
-    m_table->setItemDelegateForColumn(BitmapPagesTableModel::BORDER_PAINT, paintCells);
-    m_table->setItemDelegateForColumn(BitmapPagesTableModel::BORDER_STYLE, paintCells);
+    m_table->setItemDelegateForColumn(BitmapPagesTableModel::BORDER_PAINT, new PaintAgentTableCellEditor(m_table));
+    m_table->setItemDelegateForColumn(BitmapPagesTableModel::BORDER_STYLE, new GenericStrokeTableCellEditor(m_table));
     m_table->setColumnWidth(BitmapPagesTableModel::NUMBER, 30);
     m_table->setColumnWidth(BitmapPagesTableModel::PAGE_ID, 136);
 
