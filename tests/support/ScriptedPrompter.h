@@ -139,6 +139,12 @@ public:
         // (null or beyond the script: cancelled); each run is logged in
         // dialogs as "transparifyImage" with the image's identifier.
         QList<std::shared_ptr<XImage>> transparifiedImages;
+        // The program's own modal dialogs (runModalDialog): each is shown
+        // (not modal, so the test goes on) and logged in dialogs as
+        // "runModalDialog" with its title; the function acts on it as a user
+        // would and answers its code. Without one the dialog is closed
+        // untouched and answers Rejected.
+        std::function<int(QDialog &)> onModalDialog;
     };
 
     explicit ScriptedPrompter(std::shared_ptr<Log> log);
@@ -162,6 +168,7 @@ public:
                                    const QString &initial) override;
 
     int runFilterDialog(FilterDialog &dialog, const XComponentPtr &element) override;
+    int runModalDialog(QDialog &dialog) override;
     bool runMetaDataDialog(QWidget *owner, PresentationModel &presentation) override;
     XComponentPtr runPasteImageDialog(QWidget *owner, const QImage &image) override;
     bool runPrintDialog(QWidget *owner, QPrinter &printer) override;
