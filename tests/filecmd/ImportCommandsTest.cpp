@@ -10,6 +10,7 @@
 #include "xcomponent/XImage.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QFileDialog>
 #include <QImage>
 #include <QSet>
@@ -47,11 +48,14 @@ protected:
             names << page->getId();
         return names;
     }
+    // Every message, each of which was told on the GUI thread.
     QStringList messages() const
     {
         QStringList texts;
-        for (const ScriptedPrompter::Record &record : m_log->records)
+        for (const ScriptedPrompter::Record &record : m_log->records) {
+            EXPECT_EQ(record.thread, qApp->thread()) << record.text.toStdString();
             texts << record.text;
+        }
         return texts;
     }
 };
@@ -89,6 +93,9 @@ TEST_F(ImportCommandsTest, AFolderOfFilesBecomesOneNewWindowInNameOrder)
     }
     EXPECT_EQ(ids.size(), elements);
     EXPECT_EQ(ThumbnailDisplayer::getInstance()->getPresentation(), presentation);
+    // The reading ran on a worker; the window and its element caches are the
+    // GUI thread's.
+    EXPECT_EQ(m_frame->getCanvasList().first()->thread(), qApp->thread());
 
     ASSERT_EQ(m_log->fileRecords.size(), 1);
     EXPECT_EQ(m_log->fileRecords.first().title, QStringLiteral("Open folder"));

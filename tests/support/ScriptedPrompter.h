@@ -10,6 +10,7 @@
 #include <QPointer>
 #include <QString>
 #include <QStringList>
+#include <QThread>
 
 #include <functional>
 #include <memory>
@@ -30,6 +31,8 @@ public:
         Buttons buttons;
         bool question = true;
         QPointer<QWidget> owner = {};
+        // The thread that asked or told.
+        QThread *thread = QThread::currentThread();
     };
 
     // One scripted file dialog: approved or not, the path typed (relative to
