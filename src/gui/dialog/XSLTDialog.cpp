@@ -58,18 +58,28 @@ XSLTDialog::XSLTDialog(QWidget *owner)
     m_typeCombo->addItems({QStringLiteral("SVG"), QStringLiteral("ZDQ"), QStringLiteral("Others")});
 
     auto *rows = new QGridLayout;
-    const auto addFileRow = [this, rows](int index, const QString &label, QLineEdit *field, Row row) {
+    // The keyboard goes through the rows in the order they are shown.
+    QWidget *previous = nullptr;
+    const auto follow = [&previous](QWidget *next) {
+        if (previous)
+            setTabOrder(previous, next);
+        previous = next;
+    };
+    const auto addFileRow = [this, rows, &follow](int index, const QString &label, QLineEdit *field, Row row) {
         rows->addWidget(new QLabel(label, this), index, 0);
         rows->addWidget(field, index, 1);
         auto *browse = new QPushButton(QStringLiteral("Browse"), this);
         browse->setAutoDefault(false);
         connect(browse, &QPushButton::clicked, this, [this, row] { chooseFile(row); });
         rows->addWidget(browse, index, 2);
+        follow(field);
+        follow(browse);
     };
     addFileRow(0, QStringLiteral("XML source file"), m_xmlField, Row::Xml);
     addFileRow(1, QStringLiteral("XSL style sheet"), m_xslField, Row::Xsl);
     rows->addWidget(new QLabel(QStringLiteral("Transform result type"), this), 2, 0);
     rows->addWidget(m_typeCombo, 2, 1, Qt::AlignLeft);
+    follow(m_typeCombo);
     addFileRow(3, QStringLiteral("Save result as (optional)"), m_outputField, Row::Output);
 
     auto *ok = new QPushButton(QStringLiteral("   Ok   "), this);
@@ -77,6 +87,8 @@ XSLTDialog::XSLTDialog(QWidget *owner)
     ok->setDefault(true);
     connect(ok, &QPushButton::clicked, this, &XSLTDialog::transform);
     connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
+    follow(ok);
+    follow(cancel);
     auto *buttons = new QHBoxLayout;
     buttons->addStretch(1);
     buttons->addWidget(ok);
