@@ -33,6 +33,10 @@ int main(int argc, char *argv[])
             return 0;
         frame = launcher.getMainFrame();
     }
+#ifdef STELLARC_WEB_ADDRESS
+    if (frame)
+        frame->setWebAddress(QStringLiteral(STELLARC_WEB_ADDRESS));
+#endif
     status = app.exec();
     // The main window goes before the owner of the singletons it shows.
     delete frame.data();

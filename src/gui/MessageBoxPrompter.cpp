@@ -239,6 +239,11 @@ int MessageBoxPrompter::runFilterDialog(FilterDialog &dialog, const XComponentPt
     return dialog.getResult();
 }
 
+int MessageBoxPrompter::runModalDialog(QDialog &dialog)
+{
+    return dialog.exec();
+}
+
 XComponentPtr MessageBoxPrompter::runPasteImageDialog(QWidget *owner, const QImage &image)
 {
     PasteImageDialog dialog(image, owner);

@@ -55,5 +55,7 @@ public:
 
     // QPrintDialog on the printer.
     int runFilterDialog(FilterDialog &dialog, const XComponentPtr &element) override;
+    // exec() of the dialog.
+    int runModalDialog(QDialog &dialog) override;
     bool runPrintDialog(QWidget *owner, QPrinter &printer) override;
 };

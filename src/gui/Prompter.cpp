@@ -113,6 +113,11 @@ std::optional<QString> Prompter::askText(QWidget *, const QString &, const QStri
     return std::nullopt;
 }
 
+int Prompter::runModalDialog(QDialog &)
+{
+    return 0;
+}
+
 int Prompter::runFilterDialog(FilterDialog &, const XComponentPtr &)
 {
     return -1;

@@ -14,6 +14,7 @@
 #include <optional>
 
 class FilterDialog;
+class QDialog;
 class ObjectEditNotifier;
 class PresentationModel;
 class QFileDialog;
@@ -156,6 +157,11 @@ public:
     // on the image element: the new image element it makes, null when
     // cancelled. This base form shows nothing and answers as cancelled.
     virtual std::shared_ptr<XImage> transparifyImage(QWidget *owner, const std::shared_ptr<XImage> &image);
+
+    // Runs a modal dialog of the program that reports its own result (the
+    // XSLT and About dialogs): its exec() code. This base form shows nothing
+    // and answers Rejected.
+    virtual int runModalDialog(QDialog &dialog);
 
     // The installed prompter; the message-box form until another is installed.
     static Prompter &get();

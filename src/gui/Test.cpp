@@ -3,6 +3,7 @@
 #include "action/configurer/ObjectConfigurerRegistry.h"
 #include "action/configurer/ToolEditorRegistry.h"
 #include "config/UIResources.h"
+#include "gui/AboutDialog.h"
 #include "gui/BasicProgressDialog.h"
 #include "gui/CanvasEditor.h"
 #include "gui/CanvasFrameNotifier.h"
@@ -11,6 +12,7 @@
 #include "gui/CanvasPanel.h"
 #include "gui/DrawActionTool.h"
 #include "gui/ErrorReporterDisplay.h"
+#include "gui/ExternalOpener.h"
 #include "gui/FileCommandRunner.h"
 #include "gui/FileCommands.h"
 #include "gui/HorizontalRuler.h"
@@ -30,11 +32,15 @@
 #include "gui/ToolOptionBar.h"
 #include "gui/VerticalRuler.h"
 #include "gui/XCollectionPanel.h"
+#include "gui/dialog/XSLTDialog.h"
 #include "page/IdRenamer.h"
 #include "page/SlideModel.h"
 #include "page/StateChangeNotifier.h"
 #include "fileIO/DocumentArchiveIO.h"
+#include "fileIO/FolderImportFileFilter.h"
+#include "fileIO/PageFileImport.h"
 #include "util/ErrorReporter.h"
+#include "util/GraphicUtilities.h"
 #include "util/UnitFormatter.h"
 
 #include <QAction>
@@ -44,6 +50,7 @@
 #include <QComboBox>
 #include <QDialog>
 #include <QDir>
+#include <QFileDialog>
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QHBoxLayout>
@@ -54,10 +61,12 @@
 #include <QScreen>
 #include <QTabWidget>
 #include <QTimer>
+#include <QUrl>
 #include <QToolBar>
 #include <QToolButton>
 #include <QVBoxLayout>
 
+#include <algorithm>
 #include <exception>
 
 namespace {
@@ -389,11 +398,11 @@ void Test::buildProjectToolBar()
         m_projectToolBar->addWidget(button);
         m_projectButtons << button;
     }
-    // Import and render land with their own commands.
-    for (int i = 2; i < m_projectButtons.size(); ++i)
-        m_projectButtons[i]->setEnabled(false);
     connect(m_projectButtons[0], &QToolButton::clicked, this, [this] { newProject(); });
     connect(m_projectButtons[1], &QToolButton::clicked, this, [this] { FileCommands::openDocument(this); });
+    connect(m_projectButtons[2], &QToolButton::clicked, this, &Test::importFolder);
+    connect(m_projectButtons[3], &QToolButton::clicked, this, &Test::importBitmap);
+    connect(m_projectButtons[4], &QToolButton::clicked, this, &Test::renderXml);
     m_projectToolBar->addWidget(verticalSeparator(m_projectToolBar, QSize(2, 20), QSize(4, 20)));
 }
 
@@ -461,15 +470,13 @@ void Test::buildMenus()
     m_new->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_N));
     QAction *open = m_fileMenu->addAction(QStringLiteral("Open..."), this, [this] { FileCommands::openDocument(this); });
     open->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_O));
-    QAction *importFolder = m_fileMenu->addAction(QStringLiteral("Import folder of files"));
-    importFolder->setToolTip(QStringLiteral("Import all graphic files in a folder as slides"));
-    QAction *importBitmap = m_fileMenu->addAction(QStringLiteral("Import bitmap image as slide"));
-    importBitmap->setToolTip(QStringLiteral("Import bitmap image as slide"));
-    QAction *renderXml = m_fileMenu->addAction(QStringLiteral("Render XML"));
-    renderXml->setToolTip(QStringLiteral("Render XML file using XSL style sheet"));
-    // These commands land with their own work.
-    for (QAction *later : {importFolder, importBitmap, renderXml})
-        later->setEnabled(false);
+    m_importFolder = m_fileMenu->addAction(QStringLiteral("Import folder of files"), this, &Test::importFolder);
+    m_importFolder->setToolTip(QStringLiteral("Import all graphic files in a folder as slides"));
+    m_importBitmap =
+        m_fileMenu->addAction(QStringLiteral("Import bitmap image as slide"), this, &Test::importBitmap);
+    m_importBitmap->setToolTip(QStringLiteral("Import bitmap image as slide"));
+    m_renderXml = m_fileMenu->addAction(QStringLiteral("Render XML"), this, &Test::renderXml);
+    m_renderXml->setToolTip(QStringLiteral("Render XML file using XSL style sheet"));
     m_fileMenu->addSeparator();
     m_recentFilesMenu = m_fileMenu->addMenu(QStringLiteral("Recent files"));
     fillRecentFilesMenu();
@@ -486,12 +493,12 @@ void Test::buildMenus()
         m_windowsMenu->addAction(QStringLiteral("Expand working space"), this, &Test::toggleToolsDocking);
 
     m_helpMenu = bar->addMenu(QStringLiteral("Help"));
-    QAction *help = m_helpMenu->addAction(QStringLiteral("View Quick Reference"));
-    QAction *about = m_helpMenu->addAction(QStringLiteral("About Stellarc"));
-    QAction *online = m_helpMenu->addAction(QStringLiteral("Stellarc online"));
-    online->setToolTip(QStringLiteral("get help and latest update"));
-    for (QAction *later : {help, about, online})
-        later->setEnabled(false);
+    m_showHelp = m_helpMenu->addAction(QStringLiteral("View Quick Reference"), this, &Test::showQuickReference);
+    m_about = m_helpMenu->addAction(QStringLiteral("About Stellarc"), this, &Test::showAboutDialog);
+    m_online = m_helpMenu->addAction(QStringLiteral("Stellarc online"), this, &Test::openWebSite);
+    m_online->setToolTip(QStringLiteral("get help and latest update"));
+    // No address, nothing to open.
+    m_online->setEnabled(false);
 }
 
 void Test::fillRecentFilesMenu()
@@ -1063,4 +1070,184 @@ void Test::dockTools()
     m_expandWorkingSpace->setText(QStringLiteral("Expand working space"));
     if (m_workingCanvasFrame && !m_workingCanvasFrame->isClosed())
         queueFitWidth();
+}
+
+// --- Imports, Render XML, help and About --------------------------------------------
+
+void Test::importBitmap()
+{
+    ErrorReporter::clear();
+    FileCommands::importImage<SlideModelList>(
+        [](const QString &file) { return PageFileImport::readPagesFromFile(file, ErrorReporter::shared()); },
+        [this](const QString &file, FileCommandOutcome<SlideModelList> outcome) {
+            if (!outcome.succeeded()) {
+                const QString text = QStringLiteral("Failed to create canvas from file. ") + outcome.failure;
+                qWarning("%s", qUtf8Printable(text));
+                Prompter::get().inform(this, messageTitle(), text);
+                finishReading();
+                return;
+            }
+            importImageAsSlide(file, *outcome.result);
+        });
+}
+
+void Test::importImageAsSlide(const QString &file, const SlideModelList &pages)
+{
+    if (pages.isEmpty()) {
+        Prompter::get().inform(this, messageTitle(),
+                               QStringLiteral("Failed to create canvas from file. ")
+                                   + QStringLiteral("%1 holds no graphic of a format that can be imported.")
+                                         .arg(QFileInfo(file).fileName()));
+        finishReading();
+        return;
+    }
+    ThumbnailDisplayer *thumbnails = ThumbnailDisplayer::getInstance();
+    const PresentationModelPtr shown = thumbnails ? thumbnails->getPresentation() : nullptr;
+    if (shown) {
+        for (const SlideModelPtr &page : pages) {
+            if (shown->getPages().contains(page))
+                continue;
+            IdRenamer::makePageUnique(shown.get(), *page);
+            thumbnails->appendPage(page);
+        }
+        thumbnails->refresh();
+        if (m_canvasEditor) {
+            m_canvasEditor->updateSaveExportPrintButton();
+            m_canvasEditor->updateSaveExportPrintMenuItem();
+        }
+        thumbnails->selectPage(pages.first());
+        finishReading();
+        return;
+    }
+    auto presentation = std::make_shared<PresentationModel>();
+    presentation->setPages(pages);
+    presentation->setFile(file);
+    IdRenamer::makePresentationUnique(nullptr, *presentation);
+    showInNewWindow(presentation);
+    finishReading();
+}
+
+void Test::showInNewWindow(const PresentationModelPtr &presentation)
+{
+    auto *frame = new CanvasInternalFrame(presentation, m_mainPanel);
+    addCanvasFrame(frame);
+    if (ThumbnailDisplayer *thumbnails = ThumbnailDisplayer::getInstance())
+        thumbnails->setPresentation(presentation);
+    if (CanvasPanel *canvas = frame->getCanvas())
+        canvas->refreshElements();
+}
+
+void Test::importFolder()
+{
+    ErrorReporter::clear();
+    QFileDialog chooser(this, QStringLiteral("Open folder"));
+    chooser.setOption(QFileDialog::DontUseNativeDialog, true);
+    chooser.setOption(QFileDialog::ShowDirsOnly, true);
+    chooser.setFileMode(QFileDialog::Directory);
+    chooser.setAcceptMode(QFileDialog::AcceptOpen);
+    if (!m_lastTimeImportFolder.isEmpty())
+        chooser.setDirectory(m_lastTimeImportFolder);
+    const Prompter::FileChoice choice = Prompter::get().runFileDialog(this, chooser);
+    m_lastTimeImportFolder = chooser.directory().absolutePath();
+    if (!choice.accepted || choice.file.isEmpty() || !QFileInfo(choice.file).isDir())
+        return;
+
+    const FolderImportFileFilter filter;
+    QFileInfoList entries = QDir(choice.file).entryInfoList(QDir::Files | QDir::Hidden);
+    // The listing's order is the file system's: by name, case aside first.
+    std::sort(entries.begin(), entries.end(), [](const QFileInfo &a, const QFileInfo &b) {
+        const int order = a.fileName().compare(b.fileName(), Qt::CaseInsensitive);
+        return order != 0 ? order < 0 : a.fileName() < b.fileName();
+    });
+    QStringList files;
+    for (const QFileInfo &entry : entries) {
+        if (filter.accept(entry.absoluteFilePath()))
+            files << entry.absoluteFilePath();
+    }
+
+    PageFileImport::FolderPages imported;
+    QString failure;
+    FileCommandRunner::runWithProgress<PageFileImport::FolderPages>(
+        {FileCommands::READING_TITLE, true},
+        [files](MyProgressListener &progress) { return PageFileImport::importFolderFiles(progress, files); },
+        [&imported, &failure](FileCommandOutcome<PageFileImport::FolderPages> outcome) {
+            if (outcome.result)
+                imported = std::move(*outcome.result);
+            else
+                failure = outcome.failure.isEmpty() ? QStringLiteral("the folder cannot be read") : outcome.failure;
+        });
+    if (!failure.isEmpty()) {
+        Prompter::get().inform(this, messageTitle(), QStringLiteral("Failed to create canvas from file. ") + failure);
+        finishReading();
+        return;
+    }
+    if (imported.pages.isEmpty()) {
+        Prompter::get().inform(this, messageTitle(),
+                               QStringLiteral("No graphic file of recognizable formats found in the folder."));
+        return;
+    }
+    auto presentation = std::make_shared<PresentationModel>();
+    presentation->setPages(imported.pages);
+    IdRenamer::makePresentationUnique(nullptr, *presentation);
+    showInNewWindow(presentation);
+    ErrorReporter::replaceText(imported.warnings);
+    finishReading();
+}
+
+void Test::renderXml()
+{
+    try {
+        auto *dialog = new XSLTDialog(this);
+        const QPointer<XSLTDialog> guard(dialog);
+        const int code = Prompter::get().runModalDialog(*dialog);
+        const QString result = guard ? guard->getResultFile() : QString();
+        delete guard.data();
+        if (code != QDialog::Accepted || result.isEmpty())
+            return;
+        const QString refusal = checkOpenable(result);
+        if (!refusal.isEmpty()) {
+            Prompter::get().inform(this, messageTitle(), refusal);
+            return;
+        }
+        showReadResult(DocumentFileReader::read(result), false);
+    } catch (const std::exception &error) {
+        qWarning("Render XML failed: %s", error.what());
+        Prompter::get().inform(this, messageTitle(), QStringLiteral("Failed to create graphics from XML file."));
+    }
+}
+
+void Test::showQuickReference()
+{
+    const QUrl page =
+        QUrl::fromLocalFile(QDir(GraphicUtilities::getApplicationHome()).filePath(QStringLiteral("doc/QuickReference.htm")));
+    const bool opened = ExternalOpener::get().openUrl(page);
+    if (!opened && CanvasEditor::runsOnLinux())
+        Prompter::get().inform(this, messageTitle(),
+                               QStringLiteral("Error bringing up browser mozilla to view the quick reference."));
+}
+
+void Test::openWebSite()
+{
+    if (m_webAddress.isEmpty())
+        return;
+    if (ExternalOpener::get().openUrl(QUrl(m_webAddress, QUrl::StrictMode)))
+        return;
+    const QString browser = CanvasEditor::runsOnLinux() ? QStringLiteral("browser mozilla") : QStringLiteral("browser");
+    Prompter::get().inform(this, messageTitle(),
+                           QStringLiteral("Error bringing up %1, please visit %2.").arg(browser, m_webAddress));
+}
+
+void Test::setWebAddress(const QString &address)
+{
+    m_webAddress = address.trimmed();
+    if (m_online)
+        m_online->setEnabled(!m_webAddress.isEmpty());
+}
+
+void Test::showAboutDialog()
+{
+    auto *dialog = new AboutDialog(this);
+    const QPointer<AboutDialog> guard(dialog);
+    Prompter::get().runModalDialog(*dialog);
+    delete guard.data();
 }

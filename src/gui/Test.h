@@ -119,6 +119,42 @@ public:
     // none (FileCommandRunner records and clears it).
     QDialog *getProgressDialog() const { return m_progressDialog.data(); }
     void setProgressDialog(QDialog *dialog) { m_progressDialog = dialog; }
+    // --- Imports, Render XML, help and About --------------------------------
+    // "Import bitmap image as slide": the shared image chooser; the pages of
+    // the chosen file read on a worker, then importImageAsSlide.
+    void importBitmap();
+    // The GUI half of the bitmap import: the pages go into the project the
+    // page strip shows (those it lacks appended with their thumbnails, the
+    // first selected), or into a new window of their own whose file is the
+    // imported file. No page, or a failure, is told and changes nothing.
+    void importImageAsSlide(const QString &file, const SlideModelList &pages);
+    // "Import folder of files": the folder chooser "Open folder"; every
+    // graphic file of the chosen folder, by name, read on a worker into the
+    // pages of one new window; the warnings of the files shown after.
+    void importFolder();
+    // The folder the last folder chooser showed; null before the first.
+    const QString &getLastTimeImportFolder() const { return m_lastTimeImportFolder; }
+    // "Render XML": the XSLT dialog; its result opened as openFile opens a
+    // file, here on the GUI thread.
+    void renderXml();
+    // "View Quick Reference": doc/QuickReference.htm of the program's folder
+    // in the browser.
+    void showQuickReference();
+    // "Stellarc online": the web address in the browser.
+    void openWebSite();
+    // The address "Stellarc online" opens; the item is enabled exactly
+    // while it is not empty.
+    void setWebAddress(const QString &address);
+    const QString &getWebAddress() const { return m_webAddress; }
+    // "About Stellarc": the About dialog, modal, destroyed after.
+    void showAboutDialog();
+    QAction *getImportFolderItem() const { return m_importFolder; }
+    QAction *getImportBitmapItem() const { return m_importBitmap; }
+    QAction *getRenderXmlItem() const { return m_renderXml; }
+    QAction *getQuickReferenceItem() const { return m_showHelp; }
+    QAction *getAboutItem() const { return m_about; }
+    QAction *getOnlineItem() const { return m_online; }
+
     // Fills "View task" with one check item per window.
     void rebuildTaskMenu();
     // Closes the windows one after the other, as long as none refuses.
@@ -193,6 +229,9 @@ private:
     // Reads the file on a worker behind the progress dialog.
     DocumentFileReader::Result readOnWorker(const QString &path, const QString &progressTitle);
     void appendPages(const PresentationModelPtr &incoming);
+    // A presentation of the defaults holding the pages, in a new window the
+    // page strip shows.
+    void showInNewWindow(const PresentationModelPtr &presentation);
     void exportComponents();
     // The window a close request goes to: the working one when it is open
     // and listed, else the one added last.
@@ -251,4 +290,12 @@ private:
     QAction *m_exit = nullptr;
     QAction *m_closeAll = nullptr;
     QAction *m_expandWorkingSpace = nullptr;
+    QAction *m_importFolder = nullptr;
+    QAction *m_importBitmap = nullptr;
+    QAction *m_renderXml = nullptr;
+    QAction *m_showHelp = nullptr;
+    QAction *m_about = nullptr;
+    QAction *m_online = nullptr;
+    QString m_lastTimeImportFolder;
+    QString m_webAddress;
 };

@@ -24,4 +24,5 @@ public:
     // Empties the collected text and the set of texts already reported.
     static void clear() { shared().clear(); }
     static QString getText() { return shared().getText(); }
+    static void replaceText(const QString &text) { shared().replaceText(text); }
 };

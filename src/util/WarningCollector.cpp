@@ -23,3 +23,10 @@ QString WarningCollector::getText() const
     const std::lock_guard lock(m_mutex);
     return m_text;
 }
+
+void WarningCollector::replaceText(const QString &text)
+{
+    const std::lock_guard lock(m_mutex);
+    m_text = text;
+    m_reported.clear();
+}

@@ -23,6 +23,9 @@ public:
     // Empties the collected text and the set of texts already reported.
     void clear();
     QString getText() const;
+    // Puts the text in place of what was collected (a collection gathered
+    // elsewhere, already in lines); the set of texts reported is emptied.
+    void replaceText(const QString &text);
 
 private:
     mutable std::mutex m_mutex;

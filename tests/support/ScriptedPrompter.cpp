@@ -174,6 +174,15 @@ int ScriptedPrompter::runFilterDialog(FilterDialog &dialog, const XComponentPtr 
     return m_log->filterDialogCodes.isEmpty() ? -1 : m_log->filterDialogCodes.takeFirst();
 }
 
+int ScriptedPrompter::runModalDialog(QDialog &dialog)
+{
+    m_log->dialogs.append({QStringLiteral("runModalDialog"), dialog.windowTitle()});
+    dialog.show();
+    const int code = m_log->onModalDialog ? m_log->onModalDialog(dialog) : int(QDialog::Rejected);
+    dialog.hide();
+    return code;
+}
+
 bool ScriptedPrompter::runPrintDialog(QWidget *owner, QPrinter &printer)
 {
     m_log->printRecords.append({printer.docName(), printer.pageLayout(), owner});

@@ -10,6 +10,7 @@
 #include <QPointer>
 #include <QString>
 #include <QStringList>
+#include <QThread>
 
 #include <functional>
 #include <memory>
@@ -30,6 +31,8 @@ public:
         Buttons buttons;
         bool question = true;
         QPointer<QWidget> owner = {};
+        // The thread that asked or told.
+        QThread *thread = QThread::currentThread();
     };
 
     // One scripted file dialog: approved or not, the path typed (relative to
@@ -140,6 +143,12 @@ public:
         // (null or beyond the script: cancelled); each run is logged in
         // dialogs as "transparifyImage" with the image's identifier.
         QList<std::shared_ptr<XImage>> transparifiedImages;
+        // The program's own modal dialogs (runModalDialog): each is shown
+        // (not modal, so the test goes on) and logged in dialogs as
+        // "runModalDialog" with its title; the function acts on it as a user
+        // would and answers its code. Without one the dialog is closed
+        // untouched and answers Rejected.
+        std::function<int(QDialog &)> onModalDialog;
     };
 
     explicit ScriptedPrompter(std::shared_ptr<Log> log);
@@ -164,6 +173,7 @@ public:
                                    const QString &initial) override;
 
     int runFilterDialog(FilterDialog &dialog, const XComponentPtr &element) override;
+    int runModalDialog(QDialog &dialog) override;
     bool runMetaDataDialog(QWidget *owner, PresentationModel &presentation) override;
     XComponentPtr runPasteImageDialog(QWidget *owner, const QImage &image) override;
     bool runPrintDialog(QWidget *owner, QPrinter &printer) override;
