@@ -11,6 +11,7 @@
 #include "action/ActionDrawRoundRect.h"
 #include "action/ActionDrawText.h"
 #include "action/ActionEdit.h"
+#include "action/ActionFillOrBrush.h"
 #include "action/ActionFlipHorizontal.h"
 #include "action/ActionFlipVertical.h"
 #include "action/ActionMove.h"
@@ -24,6 +25,7 @@
 #include "action/DrawAction.h"
 #include "action/DrawingConstraints.h"
 #include "action/FreehandTool.h"
+#include "action/GradientPaintAction.h"
 #include "action/GroupTool.h"
 #include "action/PanCanvasTool.h"
 #include "action/RegularPolygonTool.h"
@@ -104,6 +106,9 @@ void ActionRegistry::registerTools()
     add(std::make_shared<ActionMovePoint>(), ActionMovePoint::key());
     // The three-point arc tool.
     add(std::make_shared<ActionDraw3PArc>(), ActionDraw3PArc::key());
+    // The object paint and gradient paint tools.
+    add(std::make_shared<ActionFillOrBrush>(), ActionFillOrBrush::key());
+    add(std::make_shared<GradientPaintAction>(), GradientPaintAction::key());
 }
 
 void ActionRegistry::add(const std::shared_ptr<DrawAction> &tool, const QString &key)

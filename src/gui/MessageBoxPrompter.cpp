@@ -154,6 +154,25 @@ Prompter::ColorChoice MessageBoxPrompter::chooseSolidColor(QWidget *owner)
     return choice;
 }
 
+Prompter::PaintChoice MessageBoxPrompter::choosePaintUnder(QWidget *owner, const QString &dialogKey,
+                                                           bool noPaintAllowed)
+{
+    std::unique_ptr<ColorChooserDialog> own;
+    ColorChooserDialog *dialog = FileChooserFactory::getColorChooserUnder(dialogKey);
+    if (dialog == nullptr) {
+        own = std::make_unique<ColorChooserDialog>(owner);
+        dialog = own.get();
+    }
+    dialog->setNullPaintAllowed(noPaintAllowed);
+    dialog->setOpacityEnabled(true);
+    dialog->exec();
+    PaintChoice choice;
+    choice.status = dialog->getStatus();
+    choice.paint = dialog->getSelectedPaintAgent();
+    choice.opacity = dialog->getOpacity();
+    return choice;
+}
+
 std::optional<BasicStrokeParam> MessageBoxPrompter::chooseLineStyle(QWidget *owner, const BasicStrokeParam &)
 {
     std::unique_ptr<CustomizeLineStyleDialog> own;
