@@ -83,6 +83,12 @@ void GradientPaintAction::finishAction()
 
 void GradientPaintAction::resetAction() {}
 
+void GradientPaintAction::deactivate()
+{
+    finishAction();
+    DrawAction::deactivate();
+}
+
 void GradientPaintAction::mousePressed(const CMouseEvent &event)
 {
     CanvasPanel *canvas = getCanvas();

@@ -39,7 +39,10 @@ public:
     void activate(CanvasPanel *canvas, UndoManager *undoManager) override;
     // The guide line comes off; a drag in progress ends.
     void finishAction() override;
+    // Nothing: a drag in progress goes on.
     void resetAction() override;
+    // The guide line comes off, then as the base.
+    void deactivate() override;
     void mouseDragged(const CMouseEvent &event) override;
     void mousePressed(const CMouseEvent &event) override;
     void mouseReleased(const CMouseEvent &event) override;
