@@ -1,11 +1,11 @@
 #include "action/configurer/BucketFillEditor.h"
 
 #include "action/AbstractPaintAction.h"
-#include "gui/FlowLayout.h"
 #include "gui/Prompter.h"
 #include "paint/ColorPaintAgent.h"
 
 #include <QDoubleSpinBox>
+#include <QHBoxLayout>
 #include <QImage>
 #include <QLabel>
 #include <QPainter>
@@ -24,6 +24,8 @@ const QColor panelColor(204, 204, 204);
 const QSize minimumPanelSize(215, 20);
 const QSize spinnerSize(40, 18);
 constexpr double opacityStep = 0.05;
+constexpr int rowGap = 5;
+constexpr int rowMargin = 2;
 
 } // namespace
 
@@ -66,12 +68,17 @@ BucketFillEditor::BucketFillEditor(QWidget *parent)
     m_spinner->setValue(1.0);
     m_spinner->setFixedSize(spinnerSize);
 
-    auto *layout = new FlowLayout(this, 5, 2);
+    // One centred row, as the tool-option bar shows its panels.
+    auto *layout = new QHBoxLayout(this);
+    layout->setContentsMargins(rowGap, rowMargin, rowGap, rowMargin);
+    layout->setSpacing(rowGap);
+    layout->addStretch();
     layout->addWidget(m_choose);
     layout->addWidget(new QLabel(QStringLiteral("current paint:"), this));
     layout->addWidget(m_sample);
     layout->addWidget(new QLabel(QStringLiteral(" current  paint opacity"), this));
     layout->addWidget(m_spinner);
+    layout->addStretch();
 
     connect(m_choose, &QPushButton::clicked, this, &BucketFillEditor::choosePaint);
     connect(m_spinner, &QDoubleSpinBox::valueChanged, this, &BucketFillEditor::opacityChanged);
