@@ -114,6 +114,11 @@ void ActionFillOrBrush::finishAction()
     clearHover();
 }
 
+void ActionFillOrBrush::resetAction()
+{
+    clearHover();
+}
+
 void ActionFillOrBrush::clearHover()
 {
     CanvasPanel *canvas = getCanvas();

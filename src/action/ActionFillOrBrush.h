@@ -41,8 +41,10 @@ public:
     // and the shared paint panel (registered on the first activation) bound.
     void activate(CanvasPanel *canvas, UndoManager *undoManager) override;
     void deactivate() override;
-    // Clears the hover.
+    // Both clear the hover: an element of a page no longer shown is not
+    // painted.
     void finishAction() override;
+    void resetAction() override;
     void mouseMoved(const CMouseEvent &event) override;
     void mousePressed(const CMouseEvent &event) override;
     void mouseReleased(const CMouseEvent &event) override;

@@ -32,6 +32,16 @@ Prompter::TextAnswer askLine(QWidget *owner, const QString &title, const QString
     return answer;
 }
 
+// How the paint chooser was left.
+Prompter::PaintChoice paintChoiceOf(const ColorChooserDialog &dialog)
+{
+    Prompter::PaintChoice choice;
+    choice.status = dialog.getStatus();
+    choice.paint = dialog.getSelectedPaintAgent();
+    choice.opacity = dialog.getOpacity();
+    return choice;
+}
+
 } // namespace
 
 Prompter::Answer MessageBoxPrompter::ask(QWidget *owner, const QString &title, const QString &text, Buttons buttons)
@@ -130,11 +140,7 @@ Prompter::PaintChoice MessageBoxPrompter::choosePaint(QWidget *owner, const Pain
     }
     dialog->setSelectedPaint(current);
     dialog->exec();
-    PaintChoice choice;
-    choice.status = dialog->getStatus();
-    choice.paint = dialog->getSelectedPaintAgent();
-    choice.opacity = dialog->getOpacity();
-    return choice;
+    return paintChoiceOf(*dialog);
 }
 
 Prompter::ColorChoice MessageBoxPrompter::chooseSolidColor(QWidget *owner)
@@ -166,11 +172,7 @@ Prompter::PaintChoice MessageBoxPrompter::choosePaintUnder(QWidget *owner, const
     dialog->setNullPaintAllowed(noPaintAllowed);
     dialog->setOpacityEnabled(true);
     dialog->exec();
-    PaintChoice choice;
-    choice.status = dialog->getStatus();
-    choice.paint = dialog->getSelectedPaintAgent();
-    choice.opacity = dialog->getOpacity();
-    return choice;
+    return paintChoiceOf(*dialog);
 }
 
 std::optional<BasicStrokeParam> MessageBoxPrompter::chooseLineStyle(QWidget *owner, const BasicStrokeParam &)

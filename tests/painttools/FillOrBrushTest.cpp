@@ -5,6 +5,7 @@
 #include "action/configurer/BucketFillEditor.h"
 #include "action/configurer/ToolEditorRegistry.h"
 #include "gui/CanvasPanel.h"
+#include "page/SlideModel.h"
 #include "paint/ColorPaintAgent.h"
 #include "stroke/BasicStrokeParam.h"
 #include "stroke/GenericStroke.h"
@@ -263,4 +264,18 @@ TEST_F(FillOrBrushTest, ThePanelIsTheSharedPaintPanelAndGivesTheToolItsPaint)
 
     panel->opacitySpinner()->setValue(0.5);
     EXPECT_FLOAT_EQ(tool->getAlpha(), 0.5f);
+}
+
+TEST_F(FillOrBrushTest, AnotherPageEndsTheHover)
+{
+    ASSERT_TRUE(tool);
+    const auto r = addRect(100, 100, 100, 50);
+    const PaintAgentPtr red = r->getFillPaint();
+    hover({150, 125});
+    ASSERT_EQ(tool->getHoveredElement(), r);
+    canvas->setPage(std::make_shared<SlideModel>(QSize(816, 1056)));
+    EXPECT_FALSE(tool->getHoveredElement());
+    click({150, 125});
+    EXPECT_EQ(r->getFillPaint(), red);
+    EXPECT_EQ(undoText(), QStringLiteral("Undo"));
 }
