@@ -130,6 +130,9 @@ TEST_F(FillOrBrushTest, WithoutAnOutlinePaintAWideLineIsBrushedOnlyNearItsOutlin
     click({104, 125});
     EXPECT_EQ(r->getFillPaint(), bluePaint);
     EXPECT_EQ(r->getStrokePaint(), nullptr);
+    hover({101, 140});
+    click({101, 140});
+    EXPECT_EQ(r->getStrokePaint(), bluePaint);
 
     // With an outline paint its own 10-wide stroke is the test.
     const auto drawn = addRect(300, 100, 100, 50, Qt::red, 10.0f);
