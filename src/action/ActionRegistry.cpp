@@ -13,6 +13,7 @@
 #include "action/ActionDrawRoundRect.h"
 #include "action/ActionDrawText.h"
 #include "action/ActionEdit.h"
+#include "action/ActionFillOrBrush.h"
 #include "action/ActionFlipHorizontal.h"
 #include "action/ActionFlipVertical.h"
 #include "action/ActionMove.h"
@@ -26,6 +27,7 @@
 #include "action/DrawAction.h"
 #include "action/DrawingConstraints.h"
 #include "action/FreehandTool.h"
+#include "action/GradientPaintAction.h"
 #include "action/GroupTool.h"
 #include "action/PanCanvasTool.h"
 #include "action/RegularPolygonTool.h"
@@ -111,6 +113,10 @@ void ActionRegistry::registerTools()
 
     // The dimension line tool.
     add(std::make_shared<ActionDrawDimensionLine>(), ActionDrawDimensionLine::key());
+
+    // The object paint and gradient paint tools.
+    add(std::make_shared<ActionFillOrBrush>(), ActionFillOrBrush::key());
+    add(std::make_shared<GradientPaintAction>(), GradientPaintAction::key());
 }
 
 void ActionRegistry::add(const std::shared_ptr<DrawAction> &tool, const QString &key)

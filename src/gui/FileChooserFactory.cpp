@@ -137,6 +137,20 @@ ColorChooserDialog *FileChooserFactory::getSolidColorChooser()
     return sharedColorChooser(false);
 }
 
+ColorChooserDialog *FileChooserFactory::getColorChooserUnder(const QString &key)
+{
+    SharedDialogStore *dialogs = store();
+    if (dialogs == nullptr)
+        return nullptr;
+    auto *dialog = qobject_cast<ColorChooserDialog *>(dialogs->get(key));
+    if (dialog == nullptr) {
+        dialog = new ColorChooserDialog(Test::mainFrame());
+        DialogPlacement::packAndCentre(dialog);
+        dialogs->put(key, dialog);
+    }
+    return dialog;
+}
+
 CustomizeLineStyleDialog *FileChooserFactory::getLineStyleDialog()
 {
     SharedDialogStore *dialogs = store();

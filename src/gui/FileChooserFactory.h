@@ -52,6 +52,10 @@ public:
     // patterns panel shown, or hidden for a caller that wants a colour only.
     static ColorChooserDialog *getColorChooserDialog();
     static ColorChooserDialog *getSolidColorChooser();
+    // A paint chooser of one caller's own, kept under the caller's key and
+    // made on first use (modal, owned by the main frame, packed and centred),
+    // so that it opens on what that caller chose last.
+    static ColorChooserDialog *getColorChooserUnder(const QString &key);
 
     // The shared line style dialog, made on first use (owned by the main
     // frame, packed and centred); it keeps its settings between uses.

@@ -22,6 +22,20 @@
 #include <QPrintDialog>
 #include <QPushButton>
 
+namespace {
+
+// How the paint chooser was left.
+Prompter::PaintChoice paintChoiceOf(const ColorChooserDialog &dialog)
+{
+    Prompter::PaintChoice choice;
+    choice.status = dialog.getStatus();
+    choice.paint = dialog.getSelectedPaintAgent();
+    choice.opacity = dialog.getOpacity();
+    return choice;
+}
+
+} // namespace
+
 Prompter::Answer MessageBoxPrompter::ask(QWidget *owner, const QString &title, const QString &text, Buttons buttons)
 {
     QMessageBox box(QMessageBox::Question, title, text, QMessageBox::NoButton, owner);
@@ -127,11 +141,7 @@ Prompter::PaintChoice runPaintChooser(QWidget *owner, const PaintAgentPtr &curre
     dialog->setSelectedPaint(current);
     dialog->exec();
     dialog->setOpacityEnabled(true);
-    Prompter::PaintChoice choice;
-    choice.status = dialog->getStatus();
-    choice.paint = dialog->getSelectedPaintAgent();
-    choice.opacity = dialog->getOpacity();
-    return choice;
+    return paintChoiceOf(*dialog);
 }
 
 } // namespace
@@ -162,6 +172,21 @@ Prompter::ColorChoice MessageBoxPrompter::chooseSolidColor(QWidget *owner)
     choice.color = dialog->getSelectedOpaqueColor();
     choice.opacity = dialog->getOpacity();
     return choice;
+}
+
+Prompter::PaintChoice MessageBoxPrompter::choosePaintUnder(QWidget *owner, const QString &dialogKey,
+                                                           bool noPaintAllowed)
+{
+    std::unique_ptr<ColorChooserDialog> own;
+    ColorChooserDialog *dialog = FileChooserFactory::getColorChooserUnder(dialogKey);
+    if (dialog == nullptr) {
+        own = std::make_unique<ColorChooserDialog>(owner);
+        dialog = own.get();
+    }
+    dialog->setNullPaintAllowed(noPaintAllowed);
+    dialog->setOpacityEnabled(true);
+    dialog->exec();
+    return paintChoiceOf(*dialog);
 }
 
 std::optional<BasicStrokeParam> MessageBoxPrompter::chooseLineStyle(QWidget *owner, const BasicStrokeParam &)

@@ -30,6 +30,7 @@ public:
     PaintChoice choosePaint(QWidget *owner, const PaintAgentPtr &current) override;
     PaintChoice choosePaintWithoutOpacity(QWidget *owner) override;
     ColorChoice chooseSolidColor(QWidget *owner) override;
+    PaintChoice choosePaintUnder(QWidget *owner, const QString &dialogKey, bool noPaintAllowed) override;
     // The shared line style dialog, which opens on what it was left with
     // (`stroke` is not used): a copy of its record, none when cancelled.
     std::optional<BasicStrokeParam> chooseLineStyle(QWidget *owner, const BasicStrokeParam &stroke) override;

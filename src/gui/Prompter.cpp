@@ -83,6 +83,11 @@ Prompter::ColorChoice Prompter::chooseSolidColor(QWidget *)
     return {};
 }
 
+Prompter::PaintChoice Prompter::choosePaintUnder(QWidget *, const QString &, bool)
+{
+    return {};
+}
+
 std::optional<BasicStrokeParam> Prompter::chooseLineStyle(QWidget *, const BasicStrokeParam &)
 {
     return std::nullopt;

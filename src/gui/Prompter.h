@@ -116,6 +116,11 @@ public:
     // The paint chooser without textures and patterns, opening on the colour
     // it was left with.
     virtual ColorChoice chooseSolidColor(QWidget *owner);
+    // The paint chooser a caller keeps under its own key among the shared
+    // dialogs (see FileChooserFactory::getColorChooserUnder), opening on what
+    // it was left with, with its opacity controls on and its no-paint choice
+    // offered only when `noPaintAllowed`.
+    virtual PaintChoice choosePaintUnder(QWidget *owner, const QString &dialogKey, bool noPaintAllowed);
     // The line style dialog: the record of the stroke chosen, none when
     // cancelled. `stroke` is the edited element's stroke; the program's
     // shared dialog does not use it and opens on what it was left with.

@@ -40,4 +40,23 @@ TEST(SharedColorChooserTest, OneDialogInTheStoreWithOrWithoutItsTextures)
     EXPECT_EQ(FileChooserFactory::getSolidColorChooser(), own);
 }
 
+TEST(SharedColorChooserTest, EachCallerKeyHasADialogOfItsOwnWithOrWithoutNoPaint)
+{
+    EXPECT_EQ(FileChooserFactory::getColorChooserUnder(QStringLiteral("gradientColorChooser")), nullptr);
+    ApplicationOwner owner;
+    ColorChooserDialog *gradient = FileChooserFactory::getColorChooserUnder(QStringLiteral("gradientColorChooser"));
+    ColorChooserDialog *bucket = FileChooserFactory::getColorChooserUnder(QStringLiteral("bucketFillColorChooser"));
+    ASSERT_TRUE(gradient && bucket);
+    EXPECT_NE(gradient, bucket);
+    EXPECT_NE(gradient, FileChooserFactory::getColorChooserDialog());
+    EXPECT_EQ(FileChooserFactory::getColorChooserUnder(QStringLiteral("gradientColorChooser")), gradient);
+
+    auto *blank = gradient->findChild<QPushButton *>(QStringLiteral("blankButton"));
+    ASSERT_TRUE(blank);
+    gradient->setNullPaintAllowed(false);
+    EXPECT_FALSE(blank->isVisibleTo(gradient));
+    gradient->setNullPaintAllowed(true);
+    EXPECT_TRUE(blank->isVisibleTo(gradient));
+}
+
 } // namespace

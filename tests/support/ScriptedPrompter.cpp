@@ -103,6 +103,15 @@ Prompter::ColorChoice ScriptedPrompter::chooseSolidColor(QWidget *owner)
     return next(m_log->colorChoices);
 }
 
+Prompter::PaintChoice ScriptedPrompter::choosePaintUnder(QWidget *owner, const QString &dialogKey,
+                                                         bool noPaintAllowed)
+{
+    Q_UNUSED(owner);
+    m_log->dialogs.append({QStringLiteral("choosePaintUnder"), dialogKey});
+    m_log->noPaintOffered.append(noPaintAllowed);
+    return next(m_log->paintChoices);
+}
+
 std::optional<BasicStrokeParam> ScriptedPrompter::chooseLineStyle(QWidget *owner, const BasicStrokeParam &stroke)
 {
     Q_UNUSED(owner);

@@ -104,6 +104,9 @@ public:
         // paint choice.
         QList<QPair<QString, QString>> dialogs;
         QList<PaintAgentPtr> paintCurrents;
+        // Whether each keyed paint chooser ("choosePaintUnder", logged with
+        // its key) offered the no-paint choice; it answers from paintChoices.
+        QList<bool> noPaintOffered;
         // The codes the filter dialogs answer, in order (beyond the script:
         // -1), and what acts on each live dialog before it is answered, as a
         // user would, when set. The dialog is also logged in dialogs as
@@ -164,6 +167,7 @@ public:
     PaintChoice choosePaint(QWidget *owner, const PaintAgentPtr &current) override;
     PaintChoice choosePaintWithoutOpacity(QWidget *owner) override;
     ColorChoice chooseSolidColor(QWidget *owner) override;
+    PaintChoice choosePaintUnder(QWidget *owner, const QString &dialogKey, bool noPaintAllowed) override;
     std::optional<BasicStrokeParam> chooseLineStyle(QWidget *owner, const BasicStrokeParam &stroke) override;
     std::optional<QList<ArrowStyle>> customizeArrowheads(QWidget *owner, const QList<ArrowStyle> &current) override;
     TextAnswer editHyperlink(QWidget *owner, const QString &initial) override;

@@ -169,6 +169,7 @@ QWidget *ColorChooserDialog::makeButtons()
     layout->addStretch(1);
     QPushButton *defaultButton = makeButton(QStringLiteral("defaultButton"), QStringLiteral("Default"));
     QPushButton *blankButton = makeButton(QStringLiteral("blankButton"), QStringLiteral("  blank "));
+    m_blankButton = blankButton;
     blankButton->setIcon(QIcon(QStringLiteral(":/icons/dialogs/nullPaint.png")));
     blankButton->setToolTip(QStringLiteral("Use no paint or delete paint"));
     blankButton->setFixedSize(100, 23);
@@ -233,6 +234,11 @@ void ColorChooserDialog::setOpacityEnabled(bool enabled)
 {
     m_opacitySlider->setEnabled(enabled);
     m_opacityField->setEnabled(enabled);
+}
+
+void ColorChooserDialog::setNullPaintAllowed(bool allowed)
+{
+    m_blankButton->setVisible(allowed);
 }
 
 QColor ColorChooserDialog::getSelectedColor() const

@@ -46,6 +46,8 @@ public:
     // Shows or hides "Ok - use texture" and the textures and patterns panel.
     void setAdvancedPaintVisible(bool visible);
     void setOpacityEnabled(bool enabled);
+    // Offers the "  blank " (no paint) choice, or hides it.
+    void setNullPaintAllowed(bool allowed);
 
     int getStatus() const { return m_status; }
     float getOpacity() const { return m_opacity; }
@@ -107,6 +109,7 @@ private:
     PreviewPanel *m_preview = nullptr;
     QPushButton *m_okButton = nullptr;
     QPushButton *m_textureButton = nullptr;
+    QPushButton *m_blankButton = nullptr;
     QWidget *m_rightPanel = nullptr;
     AdvancedPaintSource *m_advanced = nullptr;
 };
