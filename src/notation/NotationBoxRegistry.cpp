@@ -6,6 +6,7 @@
 #include "notation/CircledBox.h"
 #include "notation/ExtArrowBox.h"
 #include "notation/FractionBox.h"
+#include "notation/ListBox.h"
 #include "notation/MatrixBox.h"
 #include "notation/NotationBox.h"
 #include "notation/OverArrowBox.h"
@@ -49,6 +50,9 @@ NotationBoxRegistry programTable()
     registry.registerBox(MatrixBox::getInstance(), QStringLiteral("matrix"));
     for (const QString &keyword : TableStyleBox::keywords())
         registry.registerBox(TableStyleBox::getInstance(), keyword);
+    // Lists and their items.
+    registry.registerBox(ListBox::getInstance(), QStringLiteral("list"));
+    registry.registerBox(ListBox::getInstance(), QStringLiteral("item"));
     return registry;
 }
 
