@@ -92,6 +92,7 @@ void MatrixGrid::placeCell(const TextRunList &cell, const TextFont &font, const 
 
 void MatrixGrid::build(const RunRange &range)
 {
+    m_placedFor.reset();
     const TextFont &font = range.getFont();
     const QPointF pen(getX(), getY());
     for (const TextRunList &cell : std::as_const(m_cells))
@@ -186,6 +187,24 @@ void MatrixGrid::build(const RunRange &range)
     m_gridBounds = QRectF(ox, oy, lines ? width + 2.0 * half : width - m_hspace + 2.0 * half, height);
     // 7.
     setPath(path);
+    m_placedFor = drawOrigin();
+}
+
+void MatrixGrid::invalidate()
+{
+    SymbolShape::invalidate();
+    if (!m_placedFor)
+        return;
+    const QPointF delta = drawOrigin() - *m_placedFor;
+    if (delta.isNull())
+        return;
+    m_placedFor = drawOrigin();
+    for (const TextRunList &cell : std::as_const(m_cells)) {
+        for (const TextRunPtr &run : cell) {
+            run->setX(false, run->getX() + delta.x());
+            run->setY(false, run->getY() + delta.y());
+        }
+    }
 }
 
 QRectF MatrixGrid::logicalBounds() const

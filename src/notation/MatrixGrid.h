@@ -5,6 +5,7 @@
 
 #include <QList>
 #include <QPen>
+#include <QPointF>
 #include <QRectF>
 
 #include <optional>
@@ -52,6 +53,9 @@ public:
     // The lines stroked by the line stroke, else by a pen of width 1.
     GeneralPath getOutline() const override;
     TextRunList heldRuns() const override;
+    // Once built, a grid that moves (a line lowered by a taller run, an
+    // aligned line) takes its cells along.
+    void invalidate() override;
 
     int getColumns() const { return m_columns; }
     int getRows() const;
@@ -95,4 +99,6 @@ private:
     bool m_borderOn = false;
     std::optional<QPen> m_lineStroke;
     QRectF m_gridBounds;
+    // The draw origin the cells were placed for, once built.
+    std::optional<QPointF> m_placedFor;
 };

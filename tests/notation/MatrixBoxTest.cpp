@@ -412,6 +412,38 @@ TEST(MatrixBox, AMatrixAfterTextStandsAfterItWithinTheElement)
         << "both cells' glyphs";
 }
 
+TEST(MatrixBox, TheCellsMoveWithTheirGrid)
+{
+    struct Case
+    {
+        const char *name;
+        QString markup;
+        int alignment;
+    };
+    const Case cases[] = {
+        {"a taller run later on the line lowers it", u"x\n\\matrix{$borderon$ {a}{b}}{$size=90$X}"_s, 0},
+        {"a centred line", u"\\matrix{$borderon$ {a}{b}}\nand a much longer second line"_s, 1},
+        {"a right-aligned line", u"\\matrix{$borderon$ {a}{b}}\nand a much longer second line"_s, 2},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        XText element;
+        element.setFont(true, Serif16);
+        element.setSyntax(true);
+        element.setAlignment(c.alignment);
+        element.setText(c.markup);
+        const MatrixGrid *grid = gridOf(element.getLayoutLines());
+        ASSERT_TRUE(grid);
+        const QRectF border = grid->getPath().getTightBounds().translated(
+            grid->getX() + grid->getXOffset() + grid->getDx(), grid->getY() + grid->getYOffset() + grid->getDy());
+        for (const TextRunList &cell : grid->getCells())
+            EXPECT_TRUE(border.contains(cellBounds(cell))) << "the border still encloses the cells";
+        if (c.alignment != 0) {
+            EXPECT_GT(border.left(), 5.0) << "moved from the line's start";
+        }
+    }
+}
+
 TEST(MatrixGrid, DrawsItsCellsAndLines)
 {
     const TextRunList runs = laidOut(u"\\matrix{$col=2;gridon$ {$fg=red$a}{b}}"_s);
