@@ -22,7 +22,7 @@ QPen plainLinePen()
 } // namespace
 
 MatrixGrid::MatrixGrid(int columns, const QList<TextRunList> &cells)
-    : m_columns(columns > 0 ? columns : 1)
+    : m_columns(columns > 0 ? std::min(columns, MAX_COLUMNS) : 1)
     , m_cells(cells)
 {
 }

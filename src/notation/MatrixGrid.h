@@ -32,9 +32,12 @@ public:
     static constexpr int ALIGN_CENTRE = 0;
     static constexpr int ALIGN_LEFT = 1;
     static constexpr int ALIGN_RIGHT = 2;
+    // The most columns a grid has: a larger count is cut to it, so that no
+    // markup makes the build allocate without bound.
+    static constexpr int MAX_COLUMNS = 1000;
 
-    // A grid of the columns (kept when above 0, else 1) over the cells, row
-    // by row.
+    // A grid of the columns (kept when above 0, else 1; at most
+    // MAX_COLUMNS) over the cells, row by row.
     MatrixGrid(int columns, const QList<TextRunList> &cells);
 
     bool wrapsContent() const override { return true; }

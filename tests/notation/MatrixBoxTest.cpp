@@ -288,6 +288,7 @@ TEST(MatrixGrid, AStrokeWidensTheHalfLineAndAGridWithoutCellsIsEmpty)
     EXPECT_TRUE(none.getPath().isEmpty());
     EXPECT_TRUE(none.getGridBounds().isEmpty());
     EXPECT_EQ(MatrixGrid(0, {}).getColumns(), 1);
+    EXPECT_EQ(MatrixGrid(2147483647, {}).getColumns(), MatrixGrid::MAX_COLUMNS);
 }
 
 TEST(MatrixGrid, TheFontSetupKeepsAFontThatMeasuresNoAscent)
@@ -483,6 +484,7 @@ TEST(MatrixBox, OddMarkupLaysOutAndDraws)
         u"\\matrix{{a"_s,
         u"\\matrix{$col=2$ {}{}}"_s,
         u"\\matrix{$col=99999999999$ {a}}"_s,
+        u"\\matrix{$col=2147483647;gridon$ {a}{b}}"_s,
         u"\\matrix{$col=3;gridon;borderon;linestyle=linewidth:0$ {a}}"_s,
         u"\\matrix{$size=0$ {a}{b}}"_s,
         u"\\matrix{{\\matrix{$col=2;borderon$ {1}{2}{3}}}{x^{\\matrix{{a}{b}}}}}"_s,
