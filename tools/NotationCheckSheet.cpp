@@ -60,6 +60,8 @@ const QStringList &NotationCheckSheet::samples()
         QStringLiteral("A=\\matrix{$col=3;gridon;borderon$ {1}{22}{\\frac{{x}{y}}}{4}{5}{6}}"),
         QStringLiteral("\\matrix{$col=2;borderon$\\colstyle{$index=1;align=left;fg=blue$}"
                        "\\rowstyle{$index=2;fg=red$} {left}{x}{red}{wide cell}}"),
+        QStringLiteral("\\matrix{$col=2;gridon;borderon;linestyle=linewidth:2,cap:butt,dasharray:[6 3]$ "
+                       "{a}{b}{c}{d}}"),
         QStringLiteral("\\list{$autolabel$\n\\item{first\\list{\n\\item{inner one}\n\\item{inner two}}}\n"
                        "\\item{second}}"),
         QStringLiteral("\\list{\n\\item{a bullet}\n\\item{\\label{$fg=red$&diams;}a red label}}"),

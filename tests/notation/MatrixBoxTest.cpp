@@ -215,7 +215,8 @@ TEST(MatrixBox, EveryCellAndEveryMatrixReadsItsOwnCopyOfTheAttributes)
     }
     EXPECT_EQ(inner, 2);
     // A matrix in a cell of a matrix does not take its "col".
-    const MatrixGrid *nested = gridOf(TextRun::withHeldRuns(parsed(u"\\matrix{$col=2$ {\\matrix{{a}{b}}}}"_s)).mid(3));
+    const TextRunList all = TextRun::withHeldRuns(parsed(u"\\matrix{$col=2$ {\\matrix{{a}{b}}}}"_s));
+    const MatrixGrid *nested = gridOf(all.mid(3));
     ASSERT_TRUE(nested);
     EXPECT_EQ(nested->getColumns(), 1);
 }
@@ -303,9 +304,28 @@ TEST(MatrixGrid, TheFontSetupKeepsAFontThatMeasuresNoAscent)
     EXPECT_NEAR(grown.getFont()->size(), (1.25 * letters.descent + 30.0) * 16.0 / letters.ascent, 1e-3);
 }
 
+TEST(MatrixBox, TheLineStyleGivesTheGridItsStroke)
+{
+    for (const QString &style :
+         {u"linewidth:3,cap:butt,join:bevel,dasharray:[4 2]"_s, u"linewidth:3,cap:butt,join:bevel,dasharray:4 2"_s}) {
+        SCOPED_TRACE(style.toStdString());
+        const TextRunList runs = parsed(u"\\matrix{$borderon;linestyle=%1$ {a}}"_s.arg(style));
+        const MatrixGrid *grid = gridOf(runs);
+        ASSERT_TRUE(grid && grid->getLineStroke());
+        const QPen &pen = *grid->getLineStroke();
+        EXPECT_EQ(pen.widthF(), 3.0);
+        EXPECT_EQ(pen.capStyle(), Qt::FlatCap);
+        EXPECT_EQ(pen.joinStyle(), Qt::BevelJoin);
+        // Dashes in pen widths.
+        EXPECT_EQ(pen.dashPattern(), (QList<qreal>{4.0 / 3.0, 2.0 / 3.0}));
+    }
+    EXPECT_FALSE(gridOf(parsed(u"\\matrix{$borderon$ {a}}"_s))->getLineStroke());
+}
+
 TEST(MatrixBox, WithoutHspaceColumnsAreSixTenthsOfTheFontApart)
 {
-    const MatrixGrid *grid = gridOf(parsed(u"\\matrix{$col=2$ {a}{b}}"_s));
+    const TextRunList runs = parsed(u"\\matrix{$col=2$ {a}{b}}"_s);
+    const MatrixGrid *grid = gridOf(runs);
     ASSERT_TRUE(grid);
     EXPECT_NEAR(grid->getHspace(), 9.6, 1e-4);
     EXPECT_EQ(gridOf(parsed(u"\\matrix{$hspace=-5$ {a}}"_s))->getHspace(), 0.0);
