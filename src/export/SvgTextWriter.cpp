@@ -6,6 +6,7 @@
 #include "format/DocumentNamespaces.h"
 #include "format/WrittenMap.h"
 #include "format/XmlSerializer.h"
+#include "notation/TextRun.h"
 #include "util/TextEngine.h"
 #include "xcomponent/XText.h"
 
@@ -173,7 +174,8 @@ void SvgTextWriter::writeLines(const XText &text, const QString &pathId, XmlSeri
 
 void SvgTextWriter::writeRuns(const XText &text, XmlSerializer &out)
 {
-    const TextRunList &runs = text.getLayoutLines();
+    // The runs a run holds (a matrix's cells) are written as any run.
+    const TextRunList runs = TextRun::withHeldRuns(text.getLayoutLines());
     if (runs.isEmpty())
         return;
     // What lies under the text first: backgrounds, and the symbols drawn as

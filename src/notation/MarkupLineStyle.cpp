@@ -78,3 +78,26 @@ void MarkupLineStyle::readItem(const QString &name, const QString &value)
             m_dashArray = lengths;
     }
 }
+
+QPen MarkupLineStyle::pen(const QBrush &brush) const
+{
+    const Qt::PenCapStyle cap = m_cap == CAP_ROUND ? Qt::RoundCap : m_cap == CAP_SQUARE ? Qt::SquareCap : Qt::FlatCap;
+    const Qt::PenJoinStyle join = m_join == JOIN_ROUND ? Qt::RoundJoin
+        : m_join == JOIN_BEVEL                         ? Qt::BevelJoin
+                                                       : Qt::SvgMiterJoin;
+    QPen result(brush, qreal(m_width), Qt::SolidLine, cap, join);
+    result.setMiterLimit(qreal(m_miterLimit));
+    result.setCosmetic(m_width <= 0.0f);
+    if (m_dashArray) {
+        const qreal unit = m_width > 0.0f ? qreal(m_width) : 1.0;
+        QList<qreal> pattern;
+        for (const float length : *m_dashArray)
+            pattern.append(qreal(length) / unit);
+        // Qt pads an odd list; twice over keeps its cycle.
+        if (pattern.size() % 2 != 0)
+            pattern.append(QList<qreal>(pattern));
+        result.setDashPattern(pattern);
+        result.setDashOffset(qreal(m_dashPhase) / unit);
+    }
+    return result;
+}

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QList>
+#include <QPen>
 #include <QString>
 
 #include <optional>
@@ -45,6 +46,10 @@ public:
     float miterLimit() const { return m_miterLimit; }
     const std::optional<QList<float>> &dashArray() const { return m_dashArray; }
     float dashPhase() const { return m_dashPhase; }
+    // A pen of the style, made as the document's strokes make theirs: dash
+    // lengths in pen widths, miter joins that bevel a long miter, width 0 a
+    // cosmetic hairline.
+    QPen pen(const QBrush &brush) const;
 
     friend bool operator==(const MarkupLineStyle &, const MarkupLineStyle &) = default;
 

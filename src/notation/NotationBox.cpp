@@ -33,7 +33,8 @@ int NotationBox::parse(const std::optional<QTransform> &context, const TextFont 
 
 int NotationBox::parseGroup(const std::optional<QTransform> &context, const TextFont &font, TextRunList &runs,
                             std::optional<MarkupAttributeMap> attributes, TextRun *prevRun,
-                            NotationParseState &state, const NestedGroupWatcher &watcher) const
+                            NotationParseState &state, const NestedGroupWatcher &watcher,
+                            const NestedGroupRouter &router) const
 {
     const NotationParseState::Nesting nesting(state);
     const NotationBoxRegistry &registry = NotationBoxRegistry::getInstance();
@@ -86,7 +87,14 @@ int NotationBox::parseGroup(const std::optional<QTransform> &context, const Text
             const QString keyword = tokens.keyword();
             const NotationBox *box = registry.lookup(keyword);
             const MarkupAttributeParser &parser = box ? box->attributeParser() : MarkupAttributeParser::getInstance();
-            std::optional<MarkupAttributeMap> inner = nestedAttributes(attributes, tokens.parseAttributes(parser));
+            const std::optional<MarkupAttributeMap> own = tokens.parseAttributes(parser);
+            std::optional<MarkupAttributeMap> inner = nestedAttributes(attributes, own);
+            TextRunList *elsewhere = router ? router(keyword, own, inner, added > 0) : nullptr;
+            if (elsewhere && box) {
+                box->parse(childContext(font, context), font, *elsewhere, std::move(inner), prev, state);
+                box->takeLastRun(prev, state);
+                break;
+            }
             if (!box) {
                 // An unknown keyword shows its name; its group is a plain one.
                 appendOwn(createRun(context, font, attributes, keyword, *this));

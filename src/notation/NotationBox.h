@@ -68,11 +68,21 @@ protected:
     // Told of every nested group of a plain group parse once its box has
     // parsed it: the group's keyword and the runs [start, end) it added.
     using NestedGroupWatcher = std::function<void(const QString &keyword, qsizetype start, qsizetype end)>;
+    // Asked before a nested group of a plain group parse is parsed, with
+    // its keyword, the attributes it wrote itself, the attributes it will be
+    // parsed with (which may be changed) and whether the group has added
+    // runs yet: a run list of its own to parse the nested group into, or
+    // none for the group's runs. The runs of a group parsed into a list of
+    // its own are not counted, and what follows does not link to them.
+    using NestedGroupRouter = std::function<TextRunList *(const QString &keyword,
+                                                          const std::optional<MarkupAttributeMap> &own,
+                                                          std::optional<MarkupAttributeMap> &attributes,
+                                                          bool hasContent)>;
     // The plain group parse of parse, telling the watcher of the nested
-    // groups.
+    // groups and asking the router where they go.
     int parseGroup(const std::optional<QTransform> &context, const TextFont &font, TextRunList &runs,
                    std::optional<MarkupAttributeMap> attributes, TextRun *prevRun, NotationParseState &state,
-                   const NestedGroupWatcher &watcher) const;
+                   const NestedGroupWatcher &watcher, const NestedGroupRouter &router = {}) const;
     // Whether any of the runs [start, end) shows something: the empty runs
     // that close groups show nothing.
     static bool showsContent(const TextRunList &runs, qsizetype start, qsizetype end);

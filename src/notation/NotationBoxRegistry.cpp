@@ -6,11 +6,14 @@
 #include "notation/CircledBox.h"
 #include "notation/ExtArrowBox.h"
 #include "notation/FractionBox.h"
+#include "notation/ListBox.h"
+#include "notation/MatrixBox.h"
 #include "notation/NotationBox.h"
 #include "notation/OverArrowBox.h"
 #include "notation/SpanBox.h"
 #include "notation/SubscriptBox.h"
 #include "notation/SuperscriptBox.h"
+#include "notation/TableStyleBox.h"
 
 #include <cmath>
 
@@ -43,6 +46,13 @@ NotationBoxRegistry programTable()
         registry.registerBox(AccentBox::getInstance(), keyword);
     registry.registerBox(BoxedBox::getInstance(), QStringLiteral("boxed"));
     registry.registerBox(CircledBox::getInstance(), QStringLiteral("circled"));
+    // Matrices and tables.
+    registry.registerBox(MatrixBox::getInstance(), QStringLiteral("matrix"));
+    for (const QString &keyword : TableStyleBox::keywords())
+        registry.registerBox(TableStyleBox::getInstance(), keyword);
+    // Lists and their items.
+    registry.registerBox(ListBox::getInstance(), QStringLiteral("list"));
+    registry.registerBox(ListBox::getInstance(), QStringLiteral("item"));
     return registry;
 }
 

@@ -308,6 +308,19 @@ void TextRun::build(const RunRange &range)
     Q_UNUSED(range);
 }
 
+TextRunList TextRun::withHeldRuns(const TextRunList &runs)
+{
+    TextRunList all;
+    all.reserve(runs.size());
+    for (const TextRunPtr &run : runs) {
+        all.append(run);
+        const TextRunList held = run->heldRuns();
+        if (!held.isEmpty())
+            all.append(withHeldRuns(held));
+    }
+    return all;
+}
+
 void TextRun::setText(const QString &text)
 {
     m_text = text;

@@ -95,6 +95,12 @@ public:
     // the line, measured), once its own position is set; the runs it moves
     // are measured again afterwards.
     virtual void build(const RunRange &range);
+    // The runs in no run list that this run places, draws and answers for
+    // (the cells of a matrix), in drawing order; none here.
+    virtual TextRunList heldRuns() const { return {}; }
+    // The runs, each followed by the runs it holds (and theirs): every run
+    // that a walk over a layout's runs for outlines or export must see.
+    static TextRunList withHeldRuns(const TextRunList &runs);
 
     const QString &getText() const { return m_text; }
     void setText(const QString &text);

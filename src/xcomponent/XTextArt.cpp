@@ -1,5 +1,6 @@
 #include "xcomponent/XTextArt.h"
 
+#include "notation/TextRun.h"
 #include "util/AreaUtil.h"
 #include "util/GraphicUtilities.h"
 #include "util/MathUtil.h"
@@ -187,7 +188,8 @@ void XTextArt::rebuildOutline()
         return;
     }
     if (isSyntax()) {
-        for (const TextRunPtr &run : getLayoutLines())
+        // The runs a run holds (a matrix's cells) are part of the outline.
+        for (const TextRunPtr &run : TextRun::withHeldRuns(getLayoutLines()))
             outlinePath.append(run->getOutline(), false);
     } else {
         appendPlainLines();

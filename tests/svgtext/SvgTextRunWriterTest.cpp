@@ -205,3 +205,20 @@ TEST(SvgTextRunWriter, SymbolsArePathsBeforeTheText)
     EXPECT_EQ(runSpans(svg).size(), 2);
     EXPECT_TRUE(svg.contains(QStringLiteral("<tspan><tspan x=\"40.0\" y=\"0.0\">y</tspan></tspan></text>")));
 }
+
+TEST(SvgTextRunWriter, AMatrixWritesItsCellsAsTextAndItsLinesAsAPath)
+{
+    const QString svg = writtenElement(markup(QStringLiteral("A=\\matrix{$col=2;borderon$ {$fg=red$a}{b}}")));
+    // The cells' glyphs after the text before the matrix, the red cell in red.
+    const qsizetype before = svg.indexOf(QStringLiteral(">A=</tspan>"));
+    const qsizetype a = svg.indexOf(QStringLiteral(">a</tspan>"));
+    const qsizetype b = svg.indexOf(QStringLiteral(">b</tspan>"));
+    EXPECT_TRUE(before >= 0 && a > before && b > a) << svg.toStdString();
+    QStringList fills;
+    for (const XmlElement &span : runSpans(svg))
+        fills.append(span[QStringLiteral("fill")]);
+    EXPECT_EQ(fills.size(), 3);
+    EXPECT_EQ(fills.count(QStringLiteral("red")), 1);
+    // The border, drawn as a shape.
+    EXPECT_EQ(elementsNamed(svg, QStringLiteral("path")).size(), 1);
+}
