@@ -441,9 +441,16 @@ void ActionDrawDimensionLine::buildAngle(const QPointF &m)
         text = angleLabel(sweep);
     } else {
         linePath = angleArc(radius, firstRayAngle, keptSweep);
-        for (const double rayAngle : {firstRayAngle, secondRayAngle}) {
-            linePath.moveTo(0.0, 0.0);
-            linePath.lineTo(ray(rayAngle, radius + overshoot));
+        // The rays themselves are the other element; where they stop short
+        // of the arc, their extensions carry them beyond it.
+        const double reach = radius + overshoot;
+        const std::pair<double, double> rays[] = {{firstRayAngle, QLineF(p1, p2).length()},
+                                                  {secondRayAngle, QLineF(p1, p3).length()}};
+        for (const auto &[rayAngle, rayLength] : rays) {
+            if (reach <= rayLength)
+                continue;
+            linePath.moveTo(ray(rayAngle, rayLength));
+            linePath.lineTo(ray(rayAngle, reach));
         }
         text = angleLabel(keptSweep);
     }

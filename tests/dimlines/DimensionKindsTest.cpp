@@ -269,14 +269,23 @@ TEST_F(DimensionKindsTest, AnAngleIsMeasuredBetweenTwoRaysAndAddedWithThem)
     EXPECT_GT(distanceTo(outline, QPointF(100, 200)), 10);
 
     click({200, 300});
+    // The arc now runs at the pointer's distance between the fixed rays;
+    // beyond the rays' ends their extensions reach past it.
+    hover({300, 300});
+    outline = pageOutline(*tool->getLine());
+    const double far = 100 * std::numbers::sqrt2;
+    for (const QPointF on : {QPointF(200 + far, 200), QPointF(200, 200 + far), QPointF(300, 300),
+                             QPointF(200 + far + 9, 200), QPointF(200, 200 + far + 9), QPointF(320, 200)})
+        EXPECT_LT(distanceTo(outline, on), 0.05) << on.x() << "," << on.y();
+    // The rays are not drawn twice.
+    EXPECT_GT(distanceTo(outline, QPointF(250, 200)), 10);
+    EXPECT_GT(distanceTo(outline, QPointF(200 + far + 12, 200)), 2);
     hover({250, 250});
-    // The arc now runs at the pointer's distance, the rays' extensions
-    // beyond it.
     outline = pageOutline(*tool->getLine());
     const double R = 50 * std::numbers::sqrt2;
-    for (const QPointF on : {QPointF(200 + R, 200), QPointF(200, 200 + R), QPointF(200 + R + 9, 200),
-                             QPointF(200, 200 + R + 9), QPointF(250, 250)})
+    for (const QPointF on : {QPointF(200 + R, 200), QPointF(200, 200 + R), QPointF(250, 250)})
         EXPECT_LT(distanceTo(outline, on), 0.05) << on.x() << "," << on.y();
+    EXPECT_GT(distanceTo(outline, QPointF(200 + R + 5, 200)), 2);
     EXPECT_EQ(tool->getLabel()->getText(), QString::fromUtf8(" 90\u00b0 "));
     expectNear(labelAt(), {250 - W() / 2.0, 250 + labelHeight() / 3.0}, "label");
     EXPECT_GE(overlayItems(), 3);
