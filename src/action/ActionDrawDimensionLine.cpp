@@ -410,14 +410,14 @@ void ActionDrawDimensionLine::buildAligned(const QPointF &m)
     placeLabel(at.x(), at.y(), theta);
 }
 
-GeneralPath ActionDrawDimensionLine::angleArc(double radius, double start, double extent)
+GeneralPath ActionDrawDimensionLine::angleArc(double radius, double start, double extent, const GeneralPath &rays)
 {
     // The framing box counts its degrees the other way round.
     const double half = -extent / 2.0;
-    GeneralPath arc = ShapeBuilder::arc(-radius, -radius, 2.0 * radius, 2.0 * radius, -start, half, ShapeBuilder::ARC_OPEN);
-    arc.append(ShapeBuilder::arc(-radius, -radius, 2.0 * radius, 2.0 * radius, -start + half, half,
-                                 ShapeBuilder::ARC_OPEN),
-               true);
+    const double size = 2.0 * radius;
+    GeneralPath arc = ShapeBuilder::arc(-radius, -radius, size, size, -start, half, ShapeBuilder::ARC_OPEN);
+    arc.append(rays, false);
+    arc.append(ShapeBuilder::arc(-radius, -radius, size, size, -start + half, half, ShapeBuilder::ARC_OPEN), false);
     return arc;
 }
 
@@ -429,29 +429,32 @@ void ActionDrawDimensionLine::buildAngle(const QPointF &m)
         const double theta = degrees / degreesPerRadian;
         return QPointF(length * std::cos(theta), length * std::sin(theta));
     };
+    // The rays go between the arc's halves, so that the arrowheads sit on
+    // the arc's ends.
+    GeneralPath rays;
     QString text;
     if (clickCount < 3) {
         const double first = angleFrom(p2.x(), p2.y());
         sweep = SweepContinuity::unwrap(angleFrom(m.x(), m.y()) - first, first, sweep);
-        linePath = angleArc(radius, first, sweep);
-        linePath.moveTo(0.0, 0.0);
-        linePath.lineTo(ray(first, radius + overshoot));
-        linePath.moveTo(0.0, 0.0);
-        linePath.lineTo(mouse);
+        rays.moveTo(0.0, 0.0);
+        rays.lineTo(ray(first, radius + overshoot));
+        rays.moveTo(0.0, 0.0);
+        rays.lineTo(mouse);
+        linePath = angleArc(radius, first, sweep, rays);
         text = angleLabel(sweep);
     } else {
-        linePath = angleArc(radius, firstRayAngle, keptSweep);
         // The rays themselves are the other element; where they stop short
         // of the arc, their extensions carry them beyond it.
         const double reach = radius + overshoot;
-        const std::pair<double, double> rays[] = {{firstRayAngle, QLineF(p1, p2).length()},
-                                                  {secondRayAngle, QLineF(p1, p3).length()}};
-        for (const auto &[rayAngle, rayLength] : rays) {
+        const std::pair<double, double> fixed[] = {{firstRayAngle, QLineF(p1, p2).length()},
+                                                   {secondRayAngle, QLineF(p1, p3).length()}};
+        for (const auto &[rayAngle, rayLength] : fixed) {
             if (reach <= rayLength)
                 continue;
-            linePath.moveTo(ray(rayAngle, rayLength));
-            linePath.lineTo(ray(rayAngle, reach));
+            rays.moveTo(ray(rayAngle, rayLength));
+            rays.lineTo(ray(rayAngle, reach));
         }
+        linePath = angleArc(radius, firstRayAngle, keptSweep, rays);
         text = angleLabel(keptSweep);
     }
     setLabel(!autoLabel ? customLabel : text);

@@ -150,8 +150,9 @@ private:
     void buildAngle(const QPointF &m);
     void buildLeader(const QPointF &m);
     // The arc about the first point at the radius from the ray at `start`
-    // over `extent` (degrees, clockwise positive), in two halves.
-    static GeneralPath angleArc(double radius, double start, double extent);
+    // over `extent` (degrees, clockwise positive), in two halves with the
+    // rays' pieces between them.
+    static GeneralPath angleArc(double radius, double start, double extent, const GeneralPath &rays);
     // The label's placement: a translation to (x, y), or the rotation by
     // theta radians about its origin with the origin then moved to (x, y).
     void placeLabel(double x, double y, double theta = 0.0);

@@ -277,6 +277,11 @@ TEST_F(DimensionKindsTest, AnAngleIsMeasuredBetweenTwoRaysAndAddedWithThem)
     for (const QPointF on : {QPointF(200 + far, 200), QPointF(200, 200 + far), QPointF(300, 300),
                              QPointF(200 + far + 9, 200), QPointF(200, 200 + far + 9), QPointF(320, 200)})
         EXPECT_LT(distanceTo(outline, on), 0.05) << on.x() << "," << on.y();
+    // The arrowheads sit on the arc's ends.
+    const GeneralPath &path = tool->getLinePath();
+    ASSERT_GT(path.segmentCount(), 2);
+    expectNear(path.segmentPoints(0).at(0), {far, 0}, "the path's start");
+    expectNear(path.segment(path.segmentCount() - 1).endPoint(), {0, far}, "the path's end");
     // The rays are not drawn twice.
     EXPECT_GT(distanceTo(outline, QPointF(250, 200)), 10);
     EXPECT_GT(distanceTo(outline, QPointF(200 + far + 12, 200)), 2);
