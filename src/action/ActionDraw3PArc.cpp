@@ -9,6 +9,7 @@
 #include "gui/CMouseEvent.h"
 #include "gui/CanvasPanel.h"
 #include "gui/LayerBrowser.h"
+#include "util/SweepContinuity.h"
 #include "util/TransformUtil.h"
 #include "util/UnitFormatter.h"
 #include "xcomponent/XShape.h"
@@ -71,25 +72,7 @@ double ActionDraw3PArc::angleFrom(double x, double y) const
 
 float ActionDraw3PArc::unwrapExtent(float sweep, double baseline) const
 {
-    // Across the +-180 degree seam the raw sweep jumps by a turn; the last
-    // extent tells which way the pointer was sweeping.
-    if (baseline > -90.0 && baseline < 90.0) {
-        if (sweep >= 0.0f && lastExtent <= -90.0f)
-            return sweep - 360.0f;
-        if (sweep <= 0.0f && lastExtent >= 90.0f)
-            return sweep + 360.0f;
-    } else if (baseline <= -90.0) {
-        if (sweep > 0.0f && lastExtent < -2.0f)
-            return sweep - 360.0f;
-        if (sweep < 0.0f && lastExtent > 90.0f)
-            return sweep + 360.0f;
-    } else {
-        if (sweep > 0.0f && lastExtent < -90.0f)
-            return sweep - 360.0f;
-        if (sweep < 0.0f && lastExtent > 2.0f)
-            return sweep + 360.0f;
-    }
-    return sweep;
+    return float(SweepContinuity::unwrap(sweep, baseline, lastExtent));
 }
 
 ActionToDrawNew::DragStep ActionDraw3PArc::buildShape(float x, float y)

@@ -10,9 +10,13 @@
 #include "gui/CMouseEvent.h"
 #include "gui/CanvasPanel.h"
 #include "gui/LayerBrowser.h"
+#include "paint/ColorPaintAgent.h"
 #include "util/MathUtil.h"
+#include "util/ShapeBuilder.h"
+#include "util/SweepContinuity.h"
 #include "util/TextEngine.h"
 #include "util/TextMetrics.h"
+#include "util/TransformUtil.h"
 #include "xcomponent/ArrowheadFactory.h"
 #include "xcomponent/XGenerator.h"
 #include "xcomponent/XShape.h"
@@ -34,6 +38,14 @@ constexpr double degreesPerRadian = 180.0 / std::numbers::pi;
 constexpr int handleClearance = 4;
 // The room between a label beside a vertical line and the line.
 constexpr double besideLine = 2.0;
+// The repaint around the first point when a second click on it ends the
+// gesture.
+constexpr int pointClearance = 5;
+// How far the ends of an aligned dimension may stray from the pointer's
+// place on the line and still count as inside or beyond the first end.
+constexpr double alignedTolerance = 2.0;
+// The outline of the angle kind's rays.
+const QColor rayColour(0, 96, 192);
 
 ArrowheadPtr dimensionArrowhead()
 {
@@ -135,22 +147,26 @@ void ActionDrawDimensionLine::setPrecision(double step)
     precision = step <= 0.0 ? 1.0 : step;
 }
 
-bool ActionDrawDimensionLine::isDrawnKind(int value)
+bool ActionDrawDimensionLine::isAlignedKind(int value)
 {
-    return value == HORIZONTAL || value == VERTICAL || value == DOMINANT;
+    return value != HORIZONTAL && value != VERTICAL && value != ANGLE && value != DOMINANT && value != LEADER_START
+        && value != LEADER_END;
 }
 
 // --- Measures and labels -----------------------------------------------------
 
-double ActionDrawDimensionLine::angleFrom(double x, double y) const
+double ActionDrawDimensionLine::directionOf(double dx, double dy)
 {
-    const double dx = x - p1.x();
-    const double dy = y - p1.y();
     const double len = std::hypot(dx, dy);
     if (len == 0.0)
         return 0.0;
-    const double angle = std::acos(std::clamp(dx / len, -1.0, 1.0)) * degreesPerRadian;
-    return y < p1.y() ? -angle : angle;
+    const double angle = std::acos(std::clamp(dx / len, -1.0, 1.0));
+    return dy < 0.0 ? -angle : angle;
+}
+
+double ActionDrawDimensionLine::angleFrom(double x, double y) const
+{
+    return directionOf(x - p1.x(), y - p1.y()) * degreesPerRadian;
 }
 
 double ActionDrawDimensionLine::measure(double x, double y) const
@@ -169,21 +185,32 @@ double ActionDrawDimensionLine::measure(double x, double y) const
     }
 }
 
-QString ActionDrawDimensionLine::labelText(const QPointF &, double value)
+QString ActionDrawDimensionLine::number(double value) const
+{
+    return numberFormat ? numberFormat->format(value) : NumberFormatter().format(value);
+}
+
+QString ActionDrawDimensionLine::labelText(const QPointF &m, double value)
 {
     QString text;
     if (!autoLabel && clickCount >= 2) {
         text = customLabel;
+    } else if (kind == ANGLE) {
+        const double angle = std::abs(angleFrom(p2.x(), p2.y()) - angleFrom(m.x(), m.y()));
+        text = number(angleInRadians ? angle / degreesPerRadian : angle) + suffix;
     } else {
-        // The angle kind's label comes with its builder.
         const double rounded = double(MathUtil::roundToLong(scale * value / precision)) * precision;
-        const QString number = numberFormat ? numberFormat->format(rounded) : NumberFormatter().format(rounded);
-        text = number + suffix;
+        text = number(rounded) + suffix;
         if (labelLocation == LOCATION_CENTRE)
             text = QLatin1Char(' ') + text + QLatin1Char(' ');
     }
     setLabel(text);
     return text;
+}
+
+QString ActionDrawDimensionLine::angleLabel(double value) const
+{
+    return QLatin1Char(' ') + number(angleInRadians ? value / degreesPerRadian : value) + suffix + QLatin1Char(' ');
 }
 
 void ActionDrawDimensionLine::setLabel(const QString &text)
@@ -216,11 +243,29 @@ void ActionDrawDimensionLine::buildForKind(const QPointF &m)
     case VERTICAL:
         buildVertical(m);
         break;
+    case ANGLE:
+        buildAngle(m);
+        break;
+    case LEADER_START:
+    case LEADER_END:
+        buildLeader(m);
+        break;
     default:
-        // The aligned, angle and leader kinds start no gesture yet, and the
-        // dominant kind is resolved before this.
+        // The dominant kind is resolved before this.
+        buildAligned(m);
         break;
     }
+}
+
+void ActionDrawDimensionLine::placeLabel(double x, double y, double theta)
+{
+    if (theta == 0.0) {
+        label->setTransform(QTransform::fromTranslate(x, y));
+        return;
+    }
+    QTransform placement = TransformUtil::rotation(theta);
+    TransformUtil::preConcatenate(placement, TransformUtil::translation(x, y));
+    label->setTransform(placement);
 }
 
 void ActionDrawDimensionLine::buildHorizontal(const QPointF &m)
@@ -283,6 +328,180 @@ void ActionDrawDimensionLine::buildVertical(const QPointF &m)
     label->setTransform(placement);
 }
 
+void ActionDrawDimensionLine::buildAligned(const QPointF &m)
+{
+    const QPointF span = QPointF(p2 - p1);
+    const QPointF mouse = m - QPointF(p1);
+    const double theta = directionOf(span.x(), span.y());
+    const double phi = directionOf(mouse.x(), mouse.y());
+    const double d = std::hypot(mouse.x(), mouse.y()) * std::sin(theta - phi);
+    const double e = d >= 0.0 ? d + overshoot : d - overshoot;
+    const double sinTheta = std::sin(theta);
+    const double cosTheta = std::cos(theta);
+    const QPointF u(cosTheta, sinTheta);
+    const QPointF n(sinTheta, -cosTheta);
+    const QPointF D1 = d * n;
+    const QPointF D2 = span + d * n;
+    const QPointF E1 = e * n;
+    const QPointF E2 = span + e * n;
+
+    labelText(m, QLineF(D1, D2).length());
+    const double q1 = QLineF(mouse, D1).length();
+    const double q2 = QLineF(mouse, D2).length();
+    const double L = QLineF(D1, D2).length();
+    const double h = lineHeight();
+    const bool inside = std::abs(L - q1 - q2) < alignedTolerance;
+    if (inside)
+        labelHeight = int(labelHeight + 2 + std::abs(h * sinTheta));
+    else
+        labelHeight += 2;
+    const double W = labelWidth;
+    const double H = labelHeight;
+
+    const bool centre = labelLocation == LOCATION_CENTRE;
+    double k = 0.0;
+    if (centre && W * W + H * H > 0.0) {
+        // A label with no size leaves no gap.
+        const double alpha = std::acos(W / std::sqrt(W * W + H * H));
+        if (alpha != 0.0 && alpha != std::numbers::pi / 2.0)
+            k = std::abs(std::sin(alpha)) <= std::abs(sinTheta) ? std::abs(H / sinTheta) : std::abs(W / cosTheta);
+    }
+    if (!centre && std::abs(sinTheta) > 0.01 && std::abs(cosTheta) > 0.01)
+        label->setAntiAliasing(true);
+
+    const bool beyondFirst = !inside && std::abs(q2 - L - q1) <= alignedTolerance;
+    QPointF G1 = mouse;
+    QPointF G2 = mouse;
+    if (inside)
+        G1 = mouse - k * u;
+    else if (beyondFirst)
+        G2 = D2 + labelGap * u;
+    else
+        G1 = D1 - labelGap * u;
+    linePath = GeneralPath();
+    linePath.moveTo(D1);
+    linePath.lineTo(G1);
+    linePath.moveTo(0.0, 0.0);
+    linePath.lineTo(E1);
+    linePath.moveTo(span);
+    linePath.lineTo(E2);
+    linePath.moveTo(G2);
+    linePath.lineTo(D2);
+
+    const bool beyondSecond = !inside && !beyondFirst;
+    if (centre) {
+        const double kx = k * cosTheta;
+        const double ky = k * sinTheta;
+        if (beyondSecond)
+            placeLabel(m.x() - (W - kx) / 2.0, m.y() + (H + ky) / 2.0 - h);
+        else
+            placeLabel(m.x() - (W + kx) / 2.0, m.y() + (H - ky) / 2.0 - h - (inside ? 1.0 : 0.0));
+        return;
+    }
+    QPointF at;
+    if (labelLocation == LOCATION_ABOVE) {
+        at = m + (h + std::abs(sinTheta)) * n;
+    } else {
+        const double g = inside ? H - std::abs(h * sinTheta) - 0.75 * h - 1.0 : H - 0.75 * h - 2.0;
+        at = m - g * n;
+    }
+    if (beyondSecond)
+        at -= W * u;
+    placeLabel(at.x(), at.y(), theta);
+}
+
+GeneralPath ActionDrawDimensionLine::angleArc(double radius, double start, double extent, const GeneralPath &rays)
+{
+    // The framing box counts its degrees the other way round.
+    const double half = -extent / 2.0;
+    const double size = 2.0 * radius;
+    GeneralPath arc = ShapeBuilder::arc(-radius, -radius, size, size, -start, half, ShapeBuilder::ARC_OPEN);
+    arc.append(rays, false);
+    arc.append(ShapeBuilder::arc(-radius, -radius, size, size, -start + half, half, ShapeBuilder::ARC_OPEN), false);
+    return arc;
+}
+
+void ActionDrawDimensionLine::buildAngle(const QPointF &m)
+{
+    const QPointF mouse = m - QPointF(p1);
+    const double radius = std::hypot(mouse.x(), mouse.y());
+    const auto ray = [](double degrees, double length) {
+        const double theta = degrees / degreesPerRadian;
+        return QPointF(length * std::cos(theta), length * std::sin(theta));
+    };
+    // The rays go between the arc's halves, so that the arrowheads sit on
+    // the arc's ends.
+    GeneralPath rays;
+    QString text;
+    if (clickCount < 3) {
+        const double first = angleFrom(p2.x(), p2.y());
+        sweep = SweepContinuity::unwrap(angleFrom(m.x(), m.y()) - first, first, sweep);
+        rays.moveTo(0.0, 0.0);
+        rays.lineTo(ray(first, radius + overshoot));
+        rays.moveTo(0.0, 0.0);
+        rays.lineTo(mouse);
+        linePath = angleArc(radius, first, sweep, rays);
+        text = angleLabel(sweep);
+    } else {
+        // The rays themselves are the other element; where they stop short
+        // of the arc, their extensions carry them beyond it.
+        const double reach = radius + overshoot;
+        const std::pair<double, double> fixed[] = {{firstRayAngle, QLineF(p1, p2).length()},
+                                                   {secondRayAngle, QLineF(p1, p3).length()}};
+        for (const auto &[rayAngle, rayLength] : fixed) {
+            if (reach <= rayLength)
+                continue;
+            rays.moveTo(ray(rayAngle, rayLength));
+            rays.lineTo(ray(rayAngle, reach));
+        }
+        linePath = angleArc(radius, firstRayAngle, keptSweep, rays);
+        text = angleLabel(keptSweep);
+    }
+    setLabel(!autoLabel ? customLabel : text);
+    placeLabel(m.x() - labelWidth / 2.0, m.y() + labelHeight / 3.0);
+}
+
+void ActionDrawDimensionLine::buildLeader(const QPointF &m)
+{
+    labelText(m, QLineF(p1, p2).length());
+    const QPointF span = QPointF(p2 - p1);
+    const QPointF mouse = m - QPointF(p1);
+    const QPointF middle = span / 2.0;
+    const double low = std::min(0.0, span.y());
+    const double high = std::max(0.0, span.y());
+    const bool between = mouse.y() > low && mouse.y() < high;
+    // Beyond the second point on its side of the first; level points have
+    // no such side.
+    const bool beyondSecond = (span.y() > 0.0 && mouse.y() >= span.y()) || (span.y() < 0.0 && mouse.y() <= span.y());
+    const QPointF start = between || beyondSecond ? span : QPointF(0.0, 0.0);
+    QPointF bend = start;
+    if (between)
+        bend = span;
+    else if (span.y() != 0.0)
+        bend = QPointF(mouse.y() * span.x() / span.y(), mouse.y());
+    linePath = GeneralPath();
+    linePath.moveTo(0.0, 0.0);
+    linePath.lineTo(middle);
+    linePath.moveTo(start);
+    linePath.lineTo(bend);
+    linePath.lineTo(mouse);
+    linePath.moveTo(middle);
+    linePath.lineTo(span);
+
+    const double W = labelWidth;
+    const double H = labelHeight + 1;
+    const double h = lineHeight();
+    const bool bendLeft = bend.x() < mouse.x();
+    if (labelLocation == LOCATION_CENTRE) {
+        // The label continues the shoulder.
+        placeLabel(bendLeft ? m.x() : m.x() - W, m.y() + H / 3.0);
+        return;
+    }
+    // Over or under the shoulder.
+    const double baseline = labelLocation == LOCATION_ABOVE ? m.y() - h : m.y() + H - 0.75 * h;
+    placeLabel(bendLeft ? m.x() - W : m.x(), baseline);
+}
+
 // --- Feedback ----------------------------------------------------------------
 
 void ActionDrawDimensionLine::showGuides(float x, float y)
@@ -307,6 +526,9 @@ void ActionDrawDimensionLine::showPreview()
     if (!canvas || !line)
         return;
     preview.show(canvas, OverlayItem::shape(lineOutline(*line), canvas->getXorColor(), canvas->getXorStroke()));
+    if (arcElement)
+        preview.show(canvas, OverlayItem::shape(lineOutline(*arcElement), canvas->getXorColor(),
+                                                canvas->getXorStroke()));
     if (label && !label->getText().isEmpty()) {
         // The text's outline, so that a turned label shows turned.
         const GeneralPath glyphs = TextEngine::glyphOutline(label->getPixelFont(), label->getText(), QPointF());
@@ -392,6 +614,14 @@ void ActionDrawDimensionLine::startGesture(int x, int y)
     line->setShape(linePath);
     clickCount = 0;
     chosenKind = kind;
+    if (kind == ANGLE) {
+        // The rays' outline, in a colour of its own.
+        arcElement = std::make_shared<XShape>();
+        ObjectConfigurerRegistry::applyCurrentStyle(arcElement);
+        arcElement->setTransform(QTransform::fromTranslate(x, y));
+        arcElement->setStrokePaint(std::make_shared<ColorPaintAgent>(rayColour));
+        arcElement->setShape(linePath);
+    }
 }
 
 void ActionDrawDimensionLine::mousePressed(const CMouseEvent &event)
@@ -407,13 +637,39 @@ void ActionDrawDimensionLine::mousePressed(const CMouseEvent &event)
     if (numberFormat)
         numberFormat->setMaximumFractionDigits(int(MathUtil::roundToLong(-std::log(precision) * 0.4343)));
     if (ready) {
-        if (!label || !isDrawnKind(kind))
+        if (!label)
             return;
         startGesture(event.getX(), event.getY());
     } else if (clickCount == 1) {
         p2 = event.getPoint();
         lastMouse = p2;
+        if (p2 == p1 && isAlignedKind(kind)) {
+            // Nothing to align to: the gesture ends.
+            const QPoint at = p1;
+            resetAction();
+            getCanvas()->repaintObject(QRectF(at.x() - pointClearance, at.y() - pointClearance,
+                                              2 * pointClearance, 2 * pointClearance));
+            return;
+        }
     } else if (clickCount == 2) {
+        if (kind != ANGLE) {
+            commit();
+            return;
+        }
+        // The rays are fixed; the next click places the arc.
+        keptSweep = sweep;
+        firstRayAngle = angleFrom(p2.x(), p2.y());
+        p3 = event.getPoint();
+        secondRayAngle = angleFrom(p3.x(), p3.y());
+        GeneralPath rays;
+        rays.moveTo(QPointF(p2 - p1));
+        rays.lineTo(0.0, 0.0);
+        rays.lineTo(QPointF(p3 - p1));
+        if (arcElement)
+            arcElement->setShape(rays);
+        clickCount = 3;
+        return;
+    } else if (clickCount == 3) {
         commit();
         return;
     }
@@ -448,8 +704,12 @@ void ActionDrawDimensionLine::commit()
     canvas->addObject(line);
     const XComponentPtr labelCopy = label->clone();
     const SlideModelPtr page = getCurrentPage();
-    const QList<UndoAtomPtr> atoms{std::make_shared<UndoAtomCreate>(page, line),
-                                   std::make_shared<UndoAtomCreate>(page, labelCopy)};
+    QList<UndoAtomPtr> atoms{std::make_shared<UndoAtomCreate>(page, line)};
+    if (kind == ANGLE && arcElement) {
+        canvas->addObject(arcElement);
+        atoms.append(std::make_shared<UndoAtomCreate>(page, arcElement));
+    }
+    atoms.append(std::make_shared<UndoAtomCreate>(page, labelCopy));
     auto record = std::make_shared<UndoAtomCompound>(atoms);
     record->setPresentationName(QStringLiteral("Dimension Line"));
     recordEdit(record);
@@ -465,6 +725,8 @@ void ActionDrawDimensionLine::resetAction()
         return;
     if (CanvasPanel *canvas = getCanvas()) {
         canvas->repaintObject(QRectF(line->getRepaintBounds()));
+        if (arcElement)
+            canvas->repaintObject(QRectF(arcElement->getRepaintBounds()));
         if (label)
             canvas->repaintObject(QRectF(label->getRepaintBounds()));
         canvas->repaintObject(QRectF(p1.x() - handleClearance, p1.y() - handleClearance, 2 * handleClearance,

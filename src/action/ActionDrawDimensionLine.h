@@ -26,8 +26,9 @@ class XText;
 //
 // Kinds: 0 horizontal, 1 vertical, 2 aligned, 3 angle, 4 horizontal or
 // vertical by the dominant direction of the pointer, 5 and 6 leaders with an
-// arrowhead at the start or the end. The horizontal, vertical and dominant
-// kinds are drawn; the others are accepted and kept but start no gesture yet.
+// arrowhead at the start or the end; any other value draws the aligned kind.
+// The angle kind takes four clicks: the vertex, a point on each ray and the
+// place of the arc, and adds a third element outlining the two rays.
 class ActionDrawDimensionLine : public DrawAction
 {
     Q_OBJECT
@@ -118,6 +119,14 @@ public:
     // Sets the label's text for the pointer at m and the measured value and
     // refreshes the label's width and height; answers the text.
     QString labelText(const QPointF &m, double value);
+    // The text of an angle label for the value in degrees, its sign kept.
+    QString angleLabel(double value) const;
+
+    // The angle kind: the signed sweep of the last step in degrees (clockwise
+    // positive), the one fixed by the third click, and the second element.
+    double getSweep() const { return sweep; }
+    double getKeptSweep() const { return keptSweep; }
+    const std::shared_ptr<XShape> &getArcElement() const { return arcElement; }
 
 private:
     void ensureLabel();
@@ -125,14 +134,28 @@ private:
     void setLabel(const QString &text);
     void startGesture(int x, int y);
     void commit();
-    // True for the kinds this tool draws.
-    static bool isDrawnKind(int kind);
+    // True for the kinds the aligned builder draws.
+    static bool isAlignedKind(int kind);
+    // The direction of (dx, dy) in radians, clockwise positive on screen; 0
+    // for (0, 0).
+    static double directionOf(double dx, double dy);
+    QString number(double value) const;
 
     void updatePreview(float x, float y);
     // The kind's layout of the line and the label for the pointer at m.
     void buildForKind(const QPointF &m);
     void buildHorizontal(const QPointF &m);
     void buildVertical(const QPointF &m);
+    void buildAligned(const QPointF &m);
+    void buildAngle(const QPointF &m);
+    void buildLeader(const QPointF &m);
+    // The arc about the first point at the radius from the ray at `start`
+    // over `extent` (degrees, clockwise positive), in two halves with the
+    // rays' pieces between them.
+    static GeneralPath angleArc(double radius, double start, double extent, const GeneralPath &rays);
+    // The label's placement: a translation to (x, y), or the rotation by
+    // theta radians about its origin with the origin then moved to (x, y).
+    void placeLabel(double x, double y, double theta = 0.0);
 
     // The label's line height: its font's ascent plus descent.
     double lineHeight() const;
@@ -150,7 +173,7 @@ private:
     QPoint p1;
     QPoint p2;
     QPointF lastMouse;
-    // The angle kind's state (its builder comes with that kind).
+    // The angle kind's state.
     double sweep = 0.0;
     double keptSweep = 0.0;
     double firstRayAngle = 0.0;

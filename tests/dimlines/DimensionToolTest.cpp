@@ -315,17 +315,6 @@ TEST_F(DimensionToolTest, TwoClicksOnOnePointMeasureZero)
     EXPECT_EQ(canvas->getPage()->getElements().size(), 2);
 }
 
-TEST_F(DimensionToolTest, KindsStillToComeStartNoGesture)
-{
-    for (int kind : {2, 3, 5, 6, 9}) {
-        tool->setKind(kind);
-        click({100, 100});
-        EXPECT_TRUE(tool->isReady()) << kind;
-        EXPECT_EQ(tool->getKind(), kind);
-    }
-    EXPECT_TRUE(canvas->getPage()->getElements().isEmpty());
-}
-
 TEST_F(DimensionToolTest, TheChosenKindSurvivesAToolChange)
 {
     DimensionLineEditorPanel *panel = DimensionLineEditorPanel::getInstance();
