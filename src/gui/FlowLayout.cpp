@@ -94,7 +94,8 @@ int FlowLayout::layOut(const QRect &rect, bool place) const
             rowHeight = std::max(rowHeight, hint.height());
         }
         if (place) {
-            int x = area.x() + std::max(m_horizontalGap, (width - rowWidth) / 2);
+            const int indent = m_leftAligned ? m_horizontalGap : std::max(m_horizontalGap, (width - rowWidth) / 2);
+            int x = area.x() + indent;
             for (qsizetype i = rowStart; i < rowEnd; ++i) {
                 QLayoutItem *item = m_items.at(i);
                 const QSize hint = item->sizeHint();

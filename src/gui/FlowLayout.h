@@ -24,6 +24,8 @@ public:
     void moveItem(int from, int to);
 
     int horizontalGap() const { return m_horizontalGap; }
+    // Rows start at the left gap instead of being centred.
+    void setLeftAligned(bool leftAligned) { m_leftAligned = leftAligned; }
     int verticalGap() const { return m_verticalGap; }
 
     // QLayout
@@ -45,4 +47,5 @@ private:
     QList<QLayoutItem *> m_items;
     int m_horizontalGap;
     int m_verticalGap;
+    bool m_leftAligned = false;
 };

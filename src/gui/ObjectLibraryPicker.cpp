@@ -185,10 +185,8 @@ void ObjectLibraryPicker::buildLayout()
     m_searchResultPanel = new ShellPanel(this);
     m_searchResultPanel->setPreferredSize(QSize(150, 40));
     m_searchResultPanel->setMaximumSize(150, 40);
-    auto *resultLayout = new QHBoxLayout(m_searchResultPanel);
-    resultLayout->setContentsMargins(2, 2, 2, 2);
-    resultLayout->setSpacing(2);
-    resultLayout->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    auto *resultLayout = new FlowLayout(m_searchResultPanel, 2, 2);
+    resultLayout->setLeftAligned(true);
     layout->addWidget(m_searchResultPanel);
 }
 

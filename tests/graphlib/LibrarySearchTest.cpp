@@ -3,6 +3,7 @@
 
 #include "gui/ObjectLibraryPicker.h"
 
+#include <QCoreApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -60,6 +61,9 @@ TEST_F(LibrarySearchTest, FindsDescriptionsIgnoringCase)
                                           QStringLiteral("3")}));
     for (const QPushButton *button : results())
         EXPECT_EQ(button->size(), QSize(18, 18));
+    // Rows start at the left.
+    QCoreApplication::processEvents();
+    EXPECT_EQ(picker().getSearchResultPanel()->findChild<QLabel *>()->x(), 2);
 
     // Only descriptions are searched: the category "gear" is not.
     search(QStringLiteral(" GEAR "), Qt::Key_Enter);
