@@ -53,9 +53,10 @@ void XObjLibMouseListener::mousePressed(XObjDisplay *display, const QPointF &poi
     CanvasPanel *canvas = workingCanvas();
     if (!canvas || !display->getXObject())
         return;
+    // A copy left by a release without a window goes, its outline with it.
+    eraseOutline();
     m_dragObject = display->getXObject()->clone();
     m_dragObject->setLocked(false);
-    m_outlineShown = false;
     const double zoom = canvas->getZoom();
     const QPoint offset = canvas->getOriginOffset();
     const QPoint distance = display->mapToGlobal(QPoint(0, 0)) - canvas->mapToGlobal(QPoint(0, 0));
@@ -75,13 +76,16 @@ void XObjLibMouseListener::mouseDragged(const QPointF &point)
     if (!canvas || !m_dragObject)
         return;
     const QPoint at = toDocument(point, canvas->getZoom(), canvas->getOriginOffset());
-    if (m_outlineShown)
+    if (m_outlineShown && m_outlineCanvas == canvas)
         XComponent::drawOutlineXor(canvas->getViewGraphics(), *m_dragObject);
+    else
+        eraseOutline();
     m_dragObject->translate(at.x() - m_lastX, at.y() - m_lastY);
     XComponent::drawOutlineXor(canvas->getViewGraphics(), *m_dragObject);
     m_lastX = at.x();
     m_lastY = at.y();
     m_outlineShown = true;
+    m_outlineCanvas = canvas;
 }
 
 void XObjLibMouseListener::mouseReleased()
@@ -93,8 +97,7 @@ void XObjLibMouseListener::mouseReleased()
     if (!canvas)
         return;
     const XComponentPtr copy = m_dragObject;
-    if (m_outlineShown)
-        XComponent::drawOutlineXor(canvas->getViewGraphics(), *copy);
+    eraseOutline();
     const SlideModelPtr &page = canvas->getPage();
     const QRectF pageRect(QPointF(0, 0), QSizeF(page->getDimension()));
     if (copy->getBounds2D().intersects(pageRect)) {
@@ -117,10 +120,20 @@ void XObjLibMouseListener::mouseReleased()
     clear();
 }
 
+void XObjLibMouseListener::eraseOutline()
+{
+    if (m_outlineShown && m_dragObject && m_outlineCanvas) {
+        XComponent::drawOutlineXor(m_outlineCanvas->getViewGraphics(), *m_dragObject);
+        m_outlineCanvas->repaintObject(m_dragObject->getBounds2D());
+    }
+    m_outlineShown = false;
+    m_outlineCanvas.clear();
+}
+
 void XObjLibMouseListener::clear()
 {
+    eraseOutline();
     m_dragObject.reset();
-    m_outlineShown = false;
 }
 
 bool XObjLibMouseListener::eventFilter(QObject *watched, QEvent *event)

@@ -4,6 +4,7 @@
 
 #include <QObject>
 #include <QPoint>
+#include <QPointer>
 #include <QPointF>
 
 class CanvasPanel;
@@ -48,10 +49,15 @@ private:
 
     // The canvas of the current editor's document window, or null.
     static CanvasPanel *workingCanvas();
+    // Takes the copy's outline off the canvas it was drawn on (when that
+    // still exists) and repaints the copy's area there.
+    void eraseOutline();
     void clear();
 
     XComponentPtr m_dragObject;
     int m_lastX = 0;
     int m_lastY = 0;
     bool m_outlineShown = false;
+    // The canvas showing the outline.
+    QPointer<CanvasPanel> m_outlineCanvas;
 };

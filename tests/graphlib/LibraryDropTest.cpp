@@ -173,6 +173,26 @@ TEST_F(LibraryDropTest, WithoutADocumentWindowNothingHappens)
     dragTo(QPoint(40, 40));
     release(QPoint(40, 40));
     EXPECT_EQ(listener().getDragObject(), nullptr);
+
+    // The window gone between press and release: the copy stays held, and
+    // the next press replaces it.
+    editor().setWorkingCanvasFrame(frame);
+    const qsizetype before = objects().size();
+    press();
+    dragTo(overCanvas(QPoint(100, 80)));
+    const XComponentPtr held = listener().getDragObject();
+    ASSERT_NE(held, nullptr);
+    editor().setWorkingCanvasFrame(nullptr);
+    release(overCanvas(QPoint(100, 80)));
+    EXPECT_EQ(listener().getDragObject(), held);
+    EXPECT_TRUE(listener().isOutlineShown());
+    editor().setWorkingCanvasFrame(frame);
+    press();
+    EXPECT_NE(listener().getDragObject(), held);
+    EXPECT_FALSE(listener().isOutlineShown());
+    release(QPoint(14, 14));
+    EXPECT_EQ(objects().size(), before);
+    EXPECT_EQ(canvas().getOverlay().transientItemCount(), 0);
 }
 
 TEST(LibraryDropCoordinates, RoundHalvesUpOnTheSinglePrecisionQuotient)
