@@ -14,8 +14,10 @@ ObjLibTreeMouseListener::ObjLibTreeMouseListener(QAbstractItemView *tree, Object
 
 bool ObjLibTreeMouseListener::eventFilter(QObject *watched, QEvent *event)
 {
+    // Only mouse presses are looked at: other events also come while the
+    // tree is being destroyed.
     const bool press = event->type() == QEvent::MouseButtonPress;
-    if (watched == m_tree->viewport() && (press || event->type() == QEvent::MouseButtonDblClick)) {
+    if ((press || event->type() == QEvent::MouseButtonDblClick) && watched == m_tree->viewport()) {
         const auto *mouse = static_cast<QMouseEvent *>(event);
         mouseClicked(m_tree->indexAt(mouse->position().toPoint()), press ? 1 : 2);
     }

@@ -69,7 +69,7 @@ TEST_F(LibraryTreeTest, UnreadableEntriesAreLeftOutAndAFileWithoutDescriptorIsMi
     QDir().mkpath(inUser(QStringLiteral("folder.zdqa")));
     QFile::copy(inUser(QStringLiteral("good.zdqa")), inUser(QStringLiteral("other.txt")));
     // Broken archives of every sort.
-    const QList<QByteArray> broken{QByteArray(), QByteArray("PK\x03\x04 broken", 13), QByteArray("not an archive"),
+    const QList<QByteArray> broken{QByteArray(), QByteArray("PK\x03\x04 broken"), QByteArray("not an archive"),
                                    QByteArray(3000, '\xff')};
     for (qsizetype i = 0; i < broken.size(); ++i) {
         QFile file(inBuiltIn(QStringLiteral("broken%1.zdqa").arg(i)));
