@@ -54,6 +54,15 @@ private:
     QSize m_preferred;
 };
 
+// The result row: a flow of its own fixed size that does not ask the
+// panel's column for a height by width.
+class ResultFlow : public FlowLayout
+{
+public:
+    using FlowLayout::FlowLayout;
+    bool hasHeightForWidth() const override { return false; }
+};
+
 QStringList categoryTokens(const QString &category)
 {
     static const QRegularExpression separators(QStringLiteral("[:$.\\x{FF1A}]"));
@@ -185,7 +194,8 @@ void ObjectLibraryPicker::buildLayout()
     m_searchResultPanel = new ShellPanel(this);
     m_searchResultPanel->setPreferredSize(QSize(150, 40));
     m_searchResultPanel->setMaximumSize(150, 40);
-    auto *resultLayout = new FlowLayout(m_searchResultPanel, 2, 2);
+    m_searchResultPanel->setMinimumHeight(40);
+    auto *resultLayout = new ResultFlow(m_searchResultPanel, 2, 2);
     resultLayout->setLeftAligned(true);
     layout->addWidget(m_searchResultPanel);
 }

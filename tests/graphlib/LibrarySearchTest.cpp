@@ -59,8 +59,13 @@ TEST_F(LibrarySearchTest, FindsDescriptionsIgnoringCase)
     search(QStringLiteral("   "));
     EXPECT_EQ(resultTexts(), (QStringList{QStringLiteral("Result: "), QStringLiteral("1"), QStringLiteral("2"),
                                           QStringLiteral("3")}));
-    for (const QPushButton *button : results())
+    // In the order the tree read them.
+    QStringList names;
+    for (const QPushButton *button : results()) {
         EXPECT_EQ(button->size(), QSize(18, 18));
+        names.append(plainOf(button->toolTip()).section(u';', 0, 0));
+    }
+    EXPECT_EQ(names, (QStringList{QStringLiteral("Name: a"), QStringLiteral("Name: b"), QStringLiteral("Name: c")}));
     // Rows start at the left.
     QCoreApplication::processEvents();
     EXPECT_EQ(picker().getSearchResultPanel()->findChild<QLabel *>()->x(), 2);
