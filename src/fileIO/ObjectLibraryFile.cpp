@@ -15,6 +15,7 @@
 #include <QHash>
 #include <QRegularExpression>
 #include <QSaveFile>
+#include <QStringList>
 
 #include <zip.h>
 
@@ -34,6 +35,8 @@ struct Caches
     // when it is no archive).
     QHash<QString, QString> documents;
     QHash<QString, LibraryDescriptorPtr> descriptors;
+    // The keys of descriptors in the order they were read.
+    QStringList descriptorOrder;
     int extractions = 0;
 };
 
@@ -275,6 +278,7 @@ LibraryDescriptorPtr ObjectLibraryFile::getDescriptor(const QString &file)
     if (LibraryDescriptorPtr other = c.descriptors.value(key))
         return other;
     c.descriptors.insert(key, descriptor);
+    c.descriptorOrder.append(key);
     return descriptor;
 }
 
@@ -358,7 +362,8 @@ QList<LibraryDescriptorPtr> ObjectLibraryFile::findDescriptors(const QString &te
     QList<LibraryDescriptorPtr> found;
     Caches &c = caches();
     const Lock lock(c.mutex);
-    for (const LibraryDescriptorPtr &descriptor : std::as_const(c.descriptors)) {
+    for (const QString &key : std::as_const(c.descriptorOrder)) {
+        const LibraryDescriptorPtr &descriptor = c.descriptors[key];
         if (!descriptor->getDescription().isNull() && descriptor->getDescription().toLower().contains(wanted))
             found.append(descriptor);
     }
@@ -404,4 +409,14 @@ void ObjectLibraryFile::clearCachesForTesting()
     const Lock lock(c.mutex);
     c.documents.clear();
     c.descriptors.clear();
+    c.descriptorOrder.clear();
+}
+
+void ObjectLibraryFile::forgetDescriptor(const QString &file)
+{
+    Caches &c = caches();
+    const Lock lock(c.mutex);
+    const QString key = cacheKey(file);
+    if (c.descriptors.remove(key) > 0)
+        c.descriptorOrder.removeOne(key);
 }

@@ -71,8 +71,10 @@ public:
     // Takes description, category and author from the descriptor file, each
     // found value XML-unescaped; nothing for a missing file.
     static void readDescriptor(LibraryDescriptor &descriptor, const QString &descriptorFile);
+    // Drops the file's descriptor from the cache (a deleted library file).
+    static void forgetDescriptor(const QString &file);
     // The cached descriptors whose description contains the text, both in
-    // lower case.
+    // lower case, in the order they were read.
     static QList<LibraryDescriptorPtr> findDescriptors(const QString &text);
     // Group 2 of the first match of pattern in text, trimmed; null when it
     // does not match.

@@ -4,13 +4,24 @@
 #include "gui/ObjectLibraryView.h"
 
 #include <QAbstractItemView>
+#include <QMouseEvent>
 
 ObjLibTreeMouseListener::ObjLibTreeMouseListener(QAbstractItemView *tree, ObjectLibraryView *view)
-    : QObject(tree), m_view(view)
+    : QObject(tree), m_tree(tree), m_view(view)
 {
-    connect(tree, &QAbstractItemView::clicked, this, [this](const QModelIndex &index) { mouseClicked(index, 1); });
-    connect(tree, &QAbstractItemView::doubleClicked, this,
-            [this](const QModelIndex &index) { mouseClicked(index, 2); });
+    tree->viewport()->installEventFilter(this);
+}
+
+bool ObjLibTreeMouseListener::eventFilter(QObject *watched, QEvent *event)
+{
+    // Only mouse presses are looked at: other events also come while the
+    // tree is being destroyed.
+    const bool press = event->type() == QEvent::MouseButtonPress;
+    if ((press || event->type() == QEvent::MouseButtonDblClick) && watched == m_tree->viewport()) {
+        const auto *mouse = static_cast<QMouseEvent *>(event);
+        mouseClicked(m_tree->indexAt(mouse->position().toPoint()), press ? 1 : 2);
+    }
+    return QObject::eventFilter(watched, event);
 }
 
 void ObjLibTreeMouseListener::mouseClicked(const QModelIndex &index, int clickCount)

@@ -27,6 +27,12 @@ void Prompter::install(std::unique_ptr<Prompter> prompter)
     installed() = std::move(prompter);
 }
 
+std::shared_ptr<LibraryDescriptor> Prompter::runCreateLibraryDialog(QWidget *owner)
+{
+    Q_UNUSED(owner)
+    return nullptr;
+}
+
 Prompter::NewProjectAnswer Prompter::runNewProjectDialog(QWidget *owner, PresentationModel &presentation)
 {
     Q_UNUSED(owner)

@@ -14,6 +14,7 @@
 #include <optional>
 
 class FilterDialog;
+class LibraryDescriptor;
 class QDialog;
 class ObjectEditNotifier;
 class PresentationModel;
@@ -55,6 +56,11 @@ public:
     // The modal setup dialog of a new project on the presentation. Until the
     // dialog itself is built this shows nothing and answers Ok.
     virtual NewProjectAnswer runNewProjectDialog(QWidget *owner, PresentationModel &presentation);
+    // The modal dialog that makes a library element file of the current
+    // project: the new file's descriptor, null when it was cancelled or made
+    // nothing. Until the dialog itself is built this shows nothing and
+    // answers null.
+    virtual std::shared_ptr<LibraryDescriptor> runCreateLibraryDialog(QWidget *owner);
     // The modal metadata dialog on the presentation's metadata; true when it
     // was confirmed. This base form shows nothing and answers false.
     virtual bool runMetaDataDialog(QWidget *owner, PresentationModel &presentation);

@@ -1,6 +1,7 @@
 #include "support/ScriptedPrompter.h"
 
 #include "filter/gui/FilterDialog.h"
+#include "fileIO/LibraryDescriptor.h"
 #include "gui/CustomizableFileChooser.h"
 #include "gui/TextInputDialog.h"
 #include "xcomponent/XImage.h"
@@ -155,6 +156,12 @@ bool ScriptedPrompter::runMetaDataDialog(QWidget *owner, PresentationModel &pres
     Q_UNUSED(presentation);
     m_log->dialogs.append({QStringLiteral("runMetaDataDialog"), QString()});
     return next(m_log->metaDataAnswers);
+}
+
+std::shared_ptr<LibraryDescriptor> ScriptedPrompter::runCreateLibraryDialog(QWidget *owner)
+{
+    m_log->dialogs.append({QStringLiteral("runCreateLibraryDialog"), owner ? owner->objectName() : QString()});
+    return next(m_log->createdLibraries);
 }
 
 XComponentPtr ScriptedPrompter::runPasteImageDialog(QWidget *owner, const QImage &image)

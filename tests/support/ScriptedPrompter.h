@@ -15,6 +15,7 @@
 #include <functional>
 #include <memory>
 
+class LibraryDescriptor;
 class TextInputDialog;
 
 // A prompter for tests: answers the questions and file dialogs from scripts,
@@ -120,6 +121,9 @@ public:
         QList<bool> metaDataAnswers;
         QList<XComponentPtr> pasteImageAnswers;
         QList<QImage> pasteImages;
+        // The descriptors the library creation dialogs give, in order (null:
+        // cancelled); beyond the script each is cancelled.
+        QList<std::shared_ptr<LibraryDescriptor>> createdLibraries;
 
         // Whether each print dialog is confirmed, in order; a dialog beyond
         // the script is cancelled.
@@ -179,6 +183,7 @@ public:
     int runFilterDialog(FilterDialog &dialog, const XComponentPtr &element) override;
     int runModalDialog(QDialog &dialog) override;
     bool runMetaDataDialog(QWidget *owner, PresentationModel &presentation) override;
+    std::shared_ptr<LibraryDescriptor> runCreateLibraryDialog(QWidget *owner) override;
     XComponentPtr runPasteImageDialog(QWidget *owner, const QImage &image) override;
     bool runPrintDialog(QWidget *owner, QPrinter &printer) override;
     std::optional<QString> runStringStyleDialog(QWidget *owner, QWidget *anchor, const QString &selection) override;
