@@ -3,6 +3,7 @@
 #include <QStringList>
 
 #include "gui/ApplicationOwner.h"
+#include "gui/EditorPrintPreview.h"
 #include "gui/PrintBackend.h"
 #include "gui/TarnDrawLauncher.h"
 #include "gui/Test.h"
@@ -19,6 +20,8 @@ int main(int argc, char *argv[])
     // Printing goes to the system's printers; new print books take the
     // default printer's page.
     PrintBackend::install(nullptr);
+    // The context menus' print previews open the editor's.
+    EditorPrintPreview::installInMenus();
     int status = 0;
     QPointer<Test> frame;
     {

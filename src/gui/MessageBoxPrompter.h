@@ -55,4 +55,6 @@ public:
     // QPrintDialog on the printer.
     int runFilterDialog(FilterDialog &dialog, const XComponentPtr &element) override;
     bool runPrintDialog(QWidget *owner, QPrinter &printer) override;
+    // QPageSetupDialog on the printer.
+    bool runPageSetupDialog(QWidget *owner, QPrinter &printer) override;
 };
