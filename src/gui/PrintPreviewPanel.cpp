@@ -35,7 +35,7 @@ PrintPreviewPanel::PrintPreviewPanel(const PrintAttributes &attributes, const Pr
 
     m_toolBar = new QToolBar(this);
     m_toolBar->setMovable(false);
-    m_toolBar->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
+    m_toolBar->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
     addButton(QStringLiteral("close"), QStringLiteral(":/icons/mainFrame/printPreviewClose.png"),
               QStringLiteral("Close"), [this] { closePreview(); });
     addButton(QStringLiteral("print setup"), QStringLiteral(":/icons/mainFrame/pageSetup.png"),
