@@ -51,8 +51,8 @@ void SlideModelPrintable::print(QPainter &graphics, const PageFormat &format, in
 
     const bool hasRegion = !m_region.isEmpty();
     const QSizeF printed = hasRegion ? m_region.size() : QSizeF(m_page->getWidth(), m_page->getHeight());
-    double dx = (paperWidth - printed.width() * POINTS_PER_UNIT) * 0.5;
-    double dy = (paperHeight - printed.height() * POINTS_PER_UNIT) * 0.5;
+    const double dx = (paperWidth - printed.width() * POINTS_PER_UNIT) * 0.5;
+    const double dy = (paperHeight - printed.height() * POINTS_PER_UNIT) * 0.5;
     graphics.translate(dx, dy);
     graphics.scale(POINTS_PER_UNIT, POINTS_PER_UNIT);
     if (hasRegion)
