@@ -4,6 +4,7 @@
 
 #include "gui/ApplicationOwner.h"
 #include "gui/BitmapWriter.h"
+#include "gui/EditorPrintPreview.h"
 #include "gui/PrintBackend.h"
 #include "gui/SelectionExport.h"
 #include "gui/TarnDrawLauncher.h"
@@ -25,6 +26,8 @@ int main(int argc, char *argv[])
     // told now rather than at the first export.
     SelectionExport::installInMenus();
     BitmapWriter::hasTiffSupport();
+    // The context menus' print previews open the editor's.
+    EditorPrintPreview::installInMenus();
     int status = 0;
     QPointer<Test> frame;
     {

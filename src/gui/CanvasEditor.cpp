@@ -14,11 +14,14 @@
 #include "gui/FileOperations.h"
 #include "gui/GridSizePopup.h"
 #include "gui/LayerBrowser.h"
+#include "gui/PrintPreviewPanel.h"
 #include "gui/Prompter.h"
 #include "gui/SavePrsnThread.h"
+#include "gui/Test.h"
 #include "gui/ThumbnailDisplayer.h"
 #include "gui/UndoRedoListener.h"
 #include "gui/ZoomText.h"
+#include "export/PrintJob.h"
 #include "page/IdRenamer.h"
 #include "page/StateChangeNotifier.h"
 #include "util/MathUtil.h"
@@ -32,6 +35,7 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QComboBox>
+#include <QDialog>
 #include <QFileInfo>
 #include <QFrame>
 #include <QIcon>
@@ -40,10 +44,12 @@
 #include <QMenu>
 #include <QMimeData>
 #include <QPainter>
+#include <QScreen>
 #include <QSignalBlocker>
 #include <QStringList>
 #include <QSysInfo>
 #include <QToolButton>
+#include <QVBoxLayout>
 
 #include <exception>
 
@@ -934,9 +940,57 @@ void CanvasEditor::exportAllPages(const QString &suffix)
 }
 void CanvasEditor::exportCurrentPageAsBitmap() {}
 void CanvasEditor::exportCurrentPageAsSvg() {}
-void CanvasEditor::printPreview() {}
-void CanvasEditor::printToPostScript() {}
-void CanvasEditor::printPages() {}
+
+// --- Printing ---------------------------------------------------------------------------
+
+PrintAttributes CanvasEditor::buildPrintAttributes(const PrintBook &book)
+{
+    return PrintJob::attributesForBook(book);
+}
+
+void CanvasEditor::printPreview()
+{
+    if (hasWorkingCanvas())
+        printPreview(m_workingFrame->getPresentation()->getPrintBook(std::nullopt));
+}
+
+void CanvasEditor::printPreview(const PrintBook &book)
+{
+    if (!hasWorkingCanvas())
+        return;
+    QPointer<QDialog> dialog = new QDialog(Test::mainFrame());
+    dialog->setAttribute(Qt::WA_DeleteOnClose);
+    dialog->setModal(true);
+    dialog->setWindowTitle(QStringLiteral("Print Preview"));
+    auto *layout = new QVBoxLayout(dialog);
+    layout->setContentsMargins(0, 0, 0, 0);
+    auto *panel = new PrintPreviewPanel(buildPrintAttributes(book), book, dialog);
+    layout->addWidget(panel);
+    dialog->resize(400, 600);
+    connect(panel, &PrintPreviewPanel::printPreviewClosing, dialog, &QDialog::close);
+    const QScreen *screen = Test::mainFrame() ? Test::mainFrame()->screen() : QGuiApplication::primaryScreen();
+    if (screen) {
+        const QSize area = screen->size();
+        dialog->move(area.width() / 2 - dialog->width() / 2, area.height() / 2 - dialog->height() / 2);
+    }
+    // Deleted when it closes, by its close box or by the panel.
+    dialog->exec();
+}
+
+void CanvasEditor::printToPostScript()
+{
+    if (hasWorkingCanvas())
+        PrintJob::exportPostScript(m_workingFrame->getPresentation()->getPrintBook(std::nullopt));
+}
+
+void CanvasEditor::printPages()
+{
+    if (!hasWorkingCanvas())
+        return;
+    const PrintBook book = m_workingFrame->getPresentation()->getPrintBook(std::nullopt);
+    // The thread reports its own failures and deletes itself.
+    PrintJob::printInThread(buildPrintAttributes(book), book);
+}
 
 // --- View commands ----------------------------------------------------------------------
 //

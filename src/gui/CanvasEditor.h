@@ -1,5 +1,6 @@
 #pragma once
 
+#include "export/PrintAttributes.h"
 #include "fileIO/PreparedSave.h"
 #include "page/PresentationModel.h"
 
@@ -187,7 +188,17 @@ public:
     void exportAllPages(const QString &suffix);
     void exportCurrentPageAsBitmap();
     void exportCurrentPageAsSvg();
+
+    // Printing the working window's presentation. The attributes of a book
+    // are the print path's (its first page's standard medium and
+    // orientation). printPages prints on a thread of its own after the
+    // print dialog; printToPostScript asks for the file and writes it;
+    // printPreview shows the presentation's pages, or the given book, in
+    // the modal "Print Preview" dialog of the main window. Nothing happens
+    // without a working window.
+    static PrintAttributes buildPrintAttributes(const PrintBook &book);
     void printPreview();
+    void printPreview(const PrintBook &book);
     void printToPostScript();
     void printPages();
 

@@ -19,6 +19,7 @@
 #include <QFileDialog>
 #include <QInputDialog>
 #include <QMessageBox>
+#include <QPageSetupDialog>
 #include <QPrintDialog>
 #include <QPushButton>
 
@@ -288,5 +289,11 @@ std::shared_ptr<XImage> MessageBoxPrompter::transparifyImage(QWidget *owner, con
 bool MessageBoxPrompter::runPrintDialog(QWidget *owner, QPrinter &printer)
 {
     QPrintDialog dialog(&printer, owner);
+    return dialog.exec() == QDialog::Accepted;
+}
+
+bool MessageBoxPrompter::runPageSetupDialog(QWidget *owner, QPrinter &printer)
+{
+    QPageSetupDialog dialog(&printer, owner);
     return dialog.exec() == QDialog::Accepted;
 }

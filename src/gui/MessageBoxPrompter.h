@@ -59,4 +59,6 @@ public:
     // exec() of the dialog.
     int runModalDialog(QDialog &dialog) override;
     bool runPrintDialog(QWidget *owner, QPrinter &printer) override;
+    // QPageSetupDialog on the printer.
+    bool runPageSetupDialog(QWidget *owner, QPrinter &printer) override;
 };

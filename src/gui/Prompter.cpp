@@ -141,6 +141,13 @@ bool Prompter::runPrintDialog(QWidget *owner, QPrinter &printer)
     return false;
 }
 
+bool Prompter::runPageSetupDialog(QWidget *owner, QPrinter &printer)
+{
+    Q_UNUSED(owner)
+    Q_UNUSED(printer)
+    return false;
+}
+
 std::shared_ptr<XImage> Prompter::transparifyImage(QWidget *, const std::shared_ptr<XImage> &)
 {
     return nullptr;

@@ -163,6 +163,10 @@ public:
     // printer; true when printing was confirmed. This base form shows
     // nothing and answers as a cancelled dialog would.
     virtual bool runPrintDialog(QWidget *owner, QPrinter &printer);
+    // Runs the modal page setup dialog on the printer over `owner` (may be
+    // null): the paper and orientation chosen go into the printer; true when
+    // accepted. This base form shows nothing and answers as cancelled.
+    virtual bool runPageSetupDialog(QWidget *owner, QPrinter &printer);
 
     // The transparify form of the paste-image dialog, modal over `owner`
     // on the image element: the new image element it makes, null when

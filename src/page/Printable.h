@@ -2,6 +2,8 @@
 
 #include "page/PageFormat.h"
 
+#include <QtGlobal>
+
 #include <memory>
 
 class QPainter;
@@ -20,6 +22,11 @@ public:
     virtual ~Printable() = default;
 
     virtual void print(QPainter &graphics, const PageFormat &format, int pageIndex) = 0;
+
+    // Whether the printable may trade quality for speed (the default of a
+    // preview); quality printing switches it off. Printables that print
+    // one way only ignore it.
+    virtual void setFastPrint(bool fastPrint) { Q_UNUSED(fastPrint) }
 
 protected:
     Printable() = default;

@@ -35,26 +35,6 @@
 
 namespace {
 
-// Prints into a PDF file; the pages are painted where the test says.
-class PdfBackend : public PrintBackend
-{
-public:
-    PdfBackend(QString file, bool onGuiThread) : m_file(std::move(file)), m_onGuiThread(onGuiThread) {}
-
-    std::unique_ptr<QPrinter> createPrinter() const override
-    {
-        auto printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
-        printer->setOutputFormat(QPrinter::PdfFormat);
-        printer->setOutputFileName(m_file);
-        return printer;
-    }
-    bool paintsOnGuiThread(const QPrinter &) const override { return m_onGuiThread; }
-
-private:
-    QString m_file;
-    bool m_onGuiThread;
-};
-
 class UnavailableBackend : public PrintBackend
 {
 public:

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <QPainter>
+#include <QPrinter>
 #include <QTemporaryDir>
 
 PaintingPrintable::PaintingPrintable(Painting painting) : m_painting(std::move(painting))
@@ -18,6 +19,14 @@ void PaintingPrintable::print(QPainter &graphics, const PageFormat &format, int 
     graphics.save();
     m_painting(graphics, format);
     graphics.restore();
+}
+
+std::unique_ptr<QPrinter> PdfBackend::createPrinter() const
+{
+    auto printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
+    printer->setOutputFormat(QPrinter::PdfFormat);
+    printer->setOutputFileName(m_file);
+    return printer;
 }
 
 PageFormat pageFormat(double width, double height, PageFormat::Orientation orientation)

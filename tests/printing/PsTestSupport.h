@@ -1,5 +1,6 @@
 #pragma once
 
+#include "gui/PrintBackend.h"
 #include "page/PrintBook.h"
 #include "support/Ghostscript.h"
 #include "support/ImageCompare.h"
@@ -27,6 +28,20 @@ public:
 private:
     Painting m_painting;
     int m_printCount = 0;
+};
+
+// Prints into a PDF file; the pages are painted where the test says.
+class PdfBackend : public PrintBackend
+{
+public:
+    PdfBackend(QString file, bool onGuiThread) : m_file(std::move(file)), m_onGuiThread(onGuiThread) {}
+
+    std::unique_ptr<QPrinter> createPrinter() const override;
+    bool paintsOnGuiThread(const QPrinter &) const override { return m_onGuiThread; }
+
+private:
+    QString m_file;
+    bool m_onGuiThread;
 };
 
 // A portrait page format of the size in points, imageable over the whole.

@@ -207,6 +207,14 @@ bool ScriptedPrompter::runPrintDialog(QWidget *owner, QPrinter &printer)
     return !m_log->printAnswers.isEmpty() && m_log->printAnswers.takeFirst();
 }
 
+bool ScriptedPrompter::runPageSetupDialog(QWidget *owner, QPrinter &printer)
+{
+    m_log->pageSetupRecords.append({printer.docName(), printer.pageLayout(), owner});
+    if (m_log->onPageSetupDialog)
+        m_log->onPageSetupDialog(printer);
+    return !m_log->pageSetupAnswers.isEmpty() && m_log->pageSetupAnswers.takeFirst();
+}
+
 int ScriptedPrompter::runTextInputDialog(QWidget *owner, const TextFont &font, ObjectEditNotifier *notifier,
                                          const std::shared_ptr<XText> &element)
 {

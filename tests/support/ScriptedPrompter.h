@@ -132,6 +132,10 @@ public:
         // Called with the printer before the dialog is answered, as a user
         // would change it, when set.
         std::function<void(QPrinter &)> onPrintDialog;
+        // The same for the page setup dialogs.
+        QList<bool> pageSetupAnswers;
+        QList<PrintRecord> pageSetupRecords;
+        std::function<void(QPrinter &)> onPageSetupDialog;
         // The text input dialogs' script (beyond it a dialog is cancelled
         // untouched), and a check called with the element while each one
         // is open, before anything is typed.
@@ -186,6 +190,7 @@ public:
     std::shared_ptr<LibraryDescriptor> runCreateLibraryDialog(QWidget *owner) override;
     XComponentPtr runPasteImageDialog(QWidget *owner, const QImage &image) override;
     bool runPrintDialog(QWidget *owner, QPrinter &printer) override;
+    bool runPageSetupDialog(QWidget *owner, QPrinter &printer) override;
     std::optional<QString> runStringStyleDialog(QWidget *owner, QWidget *anchor, const QString &selection) override;
     std::shared_ptr<XImage> transparifyImage(QWidget *owner, const std::shared_ptr<XImage> &image) override;
 
