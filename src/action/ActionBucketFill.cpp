@@ -431,6 +431,9 @@ void ActionBucketFill::refillElement(const XComponentPtr &element)
 {
     const bool oldFlag = element->isApplyTransformAll();
     const bool newFlag = oldFlag || (sectionPaint && sectionPaint->isFlag());
+    // No paint onto no paint changes nothing and records nothing.
+    if (!sectionPaint && !element->getFillPaint())
+        return;
     auto record = std::make_shared<UndoAtomFillPaint>(element, element->getFillPaint(), element->getFillOpacity(),
                                                       oldFlag, sectionPaint, sectionAlpha, newFlag,
                                                       getCurrentPage());

@@ -66,7 +66,8 @@ public:
     // X less its outline band and the neighbours with theirs: X itself
     // without neighbours, else a new element (null when nothing is left).
     XComponentPtr subtractNeighbours(const XComponentList &neighbours, const XComponentPtr &element) const;
-    // Gives the element the tool's paint and opacity, one recorded edit.
+    // Gives the element the tool's paint and opacity, one recorded edit;
+    // nothing when neither the tool nor the element has a paint.
     void refillElement(const XComponentPtr &element);
 
     const QCursor &getSectionCursor() const { return sectionCursor; }

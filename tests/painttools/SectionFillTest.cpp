@@ -264,3 +264,44 @@ TEST_F(SectionFillTest, TheToolSharesThePaintPanelAndShowsItsCursorUntilAnotherT
     EXPECT_FLOAT_EQ(tool->getSectionAlpha(), 0.4f);
     EXPECT_EQ(canvas->cursor().hotSpot(), QPoint(27, 24));
 }
+
+TEST_F(SectionFillTest, AnUnfilledShapeInsideAnotherIsRefilledItselfWhenItIsTheWholeSection)
+{
+    ASSERT_TRUE(tool);
+    const auto outer = addRect(100, 100, 200, 200);
+    outer->setFillPaint(nullptr);
+    const auto inner = addRect(150, 150, 50, 50);
+    inner->setFillPaint(nullptr);
+    const qsizetype count = canvas->getPaintList().size();
+
+    click({175, 175});
+    EXPECT_EQ(inner->getFillPaint(), bluePaint);
+    EXPECT_FALSE(outer->getFillPaint());
+    EXPECT_EQ(canvas->getPaintList().size(), count);
+    EXPECT_EQ(undoText(), QStringLiteral("Undo Section Fill (1)"));
+}
+
+TEST_F(SectionFillTest, OtherButtonsOpenTheContextMenuAndAGroupedSectionIsNotDeleted)
+{
+    ASSERT_TRUE(tool);
+    const auto r = addRect(100, 100, 100, 50);
+    const PaintAgentPtr red = r->getFillPaint();
+    press({150, 125}, Qt::RightButton);
+    EXPECT_NE(tool->getContextMenu(), nullptr);
+    release({150, 125}, Qt::RightButton);
+    EXPECT_EQ(r->getFillPaint(), red);
+
+    // The canvas holds the group, not its member: without a paint the
+    // click leaves the member where it is and records nothing.
+    auto section = std::make_shared<XShape>();
+    section->setShape(ShapeBuilder::rectangle(300, 300, 40, 40));
+    section->setFillPaint(nullptr);
+    section->setStrokePaint(nullptr);
+    section->setLazyArea(true);
+    canvas->addObject(section, true);
+    const auto group = groupOf({section});
+    tool->setPaintAgent(nullptr);
+    click({320, 320});
+    EXPECT_EQ(group->getChildren(), XComponentList{section});
+    EXPECT_TRUE(nothingRecorded());
+}
