@@ -371,16 +371,18 @@ void ActionBucketFill::intersectSections(const XComponentList &hits)
         works.append(workingCopy(hit));
 
     QPainterPath running;
+    QPainterPath topRegion;
     for (qsizetype i = works.size() - 1; i >= 0; --i) {
         const QPainterPath region = reducedRegionOf(*works.at(i), false);
         running = i == works.size() - 1 ? region : AreaUtil::intersect(running, region);
         const QRectF bounds = running.boundingRect();
         if (bounds.width() < 1.0 && bounds.height() < 1.0)
             return;
+        if (i == 0)
+            topRegion = region;
     }
 
     const XComponentPtr &topmost = hits.first();
-    const QPainterPath topRegion = reducedRegionOf(*works.first(), false);
     const double tolerance = std::max(sameRegionTolerance, sameRegionShare * AreaUtil::area(topRegion));
     XComponentPtr section;
     if (AreaUtil::sameRegion(running, topRegion, tolerance)) {

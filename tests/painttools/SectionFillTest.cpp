@@ -305,3 +305,35 @@ TEST_F(SectionFillTest, OtherButtonsOpenTheContextMenuAndAGroupedSectionIsNotDel
     EXPECT_EQ(group->getChildren(), XComponentList{section});
     EXPECT_TRUE(nothingRecorded());
 }
+
+TEST_F(SectionFillTest, ScaledCirclesGiveTheirBandInPageOrInTheirOwnUnitsByTheApplyTransformFlag)
+{
+    ASSERT_TRUE(tool);
+    struct Case
+    {
+        bool applyTransform;
+        double innerRadius; // page units: 50 less half the band
+    };
+    for (const Case &c : {Case{false, 49.0}, Case{true, 48.0}}) {
+        XComponentList circles;
+        for (const double cx : {50.0, 80.0}) {
+            const auto circle = addCircle(cx, 50, 25, 0);
+            circle->setApplyTransformAll(c.applyTransform);
+            circle->setTransform(QTransform::fromScale(2, 2));
+            circles.append(circle);
+        }
+        const XComponentList objects = canvas->getPaintList();
+        click({130, 100});
+        const XComponentPtr section = canvas->getPaintList().last();
+        ASSERT_FALSE(objects.contains(section)) << c.applyTransform;
+        // The circles' transform, moved onto the pixel centres where their
+        // normalised outlines are painted.
+        EXPECT_EQ(section->getTransform(), QTransform(2, 0, 0, 2, 0.5, 0.5));
+        // A band stroked in the circles' own units is flattened there, twice
+        // as coarse on the page.
+        const double expected = lensArea(c.innerRadius, 60.0);
+        EXPECT_NEAR(AreaUtil::area(section->getTransformedShape().toPainterPath()), expected, expected * 0.01)
+            << c.applyTransform;
+        canvas->removeObjects(circles + XComponentList{section});
+    }
+}
