@@ -1,6 +1,7 @@
 #include "action/ActionRegistry.h"
 
 #include "action/ActionAdd.h"
+#include "action/ActionBucketFill.h"
 #include "action/ActionCopy.h"
 #include "action/ActionDraw3PArc.h"
 #include "action/ActionDrawCircle.h"
@@ -117,6 +118,9 @@ void ActionRegistry::registerTools()
     // The object paint and gradient paint tools.
     add(std::make_shared<ActionFillOrBrush>(), ActionFillOrBrush::key());
     add(std::make_shared<GradientPaintAction>(), GradientPaintAction::key());
+
+    // The section fill tool.
+    add(std::make_shared<ActionBucketFill>(), ActionBucketFill::key());
 }
 
 void ActionRegistry::add(const std::shared_ptr<DrawAction> &tool, const QString &key)
