@@ -18,6 +18,7 @@
 #include "action/ActionFlipVertical.h"
 #include "action/ActionMove.h"
 #include "action/ActionMovePoint.h"
+#include "action/ActionPickPaint.h"
 #include "action/ActionRotate.h"
 #include "action/ActionScale.h"
 #include "action/ActionShear.h"
@@ -117,6 +118,9 @@ void ActionRegistry::registerTools()
     // The object paint and gradient paint tools.
     add(std::make_shared<ActionFillOrBrush>(), ActionFillOrBrush::key());
     add(std::make_shared<GradientPaintAction>(), GradientPaintAction::key());
+
+    // The paint picker.
+    add(std::make_shared<ActionPickPaint>(), ActionPickPaint::key());
 }
 
 void ActionRegistry::add(const std::shared_ptr<DrawAction> &tool, const QString &key)
