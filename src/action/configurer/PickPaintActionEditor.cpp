@@ -1,10 +1,10 @@
 #include "action/configurer/PickPaintActionEditor.h"
 
 #include "action/ActionPickPaint.h"
-#include "gui/FlowLayout.h"
 #include "paint/ColorPaintAgent.h"
 
 #include <QCheckBox>
+#include <QHBoxLayout>
 #include <QImage>
 #include <QLabel>
 #include <QPainter>
@@ -38,13 +38,16 @@ PickPaintActionEditor::PickPaintActionEditor(QWidget *parent)
     m_sample->setFixedSize(SAMPLE_SIZE, SAMPLE_SIZE);
     m_sample->setFrameStyle(QFrame::Box | QFrame::Sunken);
 
-    auto *layout = new FlowLayout(this, gap, gap);
-    layout->setLeading(true);
+    // One row from the left, as the tool-option bar shows its panels.
+    auto *layout = new QHBoxLayout(this);
+    layout->setContentsMargins(gap, gap, gap, gap);
+    layout->setSpacing(gap);
     layout->addWidget(m_brush);
     layout->addWidget(m_fill);
     layout->addWidget(new QLabel(QStringLiteral("Picked paint sample:"), this));
     layout->addWidget(m_sample);
     layout->addWidget(m_text);
+    layout->addStretch();
 
     connect(m_brush, &QCheckBox::clicked, this, [this](bool on) {
         pickBrush = on;
