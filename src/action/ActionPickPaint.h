@@ -14,7 +14,7 @@
 
 class PickPaintActionEditor;
 class QColor;
-class QRectF;
+class QImage;
 
 // The paint picker: a left press on an element picks the paint under the
 // pointer (its fill, its outline, or the colour of its rendered picture)

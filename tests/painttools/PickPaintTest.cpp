@@ -6,6 +6,8 @@
 #include "action/configurer/BucketFillEditor.h"
 #include "action/configurer/PickPaintActionEditor.h"
 #include "action/configurer/ToolEditorRegistry.h"
+#include "filter/FilterDefinition.h"
+#include "filter/OffsetParam.h"
 #include "gui/CanvasOverlay.h"
 #include "gui/CanvasPanel.h"
 #include "paint/ColorPaintAgent.h"
@@ -17,6 +19,7 @@
 #include <QCheckBox>
 #include <QImage>
 #include <QLabel>
+#include <QPainter>
 #include <QPixmap>
 #include <QTransform>
 
@@ -274,4 +277,45 @@ TEST_F(PickPaintTest, ThePanelsBoxesSwitchOffWhatThePickerTakes)
     choose<ActionPickPaint>();
     EXPECT_FALSE(tool->isPickFill());
     EXPECT_TRUE(tool->isPickBrush());
+}
+
+TEST_F(PickPaintTest, AnotherToolTakingOverMidDragDropsThePickAndItsMarker)
+{
+    ASSERT_TRUE(tool);
+    press({150, 125});
+    dragTo({250, 125});
+    ASSERT_EQ(overlayItems(), 1);
+    chooseTool(QStringLiteral("SelectTool"));
+    EXPECT_EQ(overlayItems(), 0);
+    EXPECT_FALSE(tool->getPickedPaint());
+    EXPECT_FALSE(tool->getSource());
+    release({350, 125});
+    EXPECT_EQ(colourOf(b->getFillPaint()), green);
+}
+
+TEST_F(PickPaintTest, AFilteredElementGivesThePixelOfItsRenderingNotItsFill)
+{
+    ASSERT_TRUE(tool);
+    ASSERT_TRUE(panel);
+    // The rendering shows the green rectangle 20 to the right of its shape.
+    const auto shifted = addRect(100, 300, 40, 20, green, 1.0f);
+    shifted->setFilter(std::make_shared<FilterDefinition>());
+    shifted->addFilterPrimitive(std::make_shared<OffsetParam>(20.0, 0.0));
+    QImage page(600, 600, QImage::Format_ARGB32_Premultiplied);
+    QPainter painter(&page);
+    shifted->paint(painter);
+    painter.end();
+    ASSERT_FALSE(shifted->getFilterImage().isNull());
+
+    struct Case
+    {
+        QPoint at;
+        QString text;
+    };
+    for (const Case &c : {Case{{110, 310}, QStringLiteral("rgba(0,0,0,0)")},
+                          Case{{130, 310}, QStringLiteral("rgba(0,255,0,255)")}}) {
+        click(c.at);
+        EXPECT_EQ(panel->textLabel()->text(), c.text) << c.at.x();
+        EXPECT_FLOAT_EQ(BucketFillEditor::getInstance()->getOpacity(), 1.0f);
+    }
 }
