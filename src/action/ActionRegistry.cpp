@@ -19,6 +19,7 @@
 #include "action/ActionFlipVertical.h"
 #include "action/ActionMove.h"
 #include "action/ActionMovePoint.h"
+#include "action/ActionPickPaint.h"
 #include "action/ActionRotate.h"
 #include "action/ActionScale.h"
 #include "action/ActionShear.h"
@@ -121,6 +122,9 @@ void ActionRegistry::registerTools()
 
     // The section fill tool.
     add(std::make_shared<ActionBucketFill>(), ActionBucketFill::key());
+
+    // The paint picker.
+    add(std::make_shared<ActionPickPaint>(), ActionPickPaint::key());
 }
 
 void ActionRegistry::add(const std::shared_ptr<DrawAction> &tool, const QString &key)
