@@ -21,6 +21,7 @@
 #include "action/ActionScale.h"
 #include "action/ActionShear.h"
 #include "action/ActionSubEdit.h"
+#include "action/ActionSubstract.h"
 #include "action/CurveTool.h"
 #include "action/DeleteTool.h"
 #include "action/DrawAction.h"
@@ -30,6 +31,7 @@
 #include "action/PanCanvasTool.h"
 #include "action/RegularPolygonTool.h"
 #include "action/SelectTool.h"
+#include "action/SimpleEraserTool.h"
 #include "action/TableTool.h"
 #include "action/TextArtTool.h"
 #include "action/UngroupTool.h"
@@ -111,6 +113,10 @@ void ActionRegistry::registerTools()
 
     // The dimension line tool.
     add(std::make_shared<ActionDrawDimensionLine>(), ActionDrawDimensionLine::key());
+
+    // The cutting tools: the eraser and trimming.
+    add(std::make_shared<SimpleEraserTool>(), SimpleEraserTool::key());
+    add(std::make_shared<ActionSubstract>(), ActionSubstract::key());
 }
 
 void ActionRegistry::add(const std::shared_ptr<DrawAction> &tool, const QString &key)
