@@ -129,6 +129,25 @@ TEST_F(EraserToolTest, LockedObjectsAClickAndAMissAreLeftAlone)
     }
 }
 
+TEST_F(EraserToolTest, AnObjectErasedWhollyGoesAndOneTheCutLeavesAsItWasKeepsItsPlace)
+{
+    // P has neither fill nor outline paint: the cut leaves it as it is.
+    auto p = addRect(100, 340, 100, 20);
+    p->setFillPaint(nullptr);
+    p->setStrokePaint(nullptr);
+    // Q lies wholly under the band; R is out of its reach.
+    auto q = addRect(140, 300, 20, 20);
+    q->setStrokePaint(nullptr);
+    auto r = plainRect(400, 300);
+    stroke({{150, 290}, {150, 380}});
+
+    EXPECT_EQ(pageObjects(), (XComponentList{aRect, bRect, locked, p, r}));
+    EXPECT_EQ(undoManager.getUndoPresentationName(), QStringLiteral("Undo Eraser (1)"));
+    // The exchange of unequal lists brings the erased object back on top.
+    undoManager.undo();
+    EXPECT_EQ(pageObjects(), (XComponentList{aRect, bRect, locked, p, r, q}));
+}
+
 TEST_F(EraserToolTest, ASelfCrossingFreehandStrokeLeavesNoUncutHole)
 {
     eraser->setCutterKind(0);
