@@ -156,6 +156,8 @@ void SimpleEraserTool::mouseReleased(const CMouseEvent &event)
         return;
     }
     eraseMarks();
-    cutWith(*cutter);
+    // cutWith resets the tool, which lets go of the cutter.
+    const std::shared_ptr<XShape> line = cutter;
+    cutWith(*line);
     resetAction();
 }
