@@ -63,14 +63,14 @@ XComponentPtr ActionAdd::findDropTarget(const XComponentList &objects, const std
 {
     for (qsizetype i = objects.size() - 1; i >= 0; --i) {
         const XComponentPtr &object = objects.at(i);
-        if (!object || object->isLocked() || object == source)
+        if (!object || object->isLocked() || object == drag.source)
             continue;
         if (auto inner = std::dynamic_pointer_cast<XCompound>(object)) {
             if (XComponentPtr found = findDropTarget(inner->getChildren(), inner))
                 return found;
             continue;
         }
-        if (overlapsGhost(*object, *ghost)) {
+        if (GhostDrag::overlapsGhost(*object, *drag.ghost)) {
             targetGroup = group;
             return object;
         }
@@ -84,7 +84,7 @@ void ActionAdd::dropGhost(CanvasPanel &canvas)
     const XComponentPtr target = findDropTarget(canvas.getPaintList(), nullptr);
     if (!target)
         return;
-    const XComponentPtr welded = weldPair(ghost, target);
+    const XComponentPtr welded = weldPair(drag.ghost, target);
     // Outlines without area (lines dropped on lines) unite to nothing: the
     // target is not replaced by an empty shape.
     if (!welded || welded->getShape().isEmpty())

@@ -24,6 +24,7 @@
 #include "action/ActionScale.h"
 #include "action/ActionShear.h"
 #include "action/ActionSubEdit.h"
+#include "action/ActionSubstract.h"
 #include "action/CurveTool.h"
 #include "action/DeleteTool.h"
 #include "action/DrawAction.h"
@@ -34,6 +35,7 @@
 #include "action/PanCanvasTool.h"
 #include "action/RegularPolygonTool.h"
 #include "action/SelectTool.h"
+#include "action/SimpleEraserTool.h"
 #include "action/TableTool.h"
 #include "action/TextArtTool.h"
 #include "action/UngroupTool.h"
@@ -125,6 +127,10 @@ void ActionRegistry::registerTools()
 
     // The paint picker.
     add(std::make_shared<ActionPickPaint>(), ActionPickPaint::key());
+
+    // The cutting tools: the eraser and trimming.
+    add(std::make_shared<SimpleEraserTool>(), SimpleEraserTool::key());
+    add(std::make_shared<ActionSubstract>(), ActionSubstract::key());
 }
 
 void ActionRegistry::add(const std::shared_ptr<DrawAction> &tool, const QString &key)

@@ -1,6 +1,7 @@
 #include "action/SelectionCombiner.h"
 
 #include "action/ActionAdd.h"
+#include "action/ActionSubstract.h"
 #include "action/MergeTool.h"
 
 namespace {
@@ -18,9 +19,9 @@ XComponentPtr SelectionCombiner::weldAll(const XComponentList &objects)
     return ActionAdd::weldAll(objects);
 }
 
-XComponentPtr SelectionCombiner::trimAll(XComponentList &, const XComponentList &)
+XComponentPtr SelectionCombiner::trimAll(XComponentList &result, const XComponentList &objects)
 {
-    return nullptr;
+    return ActionSubstract::trimAll(result, objects);
 }
 
 XComponentPtr SelectionCombiner::mergeObjects(bool connectPaths, DrawAction *tool, CanvasPanel *canvas,

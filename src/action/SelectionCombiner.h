@@ -10,9 +10,8 @@ class DrawAction;
 // The boolean operations the selection action menu offers on the objects
 // wholly inside its band: welding them into one, trimming them with the
 // topmost and merging their outlines. Installed at start: the weld tool's
-// weldAll and the merge tool's mergeObjects; trimming answers none until
-// the cutting tools install theirs, so that its entry only resets the
-// tool. Tests install their own. GUI thread only.
+// weldAll, the trim tool's trimAll and the merge tool's mergeObjects.
+// Tests install their own. GUI thread only.
 class SelectionCombiner
 {
 public:

@@ -1003,7 +1003,7 @@ XComponentPtr XComponent::cutElement(const XComponentPtr &element, const QPainte
 XComponentPtr XComponent::cutElementDeep(const XComponentPtr &element, const QPainterPath &cutter,
                                          XComponentList *collector, const PaintAgentPtr &fillPaint,
                                          bool setOpacity, float opacity, bool cutFill,
-                                         bool cutOutline)
+                                         bool cutOutline, const PaintAgentPtr &outlinePaint)
 {
     if (!element)
         return {};
@@ -1016,7 +1016,7 @@ XComponentPtr XComponent::cutElementDeep(const XComponentPtr &element, const QPa
     if (type == GROUP_TYPE) {
         return cutGroup(element, [&](const XComponentPtr &child) {
             return cutElementDeep(child, cutter, collector, fillPaint, setOpacity, opacity,
-                                  cutFill, cutOutline);
+                                  cutFill, cutOutline, outlinePaint);
         });
     }
     if (image)
@@ -1032,7 +1032,7 @@ XComponentPtr XComponent::cutElementDeep(const XComponentPtr &element, const QPa
 
     XComponentList remaining;
     auto cutPart = [&](const QPainterPath &area, bool cut, const PaintAgentPtr &paint,
-                       float partOpacity) {
+                       float partOpacity, const PaintAgentPtr &removedPaint) {
         if (!cut) {
             if (!isEmptyArea(area)) {
                 if (XComponentPtr piece = makeDeepPiece(*element, area, paint, partOpacity))
@@ -1050,17 +1050,17 @@ XComponentPtr XComponent::cutElementDeep(const XComponentPtr &element, const QPa
         const QPainterPath removed = areaWithin(area, cutter);
         if (!isEmptyArea(removed)) {
             if (XComponentPtr piece = makeDeepPiece(*element, removed, paint, partOpacity)) {
-                giveRemovedLook(*piece, fillPaint, setOpacity, opacity);
+                giveRemovedLook(*piece, removedPaint, setOpacity, opacity);
                 collector->append(piece);
             }
         }
     };
     if (ownFill)
         cutPart(toPainterPath(element->getTransformedShape()), cutFill, ownFill,
-                element->getFillOpacity());
+                element->getFillOpacity(), fillPaint);
     if (ownOutline)
         cutPart(strokedOutlineArea(*element), cutOutline, ownOutline,
-                element->getStrokeOpacity());
+                element->getStrokeOpacity(), outlinePaint ? outlinePaint : fillPaint);
 
     if (remaining.isEmpty())
         return {};

@@ -278,10 +278,12 @@ public:
                                     bool setOpacity, float opacity, bool force);
     // Cuts a shape's fill and its painted outline separately into filled
     // pieces; a part whose flag (cutFill, cutOutline) is off is kept whole.
+    // The fill's removed pieces take fillPaint, the outline's outlinePaint
+    // (fillPaint when none is given).
     static XComponentPtr cutElementDeep(const XComponentPtr &element, const QPainterPath &cutter,
                                         XComponentList *collector, const PaintAgentPtr &fillPaint,
                                         bool setOpacity, float opacity, bool cutFill,
-                                        bool cutOutline);
+                                        bool cutOutline, const PaintAgentPtr &outlinePaint = {});
     // Cuts by clipping (for elements that are not reshaped, such as images):
     // answers a clone clipped to what remains, or null; a clone clipped to
     // the removed part goes to collector.

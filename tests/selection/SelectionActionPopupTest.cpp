@@ -470,16 +470,27 @@ TEST_F(PopupTest, WeldReplacesTheObjectsWhollyInsideInOneStep)
     EXPECT_TRUE(canvas.containsObject(right));
     EXPECT_FALSE(canvas.containsObject(union_));
 
-    // With the stand-in nothing is trimmed or merged; the menu only resets.
+    // The installed trimming: the first keeps what the second does not
+    // cover, the second becomes the overlap, in one step.
     SelectionCombiner::install(nullptr);
-    for (const QString &command : {SelectionActionPopup::TRIM_OBJECTS, SelectionActionPopup::MERGE_OBJECTS,
-                                   SelectionActionPopup::WELD_OBJECTS}) {
+    select->choose({left, right}, region);
+    run(SelectionActionPopup::TRIM_OBJECTS);
+    EXPECT_FALSE(canvas.containsObject(left));
+    EXPECT_FALSE(canvas.containsObject(right));
+    EXPECT_EQ(pageObjects().size(), 3);
+    EXPECT_EQ(undoManager.getUndoPresentationName(), QStringLiteral("Undo Trim All (1)"));
+    undoManager.undo();
+    EXPECT_EQ(pageObjects(), (XComponentList{outside, left, right}));
+
+    // Nothing is merged here; the menu only resets.
+    for (const QString &command : {SelectionActionPopup::MERGE_OBJECTS, SelectionActionPopup::WELD_OBJECTS}) {
         select->choose({left, right}, region);
         const int resets = select->resets;
         run(command);
         EXPECT_EQ(select->resets, resets + 1) << command.toStdString();
     }
     EXPECT_EQ(pageObjects().size(), 3);
+
 }
 
 TEST_F(PopupTest, ExportAndPreviewGetTheAreaOfThePage)
