@@ -33,8 +33,11 @@ StretchedGlyph::StretchedGlyph(bool uniform, bool opening, QChar ch)
 
 TextFont StretchedGlyph::glyphFontFor(const TextFont &f) const
 {
-    if (m_glyphFont)
-        return TextFont(m_glyphFont->family(), f.isBold(), f.isItalic(), f.size());
+    if (m_glyphFont) {
+        const TextFont preferred(m_glyphFont->family(), f.isBold(), f.isItalic(), f.size());
+        if (TextEngine::canDisplay(preferred, m_glyphChar.unicode()))
+            return preferred;
+    }
     if (TextEngine::canDisplay(f, m_glyphChar.unicode()))
         return f;
     return defaultFontLike(f);
