@@ -3,7 +3,10 @@
 #include "util/TextEngine.h"
 #include "util/TransformUtil.h"
 
+#include <QHash>
+
 #include <cmath>
+#include <utility>
 
 namespace {
 
@@ -65,7 +68,17 @@ GeneralPath StretchedGlyph::naturalOutline(const TextFont &font)
 {
     if (!getFont())
         setFont(font);
-    return TextEngine::glyphOutline(fontFor(), QString(m_glyphChar), QPointF());
+    // Texts of formulas stretch the same few characters in the same few
+    // fonts over and over: each thread keeps the outlines it made.
+    thread_local QHash<std::pair<TextFont, char16_t>, GeneralPath> outlines;
+    const std::pair<TextFont, char16_t> key{fontFor(), m_glyphChar.unicode()};
+    if (const auto found = outlines.constFind(key); found != outlines.constEnd())
+        return *found;
+    if (outlines.size() >= OUTLINE_CACHE_SIZE)
+        outlines.clear();
+    const GeneralPath outline = TextEngine::glyphOutline(key.first, QString(m_glyphChar), QPointF());
+    outlines.insert(key, outline);
+    return outline;
 }
 
 void StretchedGlyph::fit(const TextFont &font, qreal bottom, qreal h)

@@ -50,6 +50,8 @@ public:
     static constexpr qreal MAX_STRETCH = 1000.0;
     // The part of the height borne on each side.
     static constexpr qreal BEARING = 0.06;
+    // The most natural outlines a thread keeps.
+    static constexpr qsizetype OUTLINE_CACHE_SIZE = 512;
 
     // The font that the glyph font choice makes of f.
     TextFont glyphFontFor(const TextFont &f) const;
