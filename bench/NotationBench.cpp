@@ -25,6 +25,7 @@ const NotationLine PageLines[] = {
     {"scripts and fractions", "x^{2}_{i} + \\frac{{a+1}{b}} = y"},
     {"arrows", "A \\xrarrow{_{n}f} B = \\orarrow{AB}"},
     {"accents and frames", "\\vec{v} + \\boxed{x} = \\circled{1}"},
+    {"radicals and fences", "\\sqrt{x^{2}+\\frac{{1}{n}}} = \\parths{a_{i}}"},
 };
 
 std::vector<QString> pageTexts(const NotationLine &line)

@@ -65,6 +65,15 @@ const QStringList &NotationCheckSheet::samples()
         QStringLiteral("\\list{$autolabel$\n\\item{first\\list{\n\\item{inner one}\n\\item{inner two}}}\n"
                        "\\item{second}}"),
         QStringLiteral("\\list{\n\\item{a bullet}\n\\item{\\label{$fg=red$&diams;}a red label}}"),
+        QStringLiteral("\\parths{\\frac{{a}{b}}}"),
+        QStringLiteral("\\abs{x}"),
+        QStringLiteral("\\brace{$small$x_{i}} \\sqbrack{y} \\Verbar{v} \\angbrack{\\frac{{1}{2}}}"),
+        QStringLiteral("\\lbrace{a \\matrix{{b}{c}}} \\rsqbrack{d}"),
+        QStringLiteral("A=\\pmatrix{$col=2$ {a}{b}{c}{d}}"),
+        QStringLiteral("\\sqrt{x^{2}+1}"),
+        QStringLiteral("\\sqrt{^{n}x}"),
+        QStringLiteral("\\sqrt{x^{2}+\\frac{{1}{n}}} = \\parths{a_{i}}"),
+        QStringLiteral("\\center{a centred line\n\\right{right}\nand its last line}"),
     };
     return list;
 }

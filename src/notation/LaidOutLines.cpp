@@ -31,11 +31,17 @@ QRectF LaidOutLines::box(const Line &line)
 
 std::optional<int> LaidOutLines::alignment(const Line &line)
 {
+    std::optional<int> first;
     for (const Piece &piece : line.pieces) {
-        if (piece.run->isAlignSet())
-            return piece.run->getAlign();
+        const TextRun &run = *piece.run;
+        if (!run.isAlignSet())
+            continue;
+        if (run.isSymbolShape() || !run.lineText(piece.line).isEmpty())
+            return run.getAlign();
+        if (!first)
+            first = run.getAlign();
     }
-    return std::nullopt;
+    return first;
 }
 
 void LaidOutLines::move(const Line &line, qreal dx)

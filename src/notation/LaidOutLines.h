@@ -33,8 +33,10 @@ public:
 
     // The union of the bounds of the line's pieces.
     static QRectF box(const Line &line);
-    // The alignment of the first run on the line that has one set; none
-    // when none has.
+    // The alignment of the first piece on the line that shows something
+    // and has one set, else of the first piece that has one set (the empty
+    // runs that start texts and close groups take the element's alignment
+    // and must not outweigh the markup's); none when none has.
     static std::optional<int> alignment(const Line &line);
     // Moves the line's pieces sideways by dx.
     static void move(const Line &line, qreal dx);

@@ -1,15 +1,21 @@
 #include "notation/NotationBoxRegistry.h"
 
 #include "notation/AccentBox.h"
+#include "notation/AlignBox.h"
 #include "notation/BigOperatorBox.h"
 #include "notation/BoxedBox.h"
 #include "notation/CircledBox.h"
 #include "notation/ExtArrowBox.h"
+#include "notation/FenceBox.h"
 #include "notation/FractionBox.h"
+#include "notation/LeftFenceBox.h"
 #include "notation/ListBox.h"
 #include "notation/MatrixBox.h"
 #include "notation/NotationBox.h"
 #include "notation/OverArrowBox.h"
+#include "notation/ParenMatrixBox.h"
+#include "notation/RadicalBox.h"
+#include "notation/RightFenceBox.h"
 #include "notation/SpanBox.h"
 #include "notation/SubscriptBox.h"
 #include "notation/SuperscriptBox.h"
@@ -53,6 +59,17 @@ NotationBoxRegistry programTable()
     // Lists and their items.
     registry.registerBox(ListBox::getInstance(), QStringLiteral("list"));
     registry.registerBox(ListBox::getInstance(), QStringLiteral("item"));
+    // Fences, the radical and alignment.
+    for (const QString &keyword : FenceBox::keywords())
+        registry.registerBox(FenceBox::getInstance(), keyword);
+    for (const QString &keyword : LeftFenceBox::keywords())
+        registry.registerBox(LeftFenceBox::getInstance(), keyword);
+    for (const QString &keyword : RightFenceBox::keywords())
+        registry.registerBox(RightFenceBox::getInstance(), keyword);
+    registry.registerBox(ParenMatrixBox::getInstance(), QStringLiteral("pmatrix"));
+    registry.registerBox(RadicalBox::getInstance(), QStringLiteral("sqrt"));
+    for (const QString &keyword : AlignBox::keywords())
+        registry.registerBox(AlignBox::getInstance(), keyword);
     return registry;
 }
 

@@ -8,9 +8,18 @@
 class RadicalSign : public StretchedGlyph
 {
 public:
+    // The part of the sign's width that the index reaches over.
+    static constexpr qreal INDEX_REACH = 0.6;
+
     RadicalSign();
 
     bool wrapsContent() const override { return true; }
+    // Once the index (placed before the sign) is on the line: the index's
+    // right edge and the sign go to where 0.6 of the sign's width lies
+    // under the index's right edge, the sign moving left under a narrow
+    // index, a wide one also moving the index right; then lets the index
+    // go.
+    void build(const RunRange &range) override;
 
     const TextRunList &getIndexRuns() const { return m_indexRuns; }
     void setIndexRuns(const TextRunList &runs) { m_indexRuns = runs; }

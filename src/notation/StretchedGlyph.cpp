@@ -3,7 +3,10 @@
 #include "util/TextEngine.h"
 #include "util/TransformUtil.h"
 
+#include <QHash>
+
 #include <cmath>
+#include <utility>
 
 namespace {
 
@@ -33,8 +36,11 @@ StretchedGlyph::StretchedGlyph(bool uniform, bool opening, QChar ch)
 
 TextFont StretchedGlyph::glyphFontFor(const TextFont &f) const
 {
-    if (m_glyphFont)
-        return TextFont(m_glyphFont->family(), f.isBold(), f.isItalic(), f.size());
+    if (m_glyphFont) {
+        const TextFont preferred(m_glyphFont->family(), f.isBold(), f.isItalic(), f.size());
+        if (TextEngine::canDisplay(preferred, m_glyphChar.unicode()))
+            return preferred;
+    }
     if (TextEngine::canDisplay(f, m_glyphChar.unicode()))
         return f;
     return defaultFontLike(f);
@@ -62,7 +68,17 @@ GeneralPath StretchedGlyph::naturalOutline(const TextFont &font)
 {
     if (!getFont())
         setFont(font);
-    return TextEngine::glyphOutline(fontFor(), QString(m_glyphChar), QPointF());
+    // Texts of formulas stretch the same few characters in the same few
+    // fonts over and over: each thread keeps the outlines it made.
+    thread_local QHash<std::pair<TextFont, char16_t>, GeneralPath> outlines;
+    const std::pair<TextFont, char16_t> key{fontFor(), m_glyphChar.unicode()};
+    if (const auto found = outlines.constFind(key); found != outlines.constEnd())
+        return *found;
+    if (outlines.size() >= OUTLINE_CACHE_SIZE)
+        outlines.clear();
+    const GeneralPath outline = TextEngine::glyphOutline(key.first, QString(m_glyphChar), QPointF());
+    outlines.insert(key, outline);
+    return outline;
 }
 
 void StretchedGlyph::fit(const TextFont &font, qreal bottom, qreal h)

@@ -15,7 +15,7 @@
 //
 // The glyph's font is chosen from the font it is given (the glyph font
 // choice): the glyph's own preferred font in that font's style and size
-// when it has one; else that font when it has a glyph for the character;
+// when it has one that has a glyph for the character; else that font when it has a glyph for the character;
 // else the default family in its style and size. So a character that the
 // text's font lacks is drawn from the default family, never from whatever
 // fallback the platform's text layout would pick.
@@ -50,6 +50,8 @@ public:
     static constexpr qreal MAX_STRETCH = 1000.0;
     // The part of the height borne on each side.
     static constexpr qreal BEARING = 0.06;
+    // The most natural outlines a thread keeps.
+    static constexpr qsizetype OUTLINE_CACHE_SIZE = 512;
 
     // The font that the glyph font choice makes of f.
     TextFont glyphFontFor(const TextFont &f) const;

@@ -1,6 +1,7 @@
 // The metadata dialog: the fields, "  Ok " with and without an author, the
 // title page and cancelling.
 #include "gui/dialog/MetaDataDialog.h"
+#include "notation/TextRun.h"
 #include "page/PresentationMetaData.h"
 #include "page/PresentationModel.h"
 #include "page/SlideModel.h"
@@ -113,6 +114,14 @@ TEST_F(MetaDataDialogTest, OkStoresOneAuthorAndMakesTheTitlePage)
         EXPECT_EQ(text->getText(), QStringLiteral("{$size=36;bold$T}\n\n") + c.authorLine
                                        + QStringLiteral("\n{$dy=12$}Lab\n\n\\left{$size=14${$italic$Abstract.} A}"));
         EXPECT_TRUE(text->isSyntax());
+        // The abstract is a left-aligned group: its keyword is not shown.
+        bool abstractAligned = false;
+        for (const TextRunPtr &run : text->getLayoutLines()) {
+            EXPECT_NE(run->getText(), QStringLiteral("left"));
+            if (run->getText() == QStringLiteral("Abstract."))
+                abstractAligned = run->isAlignSet() && run->getAlign() == 0;
+        }
+        EXPECT_TRUE(abstractAligned);
         EXPECT_EQ(text->getLineSpacing(), 1.25f);
         EXPECT_EQ(text->getPointFont(), TextFont(QStringLiteral("Times New Roman"), false, false, 18));
         const QRectF bounds = text->getBounds2D();
