@@ -59,4 +59,7 @@ public:
     // exec() of the dialog.
     int runModalDialog(QDialog &dialog) override;
     bool runPrintDialog(QWidget *owner, QPrinter &printer) override;
+    int runSvgExportOptions(QWidget *owner, const std::shared_ptr<PresentationModel> &presentation) override;
+    DhtmlExportChoice runDhtmlExportOptions(QWidget *owner,
+                                            const std::shared_ptr<PresentationModel> &presentation) override;
 };

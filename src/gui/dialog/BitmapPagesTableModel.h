@@ -1,18 +1,12 @@
 #pragma once
 
-#include "page/PresentationModel.h"
-#include "page/SlideModel.h"
-#include "paint/PaintAgent.h"
-#include "stroke/GenericStroke.h"
+#include "gui/dialog/PageRowsTableModel.h"
 
 #include <QAbstractTableModel>
 #include <QPointer>
 #include <QStringList>
 
 class QWidget;
-
-Q_DECLARE_METATYPE(PaintAgentPtr)
-Q_DECLARE_METATYPE(GenericStrokePtr)
 
 // The pages of a presentation as the bitmap export options edit them, in
 // place on the pages: id, border paint, border style and page duration. The
