@@ -34,6 +34,10 @@ PageRowsTablePanel::PageRowsTablePanel(PageRowsTableModel *model, int viewWidth,
     QHeaderView *header = m_table->horizontalHeader();
     header->setFixedHeight(HEADER_HEIGHT);
     header->setMinimumSectionSize(NUMBER_WIDTH);
+    // The narrow columns' two-line names fit in a smaller type.
+    QFont small = header->font();
+    small.setPointSizeF(small.pointSizeF() * 0.8);
+    header->setFont(small);
     m_table->setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::SelectedClicked |
                              QAbstractItemView::EditKeyPressed);
     m_table->setSelectionMode(QAbstractItemView::SingleSelection);
