@@ -9,9 +9,11 @@
 #include "gui/dialog/ColorChooserDialog.h"
 #include "gui/dialog/CustomizeArrowDialog.h"
 #include "gui/dialog/CustomizeLineStyleDialog.h"
+#include "gui/dialog/DhtmlExportOptionDialog.h"
 #include "gui/dialog/MetaDataDialog.h"
 #include "gui/dialog/ObjectZdqTextEditor.h"
 #include "gui/dialog/PasteImageDialog.h"
+#include "gui/dialog/SvgExportOptionDialog.h"
 #include "gui/dialog/XDescriptionDialog.h"
 #include "gui/dialog/XLinkDialog.h"
 #include "xcomponent/XImage.h"
@@ -263,6 +265,21 @@ int MessageBoxPrompter::runFilterDialog(FilterDialog &dialog, const XComponentPt
     Q_UNUSED(element);
     dialog.exec();
     return dialog.getResult();
+}
+
+int MessageBoxPrompter::runSvgExportOptions(QWidget *owner, const std::shared_ptr<PresentationModel> &presentation)
+{
+    SvgExportOptionDialog dialog(presentation, owner);
+    dialog.exec();
+    return dialog.getResult();
+}
+
+Prompter::DhtmlExportChoice MessageBoxPrompter::runDhtmlExportOptions(
+    QWidget *owner, const std::shared_ptr<PresentationModel> &presentation)
+{
+    DhtmlExportOptionDialog dialog(presentation, owner);
+    dialog.exec();
+    return {dialog.getResult(), DhtmlExportOptionDialog::getFormat(), dialog.getQuality(), dialog.getScale()};
 }
 
 int MessageBoxPrompter::runModalDialog(QDialog &dialog)

@@ -61,4 +61,7 @@ public:
     bool runPrintDialog(QWidget *owner, QPrinter &printer) override;
     // QPageSetupDialog on the printer.
     bool runPageSetupDialog(QWidget *owner, QPrinter &printer) override;
+    int runSvgExportOptions(QWidget *owner, const std::shared_ptr<PresentationModel> &presentation) override;
+    DhtmlExportChoice runDhtmlExportOptions(QWidget *owner,
+                                            const std::shared_ptr<PresentationModel> &presentation) override;
 };

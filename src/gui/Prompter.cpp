@@ -124,6 +124,16 @@ std::optional<QString> Prompter::askText(QWidget *, const QString &, const QStri
     return std::nullopt;
 }
 
+int Prompter::runSvgExportOptions(QWidget *, const std::shared_ptr<PresentationModel> &)
+{
+    return 0;
+}
+
+Prompter::DhtmlExportChoice Prompter::runDhtmlExportOptions(QWidget *, const std::shared_ptr<PresentationModel> &)
+{
+    return {};
+}
+
 int Prompter::runModalDialog(QDialog &)
 {
     return 0;

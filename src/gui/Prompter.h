@@ -173,6 +173,26 @@ public:
     // cancelled. This base form shows nothing and answers as cancelled.
     virtual std::shared_ptr<XImage> transparifyImage(QWidget *owner, const std::shared_ptr<XImage> &image);
 
+    // The SVG export options dialog on the presentation, modal over `owner`:
+    // 1 (OK) when the export should run, 0 (CANCEL) otherwise. The dialog
+    // sets the SVG export options and the presentation's slide-show
+    // settings itself. This base form shows nothing and answers 0.
+    virtual int runSvgExportOptions(QWidget *owner, const std::shared_ptr<PresentationModel> &presentation);
+    // How the slide-show export options were left: the result (1 OK, 0
+    // CANCEL), the image format ("jpg", "png" or "gif"), the JPEG quality
+    // and the scale of the pages' images.
+    struct DhtmlExportChoice
+    {
+        int result = 0;
+        QString format = QStringLiteral("jpg");
+        int quality = 85;
+        float scale = 1.0f;
+    };
+    // The slide-show export options dialog on the presentation, modal over
+    // `owner`. This base form shows nothing and answers as cancelled.
+    virtual DhtmlExportChoice runDhtmlExportOptions(QWidget *owner,
+                                                    const std::shared_ptr<PresentationModel> &presentation);
+
     // Runs a modal dialog of the program that reports its own result (the
     // XSLT and About dialogs): its exec() code. This base form shows nothing
     // and answers Rejected.

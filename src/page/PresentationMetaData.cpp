@@ -2,7 +2,7 @@
 
 QString PresentationMetaData::defaultTitle()
 {
-    return QStringLiteral("An Stellarc Presentation");
+    return QStringLiteral("A Stellarc Presentation");
 }
 
 PresentationMetaData::PresentationMetaData()

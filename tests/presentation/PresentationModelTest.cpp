@@ -82,7 +82,7 @@ TEST(PresentationModelTest, DefaultsOfABlankProject)
     EXPECT_FALSE(deck.isDefaultAutoplay());
     EXPECT_TRUE(deck.getFile().isEmpty());
     ASSERT_TRUE(deck.getMetaData());
-    EXPECT_EQ(deck.getMetaData()->getTitle(), QStringLiteral("An Stellarc Presentation"));
+    EXPECT_EQ(deck.getMetaData()->getTitle(), QStringLiteral("A Stellarc Presentation"));
 }
 
 TEST(PresentationModelTest, DimensionAndBackgroundConstructor)
@@ -408,7 +408,7 @@ TEST(PresentationModelTest, MetadataSettersIgnoreNull)
     EXPECT_TRUE(metaData->getAuthors().isEmpty());
     metaData->setTitle(QString());
     metaData->setAbstractText(QString());
-    EXPECT_EQ(metaData->getTitle(), QStringLiteral("An Stellarc Presentation"));
+    EXPECT_EQ(metaData->getTitle(), QStringLiteral("A Stellarc Presentation"));
     EXPECT_EQ(metaData->getAbstractText(), QStringLiteral(""));
     metaData->setTitle(QStringLiteral(""));
     EXPECT_EQ(metaData->getTitle(), QStringLiteral(""));

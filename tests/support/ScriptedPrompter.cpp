@@ -164,6 +164,19 @@ std::shared_ptr<LibraryDescriptor> ScriptedPrompter::runCreateLibraryDialog(QWid
     return next(m_log->createdLibraries);
 }
 
+int ScriptedPrompter::runSvgExportOptions(QWidget *, const std::shared_ptr<PresentationModel> &)
+{
+    m_log->dialogs.append({QStringLiteral("runSvgExportOptions"), QString()});
+    return next(m_log->svgExportResults);
+}
+
+Prompter::DhtmlExportChoice ScriptedPrompter::runDhtmlExportOptions(QWidget *,
+                                                                    const std::shared_ptr<PresentationModel> &)
+{
+    m_log->dialogs.append({QStringLiteral("runDhtmlExportOptions"), QString()});
+    return next(m_log->dhtmlExportChoices);
+}
+
 XComponentPtr ScriptedPrompter::runPasteImageDialog(QWidget *owner, const QImage &image)
 {
     Q_UNUSED(owner);

@@ -160,6 +160,11 @@ public:
         // would and answers its code. Without one the dialog is closed
         // untouched and answers Rejected.
         std::function<int(QDialog &)> onModalDialog;
+        // The answers of the export options dialogs, in order (beyond the
+        // script: cancelled); each run is logged in dialogs as
+        // "runSvgExportOptions" or "runDhtmlExportOptions".
+        QList<int> svgExportResults;
+        QList<DhtmlExportChoice> dhtmlExportChoices;
     };
 
     explicit ScriptedPrompter(std::shared_ptr<Log> log);
@@ -188,6 +193,9 @@ public:
     int runModalDialog(QDialog &dialog) override;
     bool runMetaDataDialog(QWidget *owner, PresentationModel &presentation) override;
     std::shared_ptr<LibraryDescriptor> runCreateLibraryDialog(QWidget *owner) override;
+    int runSvgExportOptions(QWidget *owner, const std::shared_ptr<PresentationModel> &presentation) override;
+    DhtmlExportChoice runDhtmlExportOptions(QWidget *owner,
+                                            const std::shared_ptr<PresentationModel> &presentation) override;
     XComponentPtr runPasteImageDialog(QWidget *owner, const QImage &image) override;
     bool runPrintDialog(QWidget *owner, QPrinter &printer) override;
     bool runPageSetupDialog(QWidget *owner, QPrinter &printer) override;

@@ -1,10 +1,8 @@
 #include "gui/dialog/BitmapExportOptionDialog.h"
 
-#include "gui/CanvasEditor.h"
-#include "gui/CanvasInternalFrame.h"
 #include "gui/DialogPlacement.h"
-#include "gui/Test.h"
 #include "gui/dialog/BitmapPagesTablePanel.h"
+#include "gui/dialog/ExportOptionsClosing.h"
 #include "util/MathUtil.h"
 #include "util/NumberParser.h"
 
@@ -30,22 +28,6 @@ QLineEdit *fixedField(const QString &text, int width, int height)
     auto *field = new QLineEdit(text);
     field->setFixedSize(width, height);
     return field;
-}
-
-// The open window that shows the presentation, the working one first.
-CanvasInternalFrame *windowShowing(const PresentationModelPtr &presentation)
-{
-    CanvasEditor *editor = CanvasEditor::getInstance();
-    CanvasInternalFrame *working = editor ? editor->getWorkingCanvasFrame() : nullptr;
-    if (working && !working->isClosed() && working->getPresentation() == presentation)
-        return working;
-    if (Test *main = Test::mainFrame()) {
-        for (CanvasInternalFrame *window : main->getCanvasList()) {
-            if (window && !window->isClosed() && window->getPresentation() == presentation)
-                return window;
-        }
-    }
-    return nullptr;
 }
 
 } // namespace
@@ -178,13 +160,5 @@ void BitmapExportOptionDialog::closedByWindow()
 
 void BitmapExportOptionDialog::markPresentationChanged()
 {
-    if (CanvasInternalFrame *window = windowShowing(m_presentation)) {
-        CanvasEditor *editor = CanvasEditor::getInstance();
-        if (editor && editor->getWorkingCanvasFrame() == window)
-            editor->setDocumentModified(true);
-        else
-            window->setDocumentModified(true);
-    }
-    if (const SlideModelPtr page = m_presentation->getCurrentPage())
-        page->refreshViews();
+    ExportOptionsClosing::markPresentationChanged(m_presentation);
 }
