@@ -49,12 +49,17 @@ protected:
     // The page of a table row (1: the first page).
     SlideModelPtr page(int row) const { return presentation->getPages().at(row - 1); }
 
+    // A built-in transition type that can (or cannot) run reversed, the same
+    // in every run: the first such name, leaving out "default", which stands
+    // for no transition at all.
     static QString builtInType(bool reversible)
     {
         const QHash<QString, bool> &types = TransitionCatalog::getBuiltInTypes();
-        for (auto it = types.cbegin(); it != types.cend(); ++it) {
-            if (it.value() == reversible)
-                return it.key();
+        QStringList names = types.keys();
+        names.sort();
+        for (const QString &name : names) {
+            if (types.value(name) == reversible && name != QStringLiteral("default"))
+                return name;
         }
         return {};
     }
