@@ -24,6 +24,14 @@ void LibraryDescriptor::setAuthor(const QString &author)
         m_author = author;
 }
 
+QString LibraryDescriptor::toXml() const
+{
+    return QStringLiteral("<?xml version=\"1.0\" ?> \n<library-desc>\n<description> ") + m_description.toHtmlEscaped()
+           + QStringLiteral("</description> \n<category> ") + m_category.toHtmlEscaped()
+           + QStringLiteral("</category> \n<author> ") + m_author.toHtmlEscaped()
+           + QStringLiteral("</author> \n</library-desc>");
+}
+
 QString LibraryDescriptor::getSummary() const
 {
     const QString name = QFileInfo(m_file).fileName();

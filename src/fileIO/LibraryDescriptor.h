@@ -27,6 +27,10 @@ public:
     void setAuthor(const QString &author);
     const QString &getFile() const { return m_file; }
 
+    // The "descriptor.xml" text of a library file, its three values
+    // XML-escaped.
+    QString toXml() const;
+
     // "Name: " + the file's name up to its last dot, then the category,
     // description and author, each on a line of its own, ";" between them.
     QString getSummary() const;

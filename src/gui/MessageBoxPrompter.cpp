@@ -7,12 +7,14 @@
 #include "gui/TextInputDialog.h"
 #include "gui/TextQuestionDialog.h"
 #include "gui/dialog/ColorChooserDialog.h"
+#include "gui/dialog/CreateObjLibraryDialog.h"
 #include "gui/dialog/CustomizeArrowDialog.h"
 #include "gui/dialog/CustomizeLineStyleDialog.h"
 #include "gui/dialog/DhtmlExportOptionDialog.h"
 #include "gui/dialog/MetaDataDialog.h"
 #include "gui/dialog/ObjectZdqTextEditor.h"
 #include "gui/dialog/PasteImageDialog.h"
+#include "gui/dialog/PresentationSetupDialog.h"
 #include "gui/dialog/SvgExportOptionDialog.h"
 #include "gui/dialog/XDescriptionDialog.h"
 #include "gui/dialog/XLinkDialog.h"
@@ -175,6 +177,27 @@ Prompter::ColorChoice MessageBoxPrompter::chooseSolidColor(QWidget *owner)
     choice.color = dialog->getSelectedOpaqueColor();
     choice.opacity = dialog->getOpacity();
     return choice;
+}
+
+Prompter::NewProjectAnswer MessageBoxPrompter::runNewProjectDialog(QWidget *owner, PresentationModel &presentation)
+{
+    PresentationSetupDialog dialog(owner, presentation);
+    dialog.exec();
+    switch (dialog.getResult()) {
+    case PresentationSetupDialog::RESULT_OK:
+        return NewProjectAnswer::Ok;
+    case PresentationSetupDialog::RESULT_NEXT:
+        return NewProjectAnswer::Next;
+    default:
+        return NewProjectAnswer::Cancel;
+    }
+}
+
+std::shared_ptr<LibraryDescriptor> MessageBoxPrompter::runCreateLibraryDialog(QWidget *owner)
+{
+    CreateObjLibraryDialog dialog(owner);
+    dialog.exec();
+    return dialog.getResult() == 1 ? dialog.getDescriptor() : nullptr;
 }
 
 Prompter::PaintChoice MessageBoxPrompter::choosePaintUnder(QWidget *owner, const QString &dialogKey,

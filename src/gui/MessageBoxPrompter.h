@@ -30,6 +30,8 @@ public:
     PaintChoice choosePaint(QWidget *owner, const PaintAgentPtr &current) override;
     PaintChoice choosePaintWithoutOpacity(QWidget *owner) override;
     ColorChoice chooseSolidColor(QWidget *owner) override;
+    NewProjectAnswer runNewProjectDialog(QWidget *owner, PresentationModel &presentation) override;
+    std::shared_ptr<LibraryDescriptor> runCreateLibraryDialog(QWidget *owner) override;
     PaintChoice choosePaintUnder(QWidget *owner, const QString &dialogKey, bool noPaintAllowed) override;
     // The shared line style dialog, which opens on what it was left with
     // (`stroke` is not used): a copy of its record, none when cancelled.

@@ -12,6 +12,7 @@
 #include "gui/ShellPanel.h"
 #include "gui/ThumbnailDisplayer.h"
 #include "gui/XObjDisplay.h"
+#include "gui/dialog/CreateObjLibraryDialog.h"
 #include "util/GraphicUtilities.h"
 
 #include <QDir>
@@ -466,51 +467,17 @@ void ObjectLibraryPicker::importLibraryFile()
                             Prompter::Button::Yes | Prompter::Button::No | Prompter::Button::Cancel);
     if (answer != Prompter::Answer::Yes)
         return;
-    const QString target = userLibraryFileFor(file);
+    if (m_userFolder.isEmpty() || !QDir().mkpath(m_userFolder)) {
+        Prompter::get().inform(this, kTitle, COPY_FAILED);
+        return;
+    }
+    const QString target = CreateObjLibraryDialog::getUserLibraryFile(file, m_userFolder);
     if (target.isNull())
         return;
-    if (!QDir().mkpath(QFileInfo(target).absolutePath()) || !QFile::copy(file, target)) {
+    if (!QFile::copy(file, target)) {
         // Nothing half-written stays behind.
         QFile::remove(target);
         Prompter::get().inform(this, kTitle, COPY_FAILED);
-    }
-}
-
-QString ObjectLibraryPicker::userLibraryPath(const QString &name) const
-{
-    // One component: no folders, no separators or controls, no dots to climb.
-    QString base = QFileInfo(name.trimmed()).fileName();
-    if (base.endsWith(LIBRARY_EXTENSION, Qt::CaseInsensitive))
-        base.chop(LIBRARY_EXTENSION.size());
-    static const QRegularExpression unsafe(QStringLiteral("[\\\\/:*?\"<>|\\x{0}-\\x{1F}]"));
-    base.remove(unsafe);
-    while (base.startsWith(u'.'))
-        base.remove(0, 1);
-    base = base.trimmed();
-    if (base.isEmpty() || m_userFolder.isEmpty())
-        return QString();
-    const QDir folder(m_userFolder);
-    const QString path = QDir::cleanPath(folder.absoluteFilePath(base + LIBRARY_EXTENSION));
-    if (QFileInfo(path).absolutePath() != QDir::cleanPath(folder.absolutePath()))
-        return QString();
-    return path;
-}
-
-QString ObjectLibraryPicker::userLibraryFileFor(const QString &file)
-{
-    QString name = QFileInfo(file).completeBaseName();
-    for (;;) {
-        const QString path = userLibraryPath(name);
-        if (!path.isNull() && !QFileInfo::exists(path))
-            return path;
-        const std::optional<QString> other = Prompter::get().askText(
-            window(), kTitle,
-            path.isNull() ? QStringLiteral("Please enter a name for the library file.")
-                          : QStringLiteral("A library file of that name exists already. Please enter another name."),
-            name);
-        if (!other)
-            return QString();
-        name = *other;
     }
 }
 

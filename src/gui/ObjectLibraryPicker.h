@@ -139,12 +139,6 @@ private:
     static void clearPanel(QWidget *panel);
     void showSearchResult(QWidget *button);
     void selectNode(QStandardItem *node);
-    // Where a copy of the library file goes in the user folder; asks for
-    // another name while the name is taken. Null when declined.
-    QString userLibraryFileFor(const QString &file);
-    // The name reduced to one safe component + ".zdqa" in the user folder;
-    // null when nothing of it is left.
-    QString userLibraryPath(const QString &name) const;
 
     QString m_builtInFolder;
     QString m_userFolder;

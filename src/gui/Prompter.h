@@ -53,13 +53,13 @@ public:
     // How the new-project setup dialog was left: "   OK   ", "Next>>" (on to
     // the metadata dialog) or cancelled.
     enum class NewProjectAnswer { Ok, Next, Cancel };
-    // The modal setup dialog of a new project on the presentation. Until the
-    // dialog itself is built this shows nothing and answers Ok.
+    // The modal setup dialog of a new project on the presentation. This base
+    // form shows nothing and answers Ok.
     virtual NewProjectAnswer runNewProjectDialog(QWidget *owner, PresentationModel &presentation);
     // The modal dialog that makes a library element file of the current
     // project: the new file's descriptor, null when it was cancelled or made
-    // nothing. Until the dialog itself is built this shows nothing and
-    // answers null.
+    // nothing; the file is written before it answers. This base form shows
+    // nothing and answers null.
     virtual std::shared_ptr<LibraryDescriptor> runCreateLibraryDialog(QWidget *owner);
     // The modal metadata dialog on the presentation's metadata; true when it
     // was confirmed. This base form shows nothing and answers false.
