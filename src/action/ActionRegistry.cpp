@@ -21,11 +21,13 @@
 #include "action/ActionRotate.h"
 #include "action/ActionScale.h"
 #include "action/ActionShear.h"
+#include "action/ActionStretch.h"
 #include "action/ActionSubEdit.h"
 #include "action/CurveTool.h"
 #include "action/DeleteTool.h"
 #include "action/DrawAction.h"
 #include "action/DrawingConstraints.h"
+#include "action/ExtrudeTool.h"
 #include "action/FreehandTool.h"
 #include "action/GradientPaintAction.h"
 #include "action/GroupTool.h"
@@ -117,6 +119,10 @@ void ActionRegistry::registerTools()
     // The object paint and gradient paint tools.
     add(std::make_shared<ActionFillOrBrush>(), ActionFillOrBrush::key());
     add(std::make_shared<GradientPaintAction>(), GradientPaintAction::key());
+
+    // The extrude and stretch tools.
+    add(std::make_shared<ExtrudeTool>(), ExtrudeTool::key());
+    add(std::make_shared<ActionStretch>(), ActionStretch::key());
 }
 
 void ActionRegistry::add(const std::shared_ptr<DrawAction> &tool, const QString &key)
