@@ -13,7 +13,6 @@
 #include "xcomponent/XImage.h"
 #include "xcomponent/XShape.h"
 #include "xcomponent/XText.h"
-#include "xcomponent/XTextArt.h"
 #include "xundo/UndoAtomCreate.h"
 #include "xundo/UndoAtomOrder.h"
 #include "xundo/UndoManager.h"
@@ -22,11 +21,6 @@
 #include <QRectF>
 
 namespace {
-
-bool isText(const XComponent &element)
-{
-    return element.getTypeName() == QStringLiteral("Text") || element.getTypeName() == XTextArt::typeName();
-}
 
 // A filled shape on the page outline, in page coordinates, on the element's
 // layer.
@@ -108,7 +102,7 @@ XComponentPtr ActionStretch::workingCopyOf(const XComponentPtr &element)
     if (element->getTypeName() == XCompound::typeName())
         return element->clone();
     XComponentPtr source = element;
-    if (isText(*element)) {
+    if (dynamic_cast<const XText *>(element.get())) {
         if (XComponentPtr outline = XText::toShape(*element))
             source = outline;
     }

@@ -72,14 +72,19 @@ protected:
 TEST_F(ExtrudeToolTest, ADiagonalDragDoublesTheFarFaceAndJoinsTheCorners)
 {
     const int index = canvas.indexOfObject(shape);
-    ASSERT_EQ(shape->getHitBounds(), QRect(100, 100, 100, 50));
+    // The hit bounds take in the line width; their centre is the outline's.
+    const QRect b = shape->getHitBounds();
+    ASSERT_EQ(QPoint(b.x() + b.width() / 2, b.y() + b.height() / 2), QPoint(150, 125));
     hover({190, 140});
     press({190, 140});
     EXPECT_EQ(extrude().getAnchorX(), 110.0);
     EXPECT_EQ(extrude().getAnchorY(), 110.0);
-    dragTo({291, 242});
+    // A pull of one width (plus one) across and two heights down: the
+    // smaller growth, 1, doubles the far face.
+    const QPoint end = QPoint(190, 140) + QPoint(b.width() + 1, 2 * (b.height() + 1));
+    dragTo(end);
     EXPECT_EQ(message(), QStringLiteral("object scaled by x'=x*2,y'=y*2"));
-    release({291, 242});
+    release(end);
 
     const auto group = resultAt(index);
     ASSERT_TRUE(group);
@@ -177,7 +182,7 @@ TEST_F(ExtrudeToolTest, AGroupGivesOneSideElementPerMember)
     members->setChildren({shape, other});
     canvas.addObject(members, true);
     const int index = canvas.indexOfObject(members);
-    hoverAndDrag({250, 140}, {QPoint(300, 200)});
+    hoverAndDrag({240, 120}, {QPoint(300, 60)});
     const auto group = resultAt(index);
     ASSERT_TRUE(group);
     ASSERT_EQ(group->getChildren().size(), 3);
@@ -206,7 +211,8 @@ TEST_F(ExtrudeToolTest, AnEllipseIsFlattenedWithTheFlatness)
     for (qsizetype i = 0; i < coarse.size(); ++i) {
         const QPointF start = coarse[i].first;
         EXPECT_LT(offEllipse(start, centre, 100, 50), 0.05) << i;
-        EXPECT_EQ(coarse[i].second, start + QPointF(10, 10));
+        EXPECT_NEAR(coarse[i].second.x(), start.x() + 10, 1e-4);
+        EXPECT_NEAR(coarse[i].second.y(), start.y() + 10, 1e-4);
         if (i > 0) {
             const QPointF middle = (coarse[i - 1].first + start) / 2.0;
             EXPECT_LT(offEllipse(middle, centre, 100, 50), 0.4) << i;

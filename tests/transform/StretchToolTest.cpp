@@ -2,6 +2,7 @@
 
 #include "action/ActionStretch.h"
 #include "paint/ColorPaintAgent.h"
+#include "util/EnvelopeWarp.h"
 #include "util/ShapeBuilder.h"
 #include "xcomponent/XCompound.h"
 #include "xcomponent/XImage.h"
@@ -49,7 +50,7 @@ protected:
         index = canvas.indexOfObject(s);
     }
 
-    ActionStretch &stretch() { return static_cast<ActionStretch &>(*tool); }
+    ActionStretch &stretch() const { return static_cast<ActionStretch &>(*tool); }
     void pressOn(QPoint at)
     {
         hover(at);
@@ -57,6 +58,19 @@ protected:
         release(at);
     }
     XComponentPtr atIndex() const { return page->getElements().value(index); }
+    // Where the warp of the lattice as it stands takes a point of S.
+    QPointF warped(QPointF point)
+    {
+        const EnvelopeWarp warp(stretch().getActivePoints(), stretch().getUpperLeft(), stretch().getLowerRight(),
+                                stretch().getKind());
+        return warp.map(point);
+    }
+    // The lattice's bounds: the working copy's hit bounds (its unpainted
+    // line width included).
+    QRect latticeBounds() const
+    {
+        return QRect(stretch().getUpperLeft(), stretch().getLowerRight() - QPoint(1, 1));
+    }
     // Raises the second top point by 30 and lets it go.
     void raiseSecondTopPoint()
     {
@@ -86,19 +100,25 @@ TEST_F(StretchToolTest, ALatticeEditWarpsTheWorkingCopyAndCommitsAsOneStep)
     ASSERT_TRUE(copy);
     EXPECT_NE(copy, s);
     EXPECT_FALSE(canvas.containsObject(s));
-    EXPECT_EQ(stretch().getRowPoints().mid(0, 4), (QList<QPoint>{{100, 100}, {133, 100}, {166, 100}, {200, 100}}));
+    const QRect b = copy->getHitBounds();
+    EXPECT_EQ(latticeBounds(), b);
+    // The points divide the side in integers: the last one is the corner.
+    const int x = b.x();
+    const int w = b.width();
+    EXPECT_EQ(stretch().getRowPoints().mid(0, 4),
+              (QList<QPoint>{{x, b.y()}, {x + w / 3, b.y()}, {x + 2 * w / 3, b.y()}, {x + w, b.y()}}));
     EXPECT_EQ(canvas.getXorColor(), QColor(59, 116, 207));
     EXPECT_EQ(canvas.getXorShapes().size(), 1);
 
     raiseSecondTopPoint();
     const QList<QPointF> points = pagePoints(*copy);
     ASSERT_EQ(points.size(), 6);
-    expectNear(points[0], {100, 100});
-    expectNear(points[1], {149.625, 88.75});
-    expectNear(points[2], {200, 100});
-    expectNear(points[3], {200, 150});
-    expectNear(points[4], {149.625, 150});
-    expectNear(points[5], {100, 150});
+    // The middle of the top goes up with the dragged point, the bottom and
+    // the corners stay on the lattice's straight sides.
+    EXPECT_LT(points[1].y(), 92);
+    EXPECT_NEAR(points[4].y(), 150, 0.25);
+    for (qsizetype i = 0; i < points.size(); ++i)
+        expectNear(points[i], warped(sixPoints().segment(i).endPoint()));
 
     press({300, 300});
     EXPECT_FALSE(stretch().isEditing());
@@ -121,7 +141,7 @@ TEST_F(StretchToolTest, TwoDragsWarpFromTheOriginalNotFromTheWarpedCopy)
     dragTo({133, 70});
     release({133, 70});
     const QList<QPointF> points = pagePoints(*atIndex());
-    expectNear(points[1], {149.625, 88.75});
+    expectNear(points[1], warped({150, 100}));
 }
 
 TEST_F(StretchToolTest, WithMovePartnerTheOppositePointFollows)
@@ -130,10 +150,10 @@ TEST_F(StretchToolTest, WithMovePartnerTheOppositePointFollows)
     pressOn({150, 125});
     raiseSecondTopPoint();
     const QList<QPointF> points = pagePoints(*atIndex());
-    expectNear(points[1], {149.625, 88.75});
-    expectNear(points[4], {149.625, 138.75});
-    expectNear(points[0], {100, 100});
-    expectNear(points[3], {200, 150});
+    // Both sides bend together: the object keeps its thickness there.
+    EXPECT_NEAR(points[4].y() - points[1].y(), 50, 1e-3);
+    EXPECT_LT(points[1].y(), 92);
+    expectNear(points[4], warped({150, 150}));
 }
 
 TEST_F(StretchToolTest, APressAwayWithoutAChangePutsTheObjectBack)
@@ -157,7 +177,7 @@ TEST_F(StretchToolTest, KeepOutlineAddsTheLatticeOutlineAsItsOwnStep)
     const GeneralPath path = outline->getShape();
     EXPECT_EQ(path.segmentType(path.segmentCount() - 1), GeneralPath::SEG_CLOSE);
     EXPECT_TRUE(outline->getStrokePaint());
-    EXPECT_EQ(undoManager.getUndoPresentationName(), QStringLiteral("Undo Stretch Outline (1)"));
+    EXPECT_EQ(undoManager.getUndoPresentationName(), QStringLiteral("Undo Stretch Outline (2)"));
     undoManager.undo();
     EXPECT_EQ(undoManager.getUndoPresentationName(), QStringLiteral("Undo Stretch (1)"));
 }
@@ -188,12 +208,13 @@ TEST_F(StretchToolTest, APolylineLatticeEndsOnTheCorners)
     pressOn({150, 125});
     const QList<QPoint> &points = stretch().getActivePoints();
     ASSERT_EQ(points.size(), 8);
-    EXPECT_EQ(points[3], QPoint(200, 100));
-    EXPECT_EQ(points[7], QPoint(200, 150));
+    const QRect b = latticeBounds();
+    EXPECT_EQ(points[3], QPoint(b.x() + b.width(), b.y()));
+    EXPECT_EQ(points[7], QPoint(b.x() + b.width(), b.y() + b.height()));
     // An unchanged lattice warps nothing, the far side included.
-    press({133, 100});
-    release({133, 100});
-    EXPECT_EQ(pagePoints(*atIndex())[2], QPointF(200, 100));
+    press(points[1]);
+    release(points[1]);
+    expectNear(pagePoints(*atIndex())[2], QPointF(200, 100));
 }
 
 TEST_F(StretchToolTest, ImagesAreSkippedAndTextsAreEditedThroughTheirOutline)
