@@ -23,12 +23,14 @@
 #include "action/ActionRotate.h"
 #include "action/ActionScale.h"
 #include "action/ActionShear.h"
+#include "action/ActionStretch.h"
 #include "action/ActionSubEdit.h"
 #include "action/ActionSubstract.h"
 #include "action/CurveTool.h"
 #include "action/DeleteTool.h"
 #include "action/DrawAction.h"
 #include "action/DrawingConstraints.h"
+#include "action/ExtrudeTool.h"
 #include "action/FreehandTool.h"
 #include "action/GradientPaintAction.h"
 #include "action/GroupTool.h"
@@ -131,6 +133,10 @@ void ActionRegistry::registerTools()
     // The cutting tools: the eraser and trimming.
     add(std::make_shared<SimpleEraserTool>(), SimpleEraserTool::key());
     add(std::make_shared<ActionSubstract>(), ActionSubstract::key());
+
+    // The extrude and stretch tools.
+    add(std::make_shared<ExtrudeTool>(), ExtrudeTool::key());
+    add(std::make_shared<ActionStretch>(), ActionStretch::key());
 }
 
 void ActionRegistry::add(const std::shared_ptr<DrawAction> &tool, const QString &key)

@@ -5,6 +5,7 @@
 #include "paint/XPatternPaintAgent.h"
 #include "stroke/StrokeFactory.h"
 #include "util/AreaUtil.h"
+#include "util/EnvelopeWarp.h"
 #include "util/IdGenerator.h"
 #include "util/TransformUtil.h"
 #include "xcomponent/XorOverlay.h"
@@ -16,6 +17,7 @@
 #include <QtDebug>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <exception>
 #include <functional>
@@ -1104,6 +1106,58 @@ void XComponent::stretchElement(const XComponentPtr &element, const QRectF &from
     // Then back into the element's own coordinates.
     TransformUtil::preConcatenate(stretch, inverse);
     element->setShape(GeneralPath::transformedFrom(element->getTransformedShape(), stretch));
+}
+
+namespace {
+
+void warpElement(const XComponentPtr &element, const EnvelopeWarp &warp)
+{
+    if (!element)
+        return;
+    const QString type = element->getTypeName();
+    if (type == GROUP_TYPE) {
+        const XComponentList members = element->getChildren();
+        for (const XComponentPtr &child : members)
+            warpElement(child, warp);
+        element->invalidateRendering();
+        return;
+    }
+    if (type != SHAPE_TYPE)
+        return;
+    const GeneralPathD page = element->getTransformedShape();
+    GeneralPathD warped(page.getWindingRule());
+    for (const GeneralPathD::Segment &segment : page) {
+        std::array<QPointF, 3> p{};
+        for (int k = 0; k < segment.pointCount; ++k)
+            p[std::size_t(k)] = warp.map(segment.points[std::size_t(k)]);
+        switch (segment.type) {
+        case GeneralPathD::SEG_MOVETO: warped.moveTo(p[0]); break;
+        case GeneralPathD::SEG_LINETO: warped.lineTo(p[0]); break;
+        case GeneralPathD::SEG_QUADTO: warped.quadTo(p[0], p[1]); break;
+        case GeneralPathD::SEG_CUBICTO: warped.curveTo(p[0], p[1], p[2]); break;
+        case GeneralPathD::SEG_CLOSE: warped.closePath(); break;
+        default: break;
+        }
+    }
+    bool invertible = false;
+    const QTransform inverse = element->getTransform().inverted(&invertible);
+    if (invertible) {
+        element->setShape(GeneralPath::transformedFrom(warped, inverse));
+    } else {
+        element->setTransform(std::nullopt);
+        element->setShape(GeneralPath(warped));
+    }
+    element->invalidateRendering();
+}
+
+} // namespace
+
+void XComponent::stretch(const XComponentPtr &element, const QList<QPoint> &points, const QPoint &upperLeft,
+                         const QPoint &lowerRight, int kind)
+{
+    const EnvelopeWarp warp(points, upperLeft, lowerRight, kind);
+    if (warp.isValid())
+        warpElement(element, warp);
 }
 
 // --- Feedback -------------------------------------------------------------------

@@ -13,6 +13,7 @@
 #include <QImage>
 #include <QList>
 #include <QPainterPath>
+#include <QPoint>
 #include <QPointF>
 #include <QRect>
 #include <QRectF>
@@ -294,6 +295,15 @@ public:
     // coordinates); groups stretch each member.
     static void stretchElement(const XComponentPtr &element, const QRectF &fromBounds,
                                const QRectF &toBounds);
+    // Bends the element's outline (every end and control point, in page
+    // coordinates) from the rectangle of the two corners into the envelope
+    // of the edited sides (see EnvelopeWarp for the points and kinds); groups
+    // bend each member. A shape keeps its transform: its page points are
+    // warped and mapped back into its own coordinates, or with a transform
+    // that cannot be inverted kept as page points under the identity.
+    // Other kinds, and points that make no envelope, are left as they are.
+    static void stretch(const XComponentPtr &element, const QList<QPoint> &points, const QPoint &upperLeft,
+                        const QPoint &lowerRight, int kind);
 
     // --- Feedback -------------------------------------------------------------
 

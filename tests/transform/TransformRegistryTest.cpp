@@ -3,9 +3,11 @@
 #include "action/ActionRegistry.h"
 #include "action/configurer/CopyActionEditorPanel.h"
 #include "action/configurer/DxDyTracerEditorPanel.h"
+#include "action/configurer/ExtrudeEditorPanel.h"
 #include "action/configurer/RotateTracerEditorPanel.h"
 #include "action/configurer/ScaleTracerEditorPanel.h"
 #include "action/configurer/SkewEditorPanel.h"
+#include "action/configurer/StretchEditorPanel.h"
 #include "action/configurer/ToolEditorRegistry.h"
 
 #include <gtest/gtest.h>
@@ -36,6 +38,8 @@ TEST_F(TransformToolTest, TheTransformToolsStandUnderTheirKeys)
         {"RotateTool", "Rotate", &isA<RotateTracerEditorPanel>},
         {"ScaleTool", "Scale", &isA<ScaleTracerEditorPanel>},
         {"SkewTool", "Skew", &isA<SkewEditorPanel>},
+        {"ExtrudeTool", "Extrude", &isA<ExtrudeEditorPanel>},
+        {"StretchTool", "Stretch", &isA<StretchEditorPanel>},
     };
     for (const Row &row : rows) {
         const QString key = QString::fromLatin1(row.key);
