@@ -212,6 +212,8 @@ function forwardKey() {
 }
 
 function showStart() {
+    document.getElementById("backwardKey").addEventListener("click", backwardKey);
+    document.getElementById("forwardKey").addEventListener("click", forwardKey);
     if (!pages.length)
         return;
     var slide = document.getElementById("myslide");
@@ -232,8 +234,8 @@ document.addEventListener("DOMContentLoaded", showStart);
 <tr><td>
 <div id="slideCtrl">
 <form id="myform" name="myform" onsubmit="return false;">
-<input type="button" name="backwardKey" id="backwardKey" value=" &lt;&lt; " onclick="backwardKey()">
-<input type="button" name="forwardKey" id="forwardKey" value=" &gt;&gt; " onclick="forwardKey()">
+<input type="button" name="backwardKey" id="backwardKey" value=" &lt;&lt; ">
+<input type="button" name="forwardKey" id="forwardKey" value=" &gt;&gt; ">
 </form>
 </div>
 </td></tr>

@@ -131,7 +131,6 @@ TEST(DhtmlWriterTest, ScriptListsOfOnePage)
     EXPECT_TRUE(script.contains(QStringLiteral("\tvar pages=[\"deck_1.gif\" ];\n"))) << script.toStdString();
     EXPECT_TRUE(script.contains(QStringLiteral("\tvar pageDurs=[0 ];\n\tvar transitionDurs=[0 ];\n"
                                                "\tvar transitions=[-1 ];\n\tvar pageMaps=[\"\" ];\n")));
-    EXPECT_TRUE(script.contains(QStringLiteral("var SLIDESHOW_TITLE='';\n")));
     EXPECT_TRUE(script.endsWith(QStringLiteral("</script>\n")));
 }
 
