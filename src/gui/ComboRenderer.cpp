@@ -9,15 +9,18 @@
 #include <utility>
 
 ComboRenderer::ComboRenderer(QComboBox *combo, Lookup lookup)
-    : QObject(combo), m_combo(combo), m_lookup(std::move(lookup))
+    : QObject(combo), m_popup(combo->view()->window()), m_lookup(std::move(lookup))
 {
     connect(combo, &QComboBox::highlighted, this, &ComboRenderer::highlighted);
     // The list's popup is a window of its own; its hiding is the list's
     // closing, with or without a choice.
-    combo->view()->window()->installEventFilter(this);
+    m_popup->installEventFilter(this);
 }
 
-ComboRenderer::~ComboRenderer() = default;
+ComboRenderer::~ComboRenderer()
+{
+    unmark();
+}
 
 void ComboRenderer::setMarking(CanvasPanel *canvas, bool marking)
 {
@@ -40,7 +43,7 @@ void ComboRenderer::unmark()
 
 bool ComboRenderer::eventFilter(QObject *watched, QEvent *event)
 {
-    if (event->type() == QEvent::Hide && watched == m_combo->view()->window())
+    if (event->type() == QEvent::Hide && watched == m_popup)
         unmark();
     return QObject::eventFilter(watched, event);
 }

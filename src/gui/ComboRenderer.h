@@ -9,12 +9,14 @@
 
 class CanvasPanel;
 class QComboBox;
+class QWidget;
 
 // Shows on the canvas which element an entry of a combo box's open list
 // stands for: the highlighted entry's element is marked (CanvasPanel's
 // markObject), the one marked before un-marked; closing the list takes the
 // mark down. Without marking (a combo without candidates) highlighting
-// marks nothing. Belongs to its combo. GUI thread only.
+// marks nothing. Belongs to its combo; going, it takes its mark down.
+// GUI thread only.
 class ComboRenderer : public QObject
 {
     Q_OBJECT
@@ -40,7 +42,8 @@ protected:
 private:
     void highlighted(int index);
 
-    QComboBox *m_combo;
+    // The open list's window.
+    QPointer<QWidget> m_popup;
     Lookup m_lookup;
     QPointer<CanvasPanel> m_canvas;
     bool m_marking = false;
