@@ -39,6 +39,9 @@ FlowRegionEditor::FlowRegionEditor(QWidget *parent)
       m_selectedLabel(new QLabel(QStringLiteral("Selected Text Flow Regions"), this)),
       m_renderer(new ComboRenderer(m_available, [this](int index) { return availableAt(index); }))
 {
+    // The labels of regions are long; the lists show them whole.
+    for (QComboBox *combo : {m_available, m_selected})
+        combo->setSizeAdjustPolicy(QComboBox::AdjustToContents);
     auto *layout = new QGridLayout(this);
     layout->setContentsMargins(2, 2, 2, 2);
     layout->addWidget(m_availableLabel, 0, 0);
