@@ -128,8 +128,12 @@ void AbstractSelectionAction::mouseDragged(const CMouseEvent &event)
         autoScroll(event.getCanvasX(), event.getCanvasY());
     }
     band = makeBand(event.getX(), event.getY());
-    if (rebuildSelection())
+    if (rebuildSelection()) {
+        // The canvas keeps the band's selection for the editors that act on
+        // it after the tool has let go.
+        canvas->setSelectedElements(selection);
         selectionChanged();
+    }
     drawBand();
     showRegionMessage();
 }

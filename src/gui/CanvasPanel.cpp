@@ -1050,6 +1050,40 @@ bool CanvasPanel::eraseLastXorShape()
     return m_overlay->eraseLastXorShape();
 }
 
+void CanvasPanel::markObject(const XComponentPtr &element)
+{
+    if (!element || isMarked(element))
+        return;
+    // A mark that a clearing of the overlay took away is drawn anew.
+    unmarkObject(element);
+    const QPainterPath outline = element->getTransformedShape().toPainterPath();
+    m_marks.append({element, outline});
+    drawXorShape(outline);
+}
+
+void CanvasPanel::unmarkObject(const XComponentPtr &element)
+{
+    for (qsizetype i = 0; i < m_marks.size(); ++i) {
+        if (m_marks.at(i).first == element) {
+            eraseXorShape(m_marks.takeAt(i).second);
+            return;
+        }
+    }
+}
+
+bool CanvasPanel::isMarked(const XComponentPtr &element) const
+{
+    const QList<QPainterPath> &shown = getXorShapes();
+    return std::any_of(m_marks.cbegin(), m_marks.cend(), [&](const auto &mark) {
+        return mark.first == element && shown.contains(mark.second);
+    });
+}
+
+XComponentPtr CanvasPanel::getSelectedElement(int index) const
+{
+    return index >= 0 && index < m_selectedElements.size() ? m_selectedElements.at(index) : XComponentPtr();
+}
+
 void CanvasPanel::clearXor()
 {
     m_overlay->clearXor();

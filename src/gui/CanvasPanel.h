@@ -23,6 +23,7 @@
 #include <map>
 #include <memory>
 #include <optional>
+#include <utility>
 
 class CMouseListener;
 class CMouseMotionListener;
@@ -316,6 +317,25 @@ public:
     XorOverlay &getViewGraphics();
     CanvasOverlay &getOverlay() { return *m_overlay; }
 
+    // --- Marks and the selected elements -----------------------------------------
+
+    // Marks the element on the overlay with its page outline as it is now, a
+    // remembered outline; marking it again while marked does nothing.
+    void markObject(const XComponentPtr &element);
+    // Erases the element's mark (the outline drawn by markObject, even when
+    // the element moved since); nothing when it is not marked.
+    void unmarkObject(const XComponentPtr &element);
+    // Marked, and the overlay still shows the mark.
+    bool isMarked(const XComponentPtr &element) const;
+
+    // The elements the select tool selected last, in its order; the editors
+    // that work on "the other selected elements" read them.
+    void setSelectedElements(const XComponentList &elements) { m_selectedElements = elements; }
+    const XComponentList &getSelectedElements() const { return m_selectedElements; }
+    int getSelectedCount() const { return int(m_selectedElements.size()); }
+    // Null outside 0..count - 1.
+    XComponentPtr getSelectedElement(int index) const;
+
     // --- Painting on any painter --------------------------------------------------
 
     // The page content in page coordinates: background, grid, guides,
@@ -438,6 +458,9 @@ private:
     QColor m_xorColor = defaultXorColor();
     QPen m_xorStroke;
     std::unique_ptr<CanvasOverlay> m_overlay;
+    // The marked elements with the outline each was marked with.
+    QList<std::pair<XComponentPtr, QPainterPath>> m_marks;
+    XComponentList m_selectedElements;
     std::unique_ptr<CanvasMouseDispatcher> m_mouseDispatcher;
     QPointer<Ruler> m_horizontalRuler;
     QPointer<Ruler> m_verticalRuler;

@@ -1,6 +1,7 @@
 #include "gui/TextInputDialog.h"
 
 #include "gui/DialogPlacement.h"
+#include "gui/FlowRegionEditor.h"
 #include "gui/NotationPaletteBar.h"
 #include "gui/Prompter.h"
 #include "gui/TextInputPane.h"
@@ -21,7 +22,6 @@
 #include <QComboBox>
 #include <QFrame>
 #include <QHBoxLayout>
-#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QScrollBar>
@@ -499,10 +499,10 @@ void TextInputDialog::openStyleDialog()
 void TextInputDialog::openFlowRegions()
 {
     clearPaletteArea();
-    // The flow region editor goes here once it is built; meanwhile the area
-    // says so.
-    auto *placeholder = new QLabel(QStringLiteral("Flow regions: not available yet"));
-    m_paletteArea->layout()->addWidget(placeholder);
+    // A new editor each time, on the dialog's text and what is selected now.
+    auto *editor = new FlowRegionEditor;
+    editor->setTarget(ObjectEditNotifier::resolve(m_notifier), m_element);
+    m_paletteArea->layout()->addWidget(editor);
 }
 
 QToolButton *TextInputDialog::alignmentToggle(int alignment) const

@@ -89,6 +89,8 @@ TEST_F(SelectToolTest, TheBandSelectsWhatItTouchesStepByStep)
     for (const Step &step : steps) {
         dragTo(step.to);
         EXPECT_EQ(select->getSelection(), step.selection) << step.to.x();
+        // The canvas lists the tool's selection for the editors.
+        EXPECT_EQ(canvas.getSelectedElements(), step.selection) << step.to.x();
         EXPECT_EQ(select->changes, step.changes) << step.to.x();
         if (step.to == QPoint(260, 160)) {
             EXPECT_EQ(message(), QStringLiteral("2 objects is selected. Region: x=90, y=90, width=170, height=70"));

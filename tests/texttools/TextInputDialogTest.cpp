@@ -1,6 +1,7 @@
 #include "gui/TextInputDialog.h"
 
 #include "gui/ApplicationOwner.h"
+#include "gui/FlowRegionEditor.h"
 #include "gui/NotationPaletteBar.h"
 #include "gui/ObjectEditTabbedPane.h"
 #include "gui/StringStyleDialog.h"
@@ -292,7 +293,8 @@ TEST_F(TextInputDialogTest, ParseEnablesTheNotationControlsAndTheOtherEditorsFol
     notationControlsEnabled(true);
 
     QTest::mouseClick(dialog->flowButton(), Qt::LeftButton);
-    EXPECT_TRUE(dialog->shownPalette());
+    // The flow region editor, bound to the dialog's text.
+    EXPECT_TRUE(qobject_cast<FlowRegionEditor *>(dialog->shownPalette()));
     dialog->parseBox()->click();
     EXPECT_FALSE(element->isSyntax());
     notationControlsEnabled(false);
