@@ -1,0 +1,374 @@
+#include "gui/DesignThemePicker.h"
+
+#include "gui/CanvasEditor.h"
+#include "gui/CanvasInternalFrame.h"
+#include "gui/DimensionSetupPanel.h"
+#include "gui/LayerBrowser.h"
+#include "gui/Prompter.h"
+#include "gui/RecentFileHistory.h"
+#include "gui/Test.h"
+#include "page/SlideModel.h"
+#include "util/GraphicUtilities.h"
+#include "xundo/UndoAtomBackground.h"
+#include "xundo/UndoAtomBackgroundTheme.h"
+#include "xundo/UndoAtomCompound.h"
+#include "xundo/UndoAtomDesignTheme.h"
+#include "xundo/UndoAtomPageColor.h"
+#include "xundo/UndoManager.h"
+
+#include <QComboBox>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QListWidget>
+#include <QMenu>
+#include <QPushButton>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QTimer>
+#include <QToolBar>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+#include <array>
+
+namespace {
+
+const std::array<const char *, 13> POSITION_ITEMS = {"stretch",   "tile",  "center", "none",      "northwest",
+                                                     "north",     "northeast", "west", "center", "east",
+                                                     "southwest", "south", "southeast"};
+const std::array<const char *, 5> SCOPE_ITEMS = {"All pages", "Current page", "Current & master", "Even pages",
+                                                 "Odd pages"};
+constexpr int TILE_ITEM = 1;
+constexpr int CENTER_ITEM = 2;
+
+CanvasInternalFrame *shownFrame()
+{
+    CanvasEditor *editor = CanvasEditor::getInstance();
+    CanvasInternalFrame *frame = editor ? editor->getWorkingCanvasFrame() : nullptr;
+    return frame && frame->getPresentation() ? frame : nullptr;
+}
+
+QToolButton *toolButton(QWidget *parent, const QString &icon, const QString &tip, const QSize &size)
+{
+    auto *button = new QToolButton(parent);
+    button->setIcon(QIcon(QStringLiteral(":/icons/mainFrame/") + icon));
+    button->setToolTip(tip);
+    button->setFixedSize(size);
+    return button;
+}
+
+} // namespace
+
+QString DesignThemePicker::builtInThemeFolder()
+{
+    const QString home = GraphicUtilities::getApplicationHome();
+    return home.isEmpty() ? QString() : home + QStringLiteral("/designTheme");
+}
+
+QString DesignThemePicker::userThemeFolder()
+{
+    return RecentFileHistory::defaultFolder() + QStringLiteral("/designTheme");
+}
+
+DesignThemePicker::DesignThemePicker(QWidget *parent, const QString &builtInFolder, const QString &userFolder)
+    : QWidget(parent)
+{
+    buildControls();
+    m_filling = true;
+    m_list->addItem(BLANK);
+    loadFolder(builtInFolder.isEmpty() ? builtInThemeFolder() : builtInFolder);
+    loadFolder(userFolder.isEmpty() ? userThemeFolder() : userFolder);
+    m_filling = false;
+    LayerBrowser::setDesignThemePicker(this);
+}
+
+DesignThemePicker::~DesignThemePicker() = default;
+
+DesignThemePicker *DesignThemePicker::getInstance()
+{
+    return qobject_cast<DesignThemePicker *>(LayerBrowser::getDesignThemePicker());
+}
+
+ThemeFileWriter &DesignThemePicker::writer()
+{
+    return m_ownWriter;
+}
+
+void DesignThemePicker::buildControls()
+{
+    auto *layout = new QGridLayout(this);
+    layout->setContentsMargins(4, 4, 4, 4);
+    auto *bar = new QToolBar(this);
+    bar->setFixedSize(80, 24);
+    bar->addWidget(toolButton(bar, QStringLiteral("newTheme.png"),
+                              QStringLiteral("Create a background theme file based on the current page"),
+                              QSize(20, 20)));
+    bar->addWidget(toolButton(bar, QStringLiteral("importTheme.png"),
+                              QStringLiteral("Browse hard drive to import a graphic file as background theme"),
+                              QSize(20, 20)));
+    QToolButton *remove = toolButton(bar, QStringLiteral("deleteTheme.png"),
+                                     QStringLiteral("Delete the selected background theme"), QSize(19, 19));
+    bar->addWidget(remove);
+    connect(remove, &QToolButton::clicked, this, &DesignThemePicker::deleteTheme);
+
+    m_list = new QListWidget;
+    m_list->setSelectionMode(QAbstractItemView::SingleSelection);
+    m_list->setStyleSheet(QStringLiteral("QListWidget { padding: 4px; }"));
+    connect(m_list, &QListWidget::currentRowChanged, this, [this](int row) {
+        if (!m_filling && row >= 0)
+            showPreview(m_list->item(row)->text());
+    });
+    m_scroll = new QScrollArea(this);
+    m_scroll->setWidgetResizable(true);
+    m_scroll->setWidget(m_list);
+    m_scroll->setFixedSize(160, 160);
+
+    auto *frame = new QWidget(this);
+    frame->setStyleSheet(QStringLiteral("QWidget { border: 1px solid rgb(153, 153, 153); }"));
+    auto *frameLayout = new QVBoxLayout(frame);
+    frameLayout->setContentsMargins(1, 1, 1, 1);
+    m_preview = new QLabel(frame);
+    m_preview->setFixedSize(100, 75);
+    m_preview->setAlignment(Qt::AlignCenter);
+    m_preview->setStyleSheet(QStringLiteral("border: none;"));
+    frameLayout->addWidget(m_preview);
+
+    m_apply = new QPushButton(QStringLiteral("Apply  background"), this);
+    m_apply->setFixedSize(65, 22);
+    connect(m_apply, &QPushButton::clicked, this, &DesignThemePicker::openScopeMenu);
+    m_scopeMenu = new QMenu(this);
+    for (int i = 0; i < int(SCOPE_ITEMS.size()); ++i) {
+        QAction *action = m_scopeMenu->addAction(QString::fromUtf8(SCOPE_ITEMS[i]));
+        action->setData(QString::number(i));
+        connect(action, &QAction::triggered, this, [this, i] { applyTheme(i); });
+    }
+    m_position = new QComboBox(this);
+    for (const char *item : POSITION_ITEMS)
+        m_position->addItem(QString::fromUtf8(item));
+    m_position->setFixedSize(90, 19);
+
+    layout->addWidget(bar, 0, 0);
+    layout->addWidget(m_scroll, 1, 0, 3, 1);
+    layout->addWidget(frame, 1, 1, Qt::AlignTop);
+    layout->addWidget(m_apply, 2, 1);
+    auto *row = new QHBoxLayout;
+    row->addWidget(new QLabel(QStringLiteral("Position:"), this));
+    row->addWidget(m_position);
+    layout->addLayout(row, 4, 0, 1, 2);
+    layout->setRowStretch(5, 1);
+}
+
+void DesignThemePicker::loadFolder(const QString &folder)
+{
+    if (folder.isEmpty())
+        return;
+    const QFileInfoList files = QDir(folder).entryInfoList(QDir::Files, QDir::Name);
+    for (const QFileInfo &file : files) {
+        if (!m_table.nameOfFile(file.filePath()).isNull())
+            continue;
+        addEntry(file.completeBaseName(), ThemeEntry::forFile(file.filePath()));
+    }
+}
+
+QString DesignThemePicker::addEntry(const QString &name, const ThemeEntryPtr &entry)
+{
+    const QString unique = m_table.add(name, entry);
+    m_list->addItem(unique);
+    return unique;
+}
+
+QStringList DesignThemePicker::names() const
+{
+    QStringList list;
+    for (int i = 0; i < m_list->count(); ++i)
+        list.append(m_list->item(i)->text());
+    return list;
+}
+
+void DesignThemePicker::openScopeMenu()
+{
+    if (shownFrame())
+        m_scopeMenu->popup(m_apply->mapToGlobal(QPoint(0, 24)));
+}
+
+void DesignThemePicker::showPreview(const QString &name)
+{
+    if (name == BLANK) {
+        m_preview->setPixmap(QPixmap());
+        m_preview->setText(QStringLiteral("Blank"));
+        m_current = BLANK;
+        return;
+    }
+    if (name == m_current)
+        return;
+    m_current = name;
+    const ThemeEntryPtr entry = m_table.entry(name);
+    if (!entry) {
+        m_preview->setPixmap(QPixmap());
+        m_preview->setText(QStringLiteral("Invalid"));
+        return;
+    }
+    const QImage thumbnail = writer().getThumbnail(*entry);
+    if (thumbnail.isNull()) {
+        m_preview->setPixmap(QPixmap());
+        m_preview->setText(QStringLiteral("No thumbnail"));
+    } else {
+        m_preview->setText(QString());
+        m_preview->setPixmap(QPixmap::fromImage(thumbnail));
+    }
+    guessPosition(entry->getDimension());
+}
+
+void DesignThemePicker::guessPosition(const QSize &theme)
+{
+    CanvasInternalFrame *frame = shownFrame();
+    const SlideModelPtr page = frame ? frame->getPresentation()->getCurrentPage() : nullptr;
+    if (!page || !theme.isValid() || theme.width() <= 0 || theme.height() <= 0) {
+        m_position->setCurrentIndex(0);
+        return;
+    }
+    const double rw = double(page->getWidth()) / theme.width();
+    const double rh = double(page->getDimension().height()) / theme.height();
+    if (rw > 1.9 || rh > 1.9)
+        m_position->setCurrentIndex(TILE_ITEM);
+    else if (rw < 1.1 && rh < 1.1)
+        m_position->setCurrentIndex(CENTER_ITEM);
+    else
+        m_position->setCurrentIndex(0);
+}
+
+void DesignThemePicker::applyTheme(int scope)
+{
+    CanvasInternalFrame *frame = shownFrame();
+    QListWidgetItem *item = m_list->currentItem();
+    if (!frame || !item || scope < 0 || scope > 4)
+        return;
+    PageBackgroundPainterPtr theme;
+    if (item->text() != BLANK) {
+        const ThemeEntryPtr entry = m_table.entry(item->text());
+        theme = entry ? writer().getBackground(*entry) : nullptr;
+        if (!theme)
+            return;
+    }
+    const int position = PageBackground::getPositionCode(m_position->currentText());
+    const PresentationModelPtr presentation = frame->getPresentation();
+    QList<UndoAtomPtr> records;
+    UndoAtomPtr templateTheme;
+    QColor templateColorBefore;
+    const auto changeTemplate = [&] {
+        templateColorBefore = presentation->getDefaultBackgroundColor();
+        // Every second page leaves the template's position as it is.
+        const int oldPosition = presentation->getDefaultBackgroundPosition();
+        const int templatePosition = scope == 3 || scope == 4 ? oldPosition : position;
+        templateTheme = std::make_shared<UndoAtomDesignTheme>(templatePosition, oldPosition,
+                                                              theme, presentation->getDefaultBackground(),
+                                                              presentation);
+        presentation->setDefaultBackground(theme);
+        presentation->setDefaultBackgroundPosition(templatePosition);
+    };
+    const auto templateRecords = [&] {
+        records.append(std::make_shared<UndoAtomBackground>(presentation, templateColorBefore,
+                                                            presentation->getDefaultBackgroundColor()));
+        records.append(templateTheme);
+    };
+    if (scope == 2)
+        changeTemplate();
+    const QList<int> indices = DimensionSetupPanel::scopePages(scope == 2 ? 1 : scope,
+                                                               int(presentation->getPageCount()),
+                                                               presentation->getCurrentIndex());
+    for (int index : indices) {
+        const SlideModelPtr &page = presentation->getPages().at(index);
+        const PageBackgroundPainterPtr oldBackground = page->getBackground();
+        const int oldPosition = page->getBackgroundPosition();
+        const QColor oldColor = page->getBackgroundColor();
+        page->setBackgroundPosition(position);
+        page->setBackground(theme);
+        records.append(std::make_shared<UndoAtomPageColor>(page->getBackgroundColor(), oldColor, page));
+        records.append(std::make_shared<UndoAtomBackgroundTheme>(position, oldPosition, theme, oldBackground, page));
+    }
+    // Every scope that reaches the template records it, so that one undo
+    // restores pages and template together.
+    if (scope != 1 && scope != 2)
+        changeTemplate();
+    if (scope != 1)
+        templateRecords();
+    if (records.isEmpty())
+        return;
+    auto edit = std::make_shared<UndoAtomCompound>(records);
+    edit->setPresentationName(EDIT_NAME);
+    frame->getUndoManager()->addEdit(edit);
+    if (CanvasEditor *editor = CanvasEditor::getInstance())
+        editor->setDocumentModified(true);
+}
+
+void DesignThemePicker::selectLast()
+{
+    const int last = m_list->count() - 1;
+    m_list->setCurrentRow(last);
+    showPreview(m_list->item(last)->text());
+    QTimer::singleShot(0, m_list, [list = m_list] { list->scrollToBottom(); });
+}
+
+void DesignThemePicker::addPresentationBackgrounds(const PresentationModelPtr &presentation)
+{
+    if (!presentation || presentation->getFile().isEmpty())
+        return;
+    const QString file = presentation->getFile();
+    m_filling = true;
+    QString base = m_table.nameOfFile(file);
+    if (base.isNull())
+        base = addEntry(QFileInfo(file).completeBaseName(), ThemeEntry::forFile(file));
+    const auto addBackground = [this](const PageBackgroundPainterPtr &painter, const QString &name) {
+        const auto background = std::dynamic_pointer_cast<PageBackground>(painter);
+        if (background && m_table.nameOfBackground(background.get()).isNull())
+            addEntry(name, ThemeEntry::forBackground(background));
+    };
+    addBackground(presentation->getDefaultBackground(), base + QStringLiteral(".master.bgtheme"));
+    bool lastHad = false;
+    const SlideModelList &pages = presentation->getPages();
+    for (int i = 0; i < pages.size(); ++i) {
+        lastHad = pages[i]->getBackground() != nullptr;
+        addBackground(pages[i]->getBackground(), base + QStringLiteral(".page.") + QString::number(i)
+                                                     + QStringLiteral(".bgtheme"));
+    }
+    m_filling = false;
+    if (lastHad)
+        selectLast();
+}
+
+void DesignThemePicker::deleteTheme()
+{
+    QListWidgetItem *item = m_list->currentItem();
+    if (!item || item->text() == BLANK)
+        return;
+    const QString name = item->text();
+    const Prompter::Answer answer = Prompter::get().ask(
+        Test::mainFrame(), QStringLiteral("Delete"),
+        QStringLiteral("Are you sure you want to delete background theme file \"") + name + QStringLiteral("\"?"),
+        Prompter::Button::Yes | Prompter::Button::No | Prompter::Button::Cancel);
+    if (answer != Prompter::Answer::Yes)
+        return;
+    const ThemeEntryPtr entry = m_table.entry(name);
+    if (entry && entry->isFile()) {
+        const QString file = entry->getFile();
+        if (!QFileInfo::exists(file))
+            return;
+        if (!QFile::remove(file)) {
+            LayerBrowser::showMessage(QStringLiteral("Failed to delete background theme ") + name
+                                      + QStringLiteral("."));
+            return;
+        }
+        writer().forget(file);
+    }
+    m_table.remove(name);
+    m_filling = true;
+    delete m_list->takeItem(m_list->row(item));
+    m_filling = false;
+    m_preview->setPixmap(QPixmap());
+    m_preview->setText(QString());
+    m_current.clear();
+}
