@@ -3,11 +3,16 @@
 #include "gui/CanvasEditor.h"
 #include "gui/CanvasInternalFrame.h"
 #include "gui/DimensionSetupPanel.h"
+#include "gui/FileCommandRunner.h"
+#include "gui/FileOperations.h"
 #include "gui/LayerBrowser.h"
 #include "gui/Prompter.h"
 #include "gui/RecentFileHistory.h"
 #include "gui/Test.h"
+#include "page/IdRenamer.h"
 #include "page/SlideModel.h"
+#include "xcomponent/XComponent.h"
+#include "fileIO/DocumentArchiveIO.h"
 #include "util/GraphicUtilities.h"
 #include "xundo/UndoAtomBackground.h"
 #include "xundo/UndoAtomBackgroundTheme.h"
@@ -110,6 +115,9 @@ void DesignThemePicker::buildControls()
     bar->addWidget(toolButton(bar, QStringLiteral("importTheme.png"),
                               QStringLiteral("Browse hard drive to import a graphic file as background theme"),
                               QSize(20, 20)));
+    QToolButton *create = qobject_cast<QToolButton *>(bar->widgetForAction(bar->actions().value(0)));
+    if (create)
+        connect(create, &QToolButton::clicked, this, &DesignThemePicker::createThemeFromPage);
     QToolButton *remove = toolButton(bar, QStringLiteral("deleteTheme.png"),
                                      QStringLiteral("Delete the selected background theme"), QSize(19, 19));
     bar->addWidget(remove);
@@ -152,13 +160,14 @@ void DesignThemePicker::buildControls()
     m_position->setFixedSize(90, 19);
 
     layout->addWidget(bar, 0, 0);
-    layout->addWidget(m_scroll, 1, 0, 3, 1);
-    layout->addWidget(frame, 1, 1, Qt::AlignTop);
-    layout->addWidget(m_apply, 2, 1);
+    // One column, so that the panel is no wider than the list.
+    layout->addWidget(m_scroll, 1, 0);
+    layout->addWidget(frame, 2, 0, Qt::AlignLeft);
+    layout->addWidget(m_apply, 3, 0);
     auto *row = new QHBoxLayout;
     row->addWidget(new QLabel(QStringLiteral("Position:"), this));
     row->addWidget(m_position);
-    layout->addLayout(row, 4, 0, 1, 2);
+    layout->addLayout(row, 4, 0);
     layout->setRowStretch(5, 1);
 }
 
@@ -371,4 +380,83 @@ void DesignThemePicker::deleteTheme()
     m_preview->setPixmap(QPixmap());
     m_preview->setText(QString());
     m_current.clear();
+}
+
+QString DesignThemePicker::safeThemeName(const QString &typed)
+{
+    QString name;
+    for (const QChar c : typed)
+        if (c != u'/' && c != u'\\' && c.category() != QChar::Other_Control)
+            name += c;
+    name = name.trimmed();
+    while (name.startsWith(u'.'))
+        name.remove(0, 1);
+    return name.left(100);
+}
+
+QString DesignThemePicker::findLibraryDestination(const QString &file)
+{
+    const QString folder = userThemeFolder();
+    if (!QDir().mkpath(folder))
+        return {};
+    QString target = folder + QLatin1Char('/') + QFileInfo(file).fileName();
+    while (QFileInfo::exists(target)) {
+        const std::optional<QString> typed = Prompter::get().askText(
+            Test::mainFrame(), QStringLiteral("Input"),
+            QStringLiteral("A theme with the same name already exists in the user theme library, please input a "
+                           "different name:"),
+            QString());
+        if (!typed) {
+            LayerBrowser::showMessage(QStringLiteral("You choose not to make a copy in the user theme library."));
+            return {};
+        }
+        const QString name = safeThemeName(*typed);
+        if (!name.isEmpty())
+            target = folder + QLatin1Char('/') + name + QStringLiteral(".zdqa");
+    }
+    return target;
+}
+
+void DesignThemePicker::createThemeFromPage()
+{
+    CanvasInternalFrame *frame = shownFrame();
+    if (!frame || !frame->getCanvas() || !frame->getPresentation()->getCurrentPage())
+        return;
+    const QString file = FileOperations::chooseArchiveFile(QStringLiteral("Creating theme file from the current page..."));
+    if (file.isEmpty())
+        return;
+    QString copy;
+    if (Prompter::get().ask(Test::mainFrame(), QStringLiteral("Confirm"),
+                            QStringLiteral("Would you like to save a copy in the theme library directory?"),
+                            Prompter::Button::Yes | Prompter::Button::No | Prompter::Button::Cancel)
+        == Prompter::Answer::Yes)
+        copy = findLibraryDestination(file);
+    // The worker only writes bytes: the page is copied deeply and
+    // serialised here, on the GUI thread.
+    const PresentationModelPtr presentation = frame->getPresentation();
+    const SlideModelPtr page = presentation->getCurrentPage()->clone();
+    XComponentList elements;
+    for (const XComponentPtr &element : page->getElements())
+        if (element)
+            elements.append(element->clone());
+    page->setElements(elements);
+    IdRenamer::makePageUnique(presentation.get(), *page);
+    const QString folder = DocumentArchiveIO::getDocumentFolder();
+    const PreparedSave save = writer().prepareThemeFile(file, *page);
+    DocumentArchiveIO::setDocumentFolder(folder);
+    ThemeFileWriter *themes = &writer();
+    FileCommandRunner::run<bool>(
+        {QStringLiteral("Creating theme file"), false},
+        [save, copy, themes] { return themes->writePrepared(save, copy); },
+        [this, file, copy](FileCommandOutcome<bool> outcome) {
+            if (!outcome.succeeded() || !*outcome.result) {
+                LayerBrowser::showMessage(QStringLiteral("Failed to create the theme file."));
+                return;
+            }
+            const QString listed = !copy.isEmpty() && QFileInfo::exists(copy) ? copy : file;
+            if (!QFileInfo::exists(listed) || !m_table.nameOfFile(listed).isNull())
+                return;
+            addEntry(QFileInfo(listed).completeBaseName(), ThemeEntry::forFile(listed));
+            selectLast();
+        });
 }

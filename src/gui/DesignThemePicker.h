@@ -45,6 +45,14 @@ public:
     void applyTheme(int scope);
     void addPresentationBackgrounds(const PresentationModelPtr &presentation);
     void deleteTheme();
+    // Writes the current page as a theme file (and a library copy) on a
+    // worker and lists what was written.
+    void createThemeFromPage();
+    // Where a copy of the file goes in the per-user theme folder; asks for
+    // another name while that is taken; empty when cancelled.
+    QString findLibraryDestination(const QString &file);
+    // The typed name as one safe file name component; empty for none.
+    static QString safeThemeName(const QString &typed);
 
     // The listed names in order, "BLANK" first.
     QStringList names() const;

@@ -284,4 +284,42 @@ TEST_F(DesignThemePickerTest, DeletingAUserFile)
               QStringLiteral("Are you sure you want to delete background theme file \"Ocean\"?"));
 }
 
+TEST_F(DesignThemePickerTest, CreatingFromThePageListsWhatWasWritten)
+{
+    const PresentationModelPtr deck = show(1, QSize(816, 1056));
+    deck->getPages()[0]->addElement(rectangle(10, 10, 100, 100));
+    DesignThemePicker picker(nullptr, path(QStringLiteral("x")), path(QStringLiteral("y")));
+    const QString file = path(QStringLiteral("Made.zdqa"));
+    log = ScriptedPrompter::installWith({Prompter::Answer::No}, {{true, file}});
+    picker.createThemeFromPage();
+    ASSERT_TRUE(QFile::exists(file));
+    EXPECT_EQ(picker.names().value(1), QStringLiteral("Made"));
+    const PageBackgroundPtr theme = picker.writer().loadTheme(file);
+    ASSERT_TRUE(theme);
+    EXPECT_NE(theme->getElement(), deck->getPages()[0]->getElements().constFirst()) << "the theme holds copies";
+
+    // A folder that cannot take the file: a message, nothing listed.
+    log = ScriptedPrompter::installWith({Prompter::Answer::No}, {{true, path(QStringLiteral("none/Lost.zdqa"))}});
+    picker.createThemeFromPage();
+    EXPECT_EQ(picker.names().size(), 2);
+}
+
+TEST(ThemeNames, TypedNamesBecomeOneSafeComponent)
+{
+    const struct
+    {
+        QString typed;
+        QString expected;
+    } cases[] = {
+        {QStringLiteral("../evil"), QStringLiteral("evil")},
+        {QStringLiteral("a/b\\c"), QStringLiteral("abc")},
+        {QStringLiteral(".hidden"), QStringLiteral("hidden")},
+        {QStringLiteral(".."), QString()},
+        {QStringLiteral("x\ty"), QStringLiteral("xy")},
+        {QString(150, u'n'), QString(100, u'n')},
+    };
+    for (const auto &c : cases)
+        EXPECT_EQ(DesignThemePicker::safeThemeName(c.typed), c.expected) << c.typed.toStdString();
+}
+
 } // namespace
