@@ -12,6 +12,8 @@
 #include "page/IdRenamer.h"
 #include "page/SlideModel.h"
 #include "xcomponent/XComponent.h"
+#include "xcomponent/XImage.h"
+#include "fileIO/ChooserFileFilter.h"
 #include "fileIO/DocumentArchiveIO.h"
 #include "util/GraphicUtilities.h"
 #include "xundo/UndoAtomBackground.h"
@@ -39,6 +41,8 @@
 #include <QVBoxLayout>
 
 #include <array>
+#include <cmath>
+#include <exception>
 
 namespace {
 
@@ -118,6 +122,8 @@ void DesignThemePicker::buildControls()
     QToolButton *create = qobject_cast<QToolButton *>(bar->widgetForAction(bar->actions().value(0)));
     if (create)
         connect(create, &QToolButton::clicked, this, &DesignThemePicker::createThemeFromPage);
+    if (QToolButton *import = qobject_cast<QToolButton *>(bar->widgetForAction(bar->actions().value(1))))
+        connect(import, &QToolButton::clicked, this, &DesignThemePicker::importThemeFile);
     QToolButton *remove = toolButton(bar, QStringLiteral("deleteTheme.png"),
                                      QStringLiteral("Delete the selected background theme"), QSize(19, 19));
     bar->addWidget(remove);
@@ -459,4 +465,85 @@ void DesignThemePicker::createThemeFromPage()
             addEntry(QFileInfo(listed).completeBaseName(), ThemeEntry::forFile(listed));
             selectLast();
         });
+}
+
+QString DesignThemePicker::themeFileOf(const QString &chosen)
+{
+    const QString extension = QFileInfo(chosen).suffix().toLower();
+    static const QStringList archives{QStringLiteral("zdqa"), QStringLiteral("jqva")};
+    static const QStringList images{QStringLiteral("png"), QStringLiteral("jpg"), QStringLiteral("jpeg"),
+                                    QStringLiteral("gif")};
+    static const QStringList documents{QStringLiteral("svg"), QStringLiteral("svgz"), QStringLiteral("zdq"),
+                                       QStringLiteral("jqv")};
+    if (archives.contains(extension))
+        return chosen;
+    PresentationModelPtr presentation;
+    if (images.contains(extension)) {
+        auto image = std::make_shared<XImage>(chosen);
+        const QRectF bounds = image->getBounds2D();
+        const QSize size(std::max(2, int(std::ceil(bounds.right()))), std::max(2, int(std::ceil(bounds.bottom()))));
+        auto page = std::make_shared<SlideModel>(size);
+        page->addElement(image);
+        presentation = std::make_shared<PresentationModel>(page);
+        presentation->setDefaultDimension(size);
+    } else if (documents.contains(extension)) {
+        try {
+            presentation = extension == QStringLiteral("jqv")
+                               ? DocumentArchiveIO::readLegacyDocument(chosen, QString(), false)
+                               : DocumentArchiveIO::readDocument(chosen, QString(), false);
+        } catch (const std::exception &error) {
+            LayerBrowser::showMessage(QString::fromUtf8(error.what()));
+            return {};
+        }
+    }
+    if (!presentation || presentation->getPages().isEmpty())
+        return {};
+    const QString folder = DocumentArchiveIO::createTempFolder();
+    if (folder.isEmpty())
+        return {};
+    const QString base = folder + QLatin1Char('/') + QFileInfo(chosen).completeBaseName();
+    QString theme = base + QStringLiteral(".zdqa");
+    for (int k = 1; QFileInfo::exists(theme); ++k)
+        theme = base + QLatin1Char('[') + QString::number(k) + QStringLiteral("].zdqa");
+    if (!DocumentArchiveIO::saveArchive(*presentation, QString(), theme, QString()))
+        return {};
+    return theme;
+}
+
+void DesignThemePicker::importThemeFile()
+{
+    const auto filter = std::make_shared<ChooserFileFilter>(
+        QStringList{QStringLiteral("zdqa"), QStringLiteral("zdq"), QStringLiteral("jqva"), QStringLiteral("jqv"),
+                    QStringLiteral("jpg"), QStringLiteral("jpeg"), QStringLiteral("gif"), QStringLiteral("png"),
+                    QStringLiteral("svg"), QStringLiteral("svgz")},
+        QStringLiteral("Graphic File (*.zdqa, *.zdq, *.jpg, *.jpeg, *.png, *.svg, *.svgz)"));
+    const QString chosen = FileOperations::importFile(filter);
+    if (chosen.isEmpty())
+        return;
+    const QString folder = DocumentArchiveIO::getDocumentFolder();
+    const QString theme = themeFileOf(chosen);
+    DocumentArchiveIO::setDocumentFolder(folder);
+    if (theme.isEmpty())
+        return;
+    if (!m_table.nameOfFile(theme).isNull()) {
+        LayerBrowser::showMessage(QStringLiteral("The theme file is already on the list."));
+        return;
+    }
+    m_filling = true;
+    const QString name = addEntry(QFileInfo(chosen).completeBaseName(), ThemeEntry::forFile(theme));
+    m_list->setCurrentRow(m_list->count() - 1);
+    m_filling = false;
+    QTimer::singleShot(0, m_list, [list = m_list] { list->scrollToBottom(); });
+    const Prompter::Answer answer =
+        Prompter::get().ask(Test::mainFrame(), QStringLiteral("Confirm"),
+                            QStringLiteral("Would you like to make a copy in the user theme library?"),
+                            Prompter::Button::Yes | Prompter::Button::No | Prompter::Button::Cancel);
+    showPreview(name);
+    if (answer != Prompter::Answer::Yes)
+        return;
+    const QString destination = findLibraryDestination(theme);
+    if (destination.isEmpty() || !QFile::copy(theme, destination))
+        return;
+    m_table.remove(name);
+    m_table.add(name, ThemeEntry::forFile(destination));
 }

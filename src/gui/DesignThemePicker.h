@@ -48,6 +48,9 @@ public:
     // Writes the current page as a theme file (and a library copy) on a
     // worker and lists what was written.
     void createThemeFromPage();
+    // Turns a chosen graphic or document file into a listed theme and
+    // offers a copy in the user library.
+    void importThemeFile();
     // Where a copy of the file goes in the per-user theme folder; asks for
     // another name while that is taken; empty when cancelled.
     QString findLibraryDestination(const QString &file);
@@ -71,6 +74,8 @@ private:
     void openScopeMenu();
     QString addEntry(const QString &name, const ThemeEntryPtr &entry);
     void selectLast();
+    // The chosen file as a theme file; empty when it cannot be one.
+    static QString themeFileOf(const QString &chosen);
     // The position combo's guess for a theme of the dimension.
     void guessPosition(const QSize &theme);
 

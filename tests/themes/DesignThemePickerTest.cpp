@@ -6,6 +6,7 @@
 #include "gui/CanvasEditor.h"
 #include "gui/CanvasInternalFrame.h"
 #include "gui/DesignThemePicker.h"
+#include "gui/LayerBrowser.h"
 #include "page/PageBackground.h"
 #include "page/SlideModel.h"
 #include "paint/ColorPaintAgent.h"
@@ -302,6 +303,33 @@ TEST_F(DesignThemePickerTest, CreatingFromThePageListsWhatWasWritten)
     log = ScriptedPrompter::installWith({Prompter::Answer::No}, {{true, path(QStringLiteral("none/Lost.zdqa"))}});
     picker.createThemeFromPage();
     EXPECT_EQ(picker.names().size(), 2);
+}
+
+TEST_F(DesignThemePickerTest, ImportingAPictureAndAThemeFile)
+{
+    QImage picture(40, 30, QImage::Format_ARGB32);
+    picture.fill(QColor(0, 200, 0));
+    ASSERT_TRUE(picture.save(path(QStringLiteral("leaf.png"))));
+    DesignThemePicker picker(nullptr, path(QStringLiteral("x")), path(QStringLiteral("y")));
+    QLabel message;
+    LayerBrowser::setMessageLabel(&message);
+    log = ScriptedPrompter::installWith({Prompter::Answer::No}, {{true, path(QStringLiteral("leaf.png"))}});
+    picker.importThemeFile();
+    EXPECT_EQ(picker.names().value(1), QStringLiteral("leaf"));
+    const QImage shown = picker.preview()->pixmap().toImage();
+    ASSERT_FALSE(shown.isNull());
+    EXPECT_EQ(shown.pixelColor(shown.width() / 2, shown.height() / 2), QColor(0, 200, 0));
+
+    ThemeFileWriter writer;
+    ASSERT_TRUE(writer.writeThemeFile(QString(), path(QStringLiteral("Ocean.zdqa")),
+                                      SlideModel(QSize(816, 1056))));
+    for (int i = 0; i < 2; ++i) {
+        log = ScriptedPrompter::installWith({Prompter::Answer::No}, {{true, path(QStringLiteral("Ocean.zdqa"))}});
+        picker.importThemeFile();
+    }
+    EXPECT_EQ(picker.names().mid(2), QStringList{QStringLiteral("Ocean")});
+    EXPECT_EQ(message.text(), QStringLiteral("The theme file is already on the list."));
+    LayerBrowser::setMessageLabel(nullptr);
 }
 
 TEST(ThemeNames, TypedNamesBecomeOneSafeComponent)
