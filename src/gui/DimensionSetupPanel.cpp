@@ -125,6 +125,11 @@ UndoAtomPtr compound(const QList<UndoAtomPtr> &atoms, const QString &name)
 
 } // namespace
 
+QList<int> DimensionSetupPanel::scopePages(int scope, int count, int current)
+{
+    return ::scopePages(scope, count, current);
+}
+
 DimensionSetupPanel *DimensionSetupPanel::getInstance()
 {
     ApplicationOwner *owner = ApplicationOwner::instance();

@@ -38,6 +38,8 @@ public:
     // A length typed with an optional unit, in pixels; none when the text is
     // no number or the number is not above 0.
     static std::optional<float> parseLength(const QString &text);
+    // The pages a scope chooses, by index.
+    static QList<int> scopePages(int scope, int count, int current);
 
     int getWidth() const { return m_width; }
     int getHeight() const { return m_height; }

@@ -18,6 +18,7 @@ QPointer<QLabel> s_messageLabel;
 QPointer<QLabel> s_statusLabel;
 QPointer<QLabel> s_coordinateLabel;
 QPointer<QLabel> s_furtherLabel;
+QPointer<QWidget> s_designThemePicker;
 QPointer<QWidget> s_container;
 QPointer<QWidget> s_documentHolder;
 QPointer<CanvasPanel> s_layerCanvas;
@@ -86,6 +87,16 @@ QString LayerBrowser::coordinateText(double x, double y)
 void LayerBrowser::setFurtherLabel(QLabel *label)
 {
     s_furtherLabel = label;
+}
+
+void LayerBrowser::setDesignThemePicker(QWidget *picker)
+{
+    s_designThemePicker = picker;
+}
+
+QWidget *LayerBrowser::getDesignThemePicker()
+{
+    return s_designThemePicker.data();
 }
 
 QLabel *LayerBrowser::getFurtherLabel()

@@ -43,6 +43,10 @@ public:
     // The widget that holds the document window worked on.
     static void setCurrentDocumentHolder(QWidget *holder);
     static QWidget *getCurrentDocumentHolder();
+    // The design-theme picker, which the open path hands each opened
+    // document. Held weakly.
+    static void setDesignThemePicker(QWidget *picker);
+    static QWidget *getDesignThemePicker();
 
     // The canvas whose pages and layers the layer browser is to show; the
     // editor names it when it binds a window, and the browser's tree is

@@ -1,6 +1,7 @@
 #include "gui/SlideControlPanel.h"
 
 #include "gui/LayerBrowser.h"
+#include "gui/DesignThemePicker.h"
 #include "gui/DimensionSetupPanel.h"
 #include "gui/SlideGUIAid.h"
 #include "gui/Test.h"
@@ -62,7 +63,10 @@ SlideControlPanel::SlideControlPanel(QTabWidget *host, QWidget *parent)
         setup = new DimensionSetupPanel(m_tabs);
     m_tabs->addTab(setup, QIcon(QStringLiteral(":/icons/mainFrame/pageDimBg.png")), QString());
     m_tabs->setTabToolTip(0, QStringLiteral("Customize page layout"));
-    m_tabs->addTab(new QWidget(m_tabs), QIcon(QStringLiteral(":/icons/mainFrame/bgTheme.png")), QString());
+    QWidget *themes = DesignThemePicker::getInstance();
+    if (!themes)
+        themes = new DesignThemePicker(m_tabs);
+    m_tabs->addTab(themes, QIcon(QStringLiteral(":/icons/mainFrame/bgTheme.png")), QString());
     m_tabs->setTabToolTip(1, QStringLiteral("Customize page background theme"));
     m_layerContainer = new QWidget(m_tabs);
     bareLayout(m_layerContainer);

@@ -10,6 +10,7 @@
 #include "gui/CanvasFrameObserver.h"
 #include "gui/CanvasInternalFrame.h"
 #include "gui/CanvasPanel.h"
+#include "gui/DesignThemePicker.h"
 #include "gui/DrawActionTool.h"
 #include "gui/ErrorReporterDisplay.h"
 #include "gui/ExternalOpener.h"
@@ -803,6 +804,8 @@ PresentationModelPtr Test::showReadResult(const DocumentFileReader::Result &resu
     finishReading();
     if (CanvasPanel *canvas = frame->getCanvas())
         canvas->refreshElements();
+    if (DesignThemePicker *themes = DesignThemePicker::getInstance())
+        themes->addPresentationBackgrounds(result.presentation);
     // After the binding, which shows the window's own state.
     if (!keepModifiedState && m_canvasEditor)
         m_canvasEditor->setDocumentModified(false);
