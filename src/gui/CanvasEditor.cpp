@@ -6,7 +6,17 @@
 #include "gui/CanvasChangingObserver.h"
 #include "gui/CanvasInternalFrame.h"
 #include "gui/CanvasPanel.h"
+#include "gui/BitmapWriter.h"
+#include "gui/BrowserLauncher.h"
 #include "gui/ClipboardImageReader.h"
+#include "gui/DhtmlSlideShowExport.h"
+#include "gui/MyProgressMessageDialog.h"
+#include "gui/PageExportHelper.h"
+#include "gui/PageExportThread.h"
+#include "gui/SvgSlideShowWriter.h"
+#include "gui/dialog/BitmapExportOptionDialog.h"
+#include "export/GifWriter.h"
+#include "fileIO/StatusMessageSink.h"
 #include "fileIO/DocumentArchiveIO.h"
 #include "format/ElementClipboardText.h"
 #include "format/ZdqFragmentReader.h"
@@ -51,6 +61,7 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
+#include <algorithm>
 #include <exception>
 
 static void initEditorResources()
@@ -925,21 +936,202 @@ PreparedSave CanvasEditor::writeArchive(const QString &file, const PresentationM
                                              QStringLiteral("File successfully saved to...") + file);
 }
 
-// --- Commands still to come -------------------------------------------------------------
-//
-// Each control calls its own command; until a command is built it leaves
-// every state as it is.
+// --- Exports ----------------------------------------------------------------------------
 
-void CanvasEditor::previewSvgSlideShow() {}
-void CanvasEditor::exportSvgSlideShow() {}
-void CanvasEditor::exportDhtmlSlideShow() {}
-void CanvasEditor::exportAnimatedGif() {}
+namespace {
+// The quality typed into an options dialog as a JPEG quality.
+int jpegQualityOf(double quality)
+{
+    return std::clamp(int(quality), 1, 100);
+}
+
+// Runs a bitmap options dialog through the prompt service: true when it was
+// confirmed with its button.
+bool confirmBitmapOptions(BitmapExportOptionDialog &dialog)
+{
+    dialog.adjustSize();
+    FileOperations::centreOnScreen(&dialog);
+    return Prompter::get().runModalDialog(dialog) == QDialog::Accepted &&
+           dialog.getResult() == BitmapExportOptionDialog::RESULT_CONFIRMED;
+}
+
+void recordDocumentFolder(const QString &file)
+{
+    DocumentArchiveIO::setDocumentFolder(QFileInfo(file).absolutePath());
+}
+
+void showMessage(const QString &text)
+{
+    StatusMessageSink::post(text);
+}
+} // namespace
+
+void CanvasEditor::previewSvgSlideShow()
+{
+    if (!hasWorkingCanvas())
+        return;
+    if (Prompter::get().runSvgExportOptions(Test::mainFrame(), m_workingFrame->getPresentation()) == 1)
+        BrowserLauncher::previewPresentation();
+}
+
+void CanvasEditor::exportSvgSlideShow()
+{
+    if (!hasWorkingCanvas())
+        return;
+    const PresentationModelPtr presentation = m_workingFrame->getPresentation();
+    if (!presentation || Prompter::get().runSvgExportOptions(Test::mainFrame(), presentation) != 1)
+        return;
+    const QString file = FileOperations::exportFile({QStringLiteral("svg"), QStringLiteral("svgz")}, true);
+    if (file.isEmpty()) {
+        showMessage(QStringLiteral("No file was specified. Slide show was not created."));
+        return;
+    }
+    recordDocumentFolder(file);
+    SvgSlideShowWriter::writeSvgWithSplash(file, presentation);
+}
+
+void CanvasEditor::exportDhtmlSlideShow()
+{
+    if (!hasWorkingCanvas())
+        return;
+    const PresentationModelPtr presentation = m_workingFrame->getPresentation();
+    const Prompter::DhtmlExportChoice choice = Prompter::get().runDhtmlExportOptions(Test::mainFrame(), presentation);
+    if (choice.result != 1)
+        return;
+    const QString file = FileOperations::exportFile({QStringLiteral("html")}, true);
+    if (file.isEmpty()) {
+        showMessage(QStringLiteral("No file was specified. Project not exported."));
+        return;
+    }
+    recordDocumentFolder(file);
+    if (choice.format == u"jpg")
+        DocumentArchiveIO::setJpegQuality(jpegQualityOf(choice.quality));
+    const std::shared_ptr<MyProgressable> writer = DhtmlSlideShowExport::makeWriter(presentation, file, choice);
+    if (!writer)
+        return;
+    // The writer reports its own failures.
+    MyProgressMessageDialog dialog(Test::mainFrame(), writer);
+    dialog.start();
+}
+
+void CanvasEditor::exportAnimatedGif()
+{
+    if (!hasWorkingCanvas())
+        return;
+    const PresentationModelPtr presentation = m_workingFrame->getPresentation();
+    const std::unique_ptr<BitmapExportOptionDialog> options =
+        BitmapExportOptionDialog::buildGifOptions(presentation, Test::mainFrame());
+    if (!confirmBitmapOptions(*options))
+        return;
+    const QString file = FileOperations::exportAnimatedGif();
+    if (file.isEmpty()) {
+        showMessage(QStringLiteral("No file was specified. No animated gif file was created."));
+        return;
+    }
+    const bool noAntialias = !getWorkingCanvas()->isPageAntialiased();
+    // The loop count went into the presentation while the dialog was open.
+    const auto writer = std::make_shared<GifWriter>(options->isOptimized());
+    writer->setTask(presentation, file, 100, noAntialias, options->getScale());
+    MyProgressMessageDialog dialog(Test::mainFrame(), writer);
+    const bool written = dialog.start() == QDialog::Accepted && !dialog.hasFailed() && QFileInfo::exists(file);
+    showMessage(written ? QFileInfo(file).fileName() + QStringLiteral(" was successfully created.")
+                        : QStringLiteral("Error creating file : ") + file + u'.');
+}
+
 void CanvasEditor::exportAllPages(const QString &suffix)
 {
-    Q_UNUSED(suffix)
+    if (!hasWorkingCanvas())
+        return;
+    const PresentationModelPtr presentation = m_workingFrame->getPresentation();
+    const bool jpeg = suffix == u"jpg";
+    const std::unique_ptr<BitmapExportOptionDialog> options =
+        jpeg ? BitmapExportOptionDialog::buildJpegOptions(presentation, Test::mainFrame())
+             : BitmapExportOptionDialog::buildPlainOptions(presentation, Test::mainFrame());
+    if (!jpeg)
+        options->setWindowTitle(QStringLiteral("Bitmap Output - Confirm Page Properties"));
+    if (!confirmBitmapOptions(*options))
+        return;
+    if (jpeg)
+        DocumentArchiveIO::setJpegQuality(jpegQualityOf(options->getQuality()));
+    exportPages(presentation, {suffix}, options->getScale(), options->getScale());
 }
-void CanvasEditor::exportCurrentPageAsBitmap() {}
-void CanvasEditor::exportCurrentPageAsSvg() {}
+
+void CanvasEditor::exportPages(const PresentationModelPtr &presentation, const QStringList &extensions, float sx,
+                               float sy)
+{
+    if (!presentation)
+        return;
+    const QString file = FileOperations::exportFile(extensions, true);
+    if (file.isEmpty()) {
+        showMessage(QStringLiteral("No file was specified. Project not exported."));
+        return;
+    }
+    recordDocumentFolder(file);
+    const auto helper = std::make_shared<PageExportHelper>(sx, sy, file, presentation);
+    MyProgressMessageDialog dialog(Test::mainFrame(), helper);
+    dialog.adjustSize();
+    FileOperations::centreOnScreen(&dialog);
+    dialog.start();
+    if (dialog.hasFailed()) {
+        showMessage(QStringLiteral("Export failed."));
+        return;
+    }
+    if (helper->failedPage() != 0) {
+        Prompter::get().inform(Test::mainFrame(), QStringLiteral("Message"), helper->failureMessage());
+        return;
+    }
+    showMessage(QStringLiteral("Successfully exported to directory ") + QFileInfo(file).absolutePath().right(25));
+}
+
+void CanvasEditor::exportCurrentPageAsBitmap()
+{
+    if (hasWorkingCanvas())
+        exportCurrentPage(getWorkingCanvas()->getPage(),
+                          {QStringLiteral("jpg"), QStringLiteral("tiff"), QStringLiteral("bmp"), QStringLiteral("gif"),
+                           QStringLiteral("png")},
+                          1.0f, 1.0f);
+}
+
+void CanvasEditor::exportCurrentPageAsSvg()
+{
+    if (hasWorkingCanvas())
+        exportCurrentPage(getWorkingCanvas()->getPage(), {QStringLiteral("svgz"), QStringLiteral("svg")}, 1.0f, 1.0f);
+}
+
+void CanvasEditor::exportCurrentPage(const SlideModelPtr &page, const QStringList &extensions, float sx, float sy)
+{
+    if (!page || extensions.isEmpty())
+        return;
+    const bool svg = extensions.first() == u"svg" || extensions.first() == u"svgz";
+    const QString file = FileOperations::exportFile(extensions, svg);
+    if (file.isEmpty()) {
+        showMessage(QStringLiteral("Page was not exported."));
+        return;
+    }
+    static const QStringList plainBitmaps{QStringLiteral("png"), QStringLiteral("gif"), QStringLiteral("bmp"),
+                                          QStringLiteral("tif"), QStringLiteral("tiff")};
+    const QString extension = BitmapWriter::getExtension(file).value_or(QString());
+    const auto onePage = std::make_shared<PresentationModel>(page);
+    if (extension == u"jpg" || extension == u"jpeg") {
+        const auto options = BitmapExportOptionDialog::buildJpegOptions(onePage, Test::mainFrame());
+        if (!confirmBitmapOptions(*options))
+            return;
+        DocumentArchiveIO::setJpegQuality(jpegQualityOf(options->getQuality()));
+        sx = sy = options->getScale();
+    } else if (plainBitmaps.contains(extension)) {
+        const auto options = BitmapExportOptionDialog::buildPlainOptions(onePage, Test::mainFrame());
+        if (!confirmBitmapOptions(*options))
+            return;
+        sx = sy = options->getScale();
+    } else if (extension == u"svg" || extension == u"svgz") {
+        if (Prompter::get().runSvgExportOptions(Test::mainFrame(), onePage) != 1)
+            return;
+    }
+    recordDocumentFolder(file);
+    const auto task = std::make_shared<PageExportThread>(sx, sy, file, page);
+    MyProgressMessageDialog dialog(Test::mainFrame(), task, QStringLiteral("Saving in progress..."));
+    dialog.start();
+}
 
 // --- Printing ---------------------------------------------------------------------------
 

@@ -178,16 +178,33 @@ public:
     // The metadata dialog; once confirmed, the document counts as modified.
     void editMetaData();
 
-    // The commands below are entry points of their own that the editor's
-    // controls call; they do nothing yet and leave every state as it is.
+    // The exports of the working window's presentation. Each asks for its
+    // options, then for the file (a cancelled chooser says so in the message
+    // line, a cancelled options dialog says nothing), records the file's
+    // folder as the document folder and runs its writer behind a modal
+    // progress dialog. Nothing happens without a working window.
+    //
+    // The SVG slide show in the browser (BrowserLauncher).
     void previewSvgSlideShow();
+    // The SVG slide show (plain or compressed) with its HTML start page.
     void exportSvgSlideShow();
+    // The HTML slide show, by the writer DhtmlSlideShowExport gives.
     void exportDhtmlSlideShow();
+    // Every page as one frame of an animated GIF.
     void exportAnimatedGif();
-    // `suffix`: "png", "jpg" or "gif".
+    // Every page as an image file of its own; `suffix`: "png", "jpg" or
+    // "gif".
     void exportAllPages(const QString &suffix);
+    // The current page as an image ("jpg", "tiff", "bmp", "gif", "png") or
+    // as SVG ("svgz", "svg"), at scale 1 unless its options dialog says
+    // otherwise.
     void exportCurrentPageAsBitmap();
     void exportCurrentPageAsSvg();
+    // The steps the commands share: every page of the presentation beside
+    // the chosen file (PageExportHelper), and one page into the chosen file
+    // (PageExportThread).
+    void exportPages(const PresentationModelPtr &presentation, const QStringList &extensions, float sx, float sy);
+    void exportCurrentPage(const SlideModelPtr &page, const QStringList &extensions, float sx, float sy);
 
     // Printing the working window's presentation. The attributes of a book
     // are the print path's (its first page's standard medium and

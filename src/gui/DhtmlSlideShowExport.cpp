@@ -1,0 +1,21 @@
+#include "gui/DhtmlSlideShowExport.h"
+
+namespace {
+DhtmlSlideShowExport::Factory &factory()
+{
+    static DhtmlSlideShowExport::Factory s_factory;
+    return s_factory;
+}
+} // namespace
+
+void DhtmlSlideShowExport::install(Factory made)
+{
+    factory() = std::move(made);
+}
+
+std::shared_ptr<MyProgressable> DhtmlSlideShowExport::makeWriter(const PresentationModelPtr &presentation,
+                                                                 const QString &file,
+                                                                 const Prompter::DhtmlExportChoice &choice)
+{
+    return factory() ? factory()(presentation, file, choice) : nullptr;
+}

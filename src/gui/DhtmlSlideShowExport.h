@@ -1,0 +1,30 @@
+#pragma once
+
+#include "fileIO/MyProgressable.h"
+#include "gui/Prompter.h"
+#include "page/PresentationModel.h"
+
+#include <QString>
+
+#include <functional>
+#include <memory>
+
+// Where the HTML slide-show command gets its writer: a factory that makes
+// the task for the presentation, the chosen file and the options left in
+// the slide-show options dialog. The task runs on the worker of a progress
+// dialog and reports its own messages. Until a writer is installed the
+// factory gives none and the command writes nothing.
+class DhtmlSlideShowExport
+{
+public:
+    using Factory = std::function<std::shared_ptr<MyProgressable>(
+        const PresentationModelPtr &presentation, const QString &file, const Prompter::DhtmlExportChoice &choice)>;
+
+    DhtmlSlideShowExport() = delete;
+
+    // Null brings back the empty factory.
+    static void install(Factory factory);
+    // The task for the export; null when no writer is installed.
+    static std::shared_ptr<MyProgressable> makeWriter(const PresentationModelPtr &presentation, const QString &file,
+                                                      const Prompter::DhtmlExportChoice &choice);
+};
