@@ -1,5 +1,7 @@
 #include "gui/DhtmlSlideShowExport.h"
 
+#include "export/DhtmlWriter.h"
+
 namespace {
 DhtmlSlideShowExport::Factory &factory()
 {
@@ -17,5 +19,7 @@ std::shared_ptr<MyProgressable> DhtmlSlideShowExport::makeWriter(const Presentat
                                                                  const QString &file,
                                                                  const Prompter::DhtmlExportChoice &choice)
 {
-    return factory() ? factory()(presentation, file, choice) : nullptr;
+    if (factory())
+        return factory()(presentation, file, choice);
+    return std::make_shared<DhtmlWriter>(presentation, file, choice.format, choice.scale);
 }

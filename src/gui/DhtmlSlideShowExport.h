@@ -12,8 +12,8 @@
 // Where the HTML slide-show command gets its writer: a factory that makes
 // the task for the presentation, the chosen file and the options left in
 // the slide-show options dialog. The task runs on the worker of a progress
-// dialog and reports its own messages. Until a writer is installed the
-// factory gives none and the command writes nothing.
+// dialog and reports its own messages. Without a factory of its own the
+// command gets the browser slide-show writer (DhtmlWriter).
 class DhtmlSlideShowExport
 {
 public:
@@ -22,9 +22,9 @@ public:
 
     DhtmlSlideShowExport() = delete;
 
-    // Null brings back the empty factory.
+    // Null brings back the browser slide-show writer.
     static void install(Factory factory);
-    // The task for the export; null when no writer is installed.
+    // The task for the export: the installed factory's, else a DhtmlWriter.
     static std::shared_ptr<MyProgressable> makeWriter(const PresentationModelPtr &presentation, const QString &file,
                                                       const Prompter::DhtmlExportChoice &choice);
 };

@@ -231,6 +231,32 @@ TEST_F(EditorExportsTest, APageThatCannotBeWrittenAbortsTheExport)
         EXPECT_FALSE(message.startsWith(QStringLiteral("Successfully"))) << message.toStdString();
 }
 
+// Without a writer of the test's own the command writes the browser slide
+// show: an image per page beside the show in the project folder, and the
+// copy of the show page above it.
+TEST_F(EditorExportsTest, TheHtmlSlideShowWritesItsImagesAndPages)
+{
+    openDocument({Qt::red, Qt::blue});
+    Prompter::DhtmlExportChoice choice;
+    choice.result = 1;
+    choice.format = QStringLiteral("png");
+    m_log->dhtmlExportChoices = {choice};
+    m_log->fileAnswers = {{true, path(QStringLiteral("show.html")), -1}};
+    editor().exportDhtmlSlideShow();
+    for (const QString &image : {QStringLiteral("show_html/show_1.png"), QStringLiteral("show_html/show_2.png")}) {
+        SCOPED_TRACE(image.toStdString());
+        const QImage read(path(image));
+        ASSERT_FALSE(read.isNull());
+        EXPECT_EQ(read.size(), QSize(200, 150));
+    }
+    QFile inner(path(QStringLiteral("show_html/show.html")));
+    ASSERT_TRUE(inner.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(inner.readAll().contains("show_2.png"));
+    QFile outer(path(QStringLiteral("show.html")));
+    ASSERT_TRUE(outer.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(outer.readAll().contains("show_html/show_1.png"));
+}
+
 TEST_F(EditorExportsTest, JpegQualityIsTruncatedAndClampedForAllPagesAndTheSlideShow)
 {
     openDocument({Qt::red});
