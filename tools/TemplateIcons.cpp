@@ -6,7 +6,6 @@
 #include <QPainter>
 #include <QRegularExpression>
 
-#include <algorithm>
 #include <memory>
 #include <utility>
 
