@@ -98,8 +98,6 @@ TEST(SymbolTable, ProgramCategoriesInFileOrderWithTheirIcons)
     EXPECT_EQ(SymbolTable::symbolsOf(u"Small_Greeks"_s).value(u"sigmaf"_s), u"\u03C2"_s);
     EXPECT_TRUE(SymbolTable::symbolsOf(u"Nothing"_s).isEmpty());
     EXPECT_FALSE(SymbolTable::iconPath(u"Nothing"_s));
-    // No template files yet: no template categories.
-    EXPECT_TRUE(SymbolTable::templateCategoryNames().isEmpty());
 }
 
 TEST(SymbolTable, FixtureFolder)

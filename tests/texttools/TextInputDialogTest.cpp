@@ -601,3 +601,46 @@ TEST_F(TextInputDialogTest, TemplatesWithoutAnIconOrEntriesAreNotOffered)
     EXPECT_EQ(dialog->textPane()->toPlainText(), QStringLiteral("\\frac{$m${num}{denum}}"));
     EXPECT_EQ(panel->labels().at(1)->getTemplate(), QStringLiteral("a\nb"));
 }
+
+TEST_F(TextInputDialogTest, TheProgramTemplatesFollowTheSymbolGroupsAndInsertTheirMarkup)
+{
+    element->setSyntax(true);
+    auto dialog = open();
+    QStringList tooltips;
+    for (QAbstractButton *toggle : dialog->paletteToggles()->buttons()) {
+        tooltips.append(toggle->toolTip());
+        EXPECT_FALSE(toggle->icon().isNull()) << toggle->toolTip().toStdString();
+    }
+    ASSERT_EQ(tooltips.size(), 14);
+    EXPECT_EQ(tooltips.mid(9), (QStringList{QStringLiteral("Layouts"), QStringLiteral("Decorations"),
+                                            QStringLiteral("Sum and Product"), QStringLiteral("Fences"),
+                                            QStringLiteral("Bullets")}));
+
+    paletteToggle(*dialog, QStringLiteral("Layouts"))->click();
+    auto *panel = qobject_cast<XTemplatePanel *>(dialog->shownPalette());
+    ASSERT_NE(panel, nullptr);
+    const auto labelNamed = [panel](const QString &tooltip) -> XTemplateLabel * {
+        for (XTemplateLabel *label : panel->labels()) {
+            if (label->toolTip() == tooltip)
+                return label;
+        }
+        return nullptr;
+    };
+    const struct
+    {
+        QString tooltip, inserted;
+    } cases[] = {
+        {QStringLiteral("Fraction"), QStringLiteral("\\frac{$m${num}{denum}}")},
+        {QStringLiteral("Square Root"), QStringLiteral("\\sqrt{$m$^{radix}base here}")},
+        {QStringLiteral("Matrix Without Border"), QStringLiteral("\\matrix{$col=2$\n{a}{b}\n{c}{d}\n}")},
+    };
+    for (const auto &c : cases) {
+        XTemplateLabel *label = labelNamed(c.tooltip);
+        ASSERT_NE(label, nullptr) << c.tooltip.toStdString();
+        EXPECT_FALSE(label->icon().isNull()) << c.tooltip.toStdString();
+        dialog->textPane()->clear();
+        label->click();
+        EXPECT_EQ(dialog->textPane()->toPlainText(), c.inserted) << c.tooltip.toStdString();
+        EXPECT_EQ(element->getText(), c.inserted) << c.tooltip.toStdString();
+    }
+}
