@@ -182,3 +182,21 @@ bool ArchiveExtractor::isSpecialEntry(zip *archive, quint64 index, QString *reas
 {
     return isLinkOrFolder(archive, zip_uint64_t(index), reason);
 }
+
+std::optional<QByteArray> ArchiveExtractor::readEntry(zip *archive, quint64 index, qint64 limit)
+{
+    std::unique_ptr<zip_file_t, EntryCloser> entry(zip_fopen_index(archive, index, 0));
+    if (!entry)
+        return std::nullopt;
+    QByteArray bytes;
+    QByteArray buffer(int(READ_CHUNK), Qt::Uninitialized);
+    while (bytes.size() <= limit) {
+        const zip_int64_t read = zip_fread(entry.get(), buffer.data(), zip_uint64_t(buffer.size()));
+        if (read < 0)
+            return std::nullopt;
+        if (read == 0)
+            break;
+        bytes.append(buffer.constData(), qsizetype(read));
+    }
+    return bytes;
+}

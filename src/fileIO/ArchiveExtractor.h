@@ -2,7 +2,10 @@
 
 #include "fileIO/ArchiveExtraction.h"
 
+#include <QByteArray>
 #include <QString>
+
+#include <optional>
 
 struct zip;
 
@@ -29,6 +32,11 @@ public:
     // Whether the entry at index is a link, a folder or another special
     // file, none of which is ever unpacked (with the reason in *reason).
     static bool isSpecialEntry(zip *archive, quint64 index, QString *reason);
+    // The inflated bytes of the entry at index; none when the entry cannot
+    // be read. Whatever size the archive declares, inflating stops once more
+    // than `limit` bytes are there: more bytes than `limit` mean the entry is
+    // larger than that.
+    static std::optional<QByteArray> readEntry(zip *archive, quint64 index, qint64 limit);
 
 private:
     int m_maxEntries;

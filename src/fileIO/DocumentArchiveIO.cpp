@@ -5,6 +5,7 @@
 #include "export/SvgWriter.h"
 #include "fileIO/ArchiveExtractor.h"
 #include "fileIO/ComponentNaming.h"
+#include "fileIO/SafeFileCopy.h"
 #include "util/ErrorReporter.h"
 #include "fileIO/StatusMessageSink.h"
 #include "fileIO/ZipArchiveWriter.h"
@@ -43,7 +44,6 @@ constexpr qint64 MANIFEST_READ_LIMIT = 1024 * 1024;
 // Base64 lines of 76 characters take 57 bytes each.
 constexpr qint64 BASE64_LINE_BYTES = 57;
 constexpr qint64 BASE64_CHUNK_LINES = 1024;
-constexpr qint64 COPY_CHUNK = 64 * 1024;
 constexpr int THUMBNAIL_WIDTH = 100;
 constexpr int THUMBNAIL_HEIGHT = 75;
 
@@ -247,20 +247,7 @@ QString copyInto(const QString &path, const QString &folderPath, const QString &
     const QString target = copyTarget(path, folder, name.isEmpty() ? bareName(path) : name, &present);
     if (present)
         return target;
-    QFile in(path);
-    QSaveFile out(folder + QLatin1Char('/') + target);
-    if (!in.open(QIODevice::ReadOnly) || !out.open(QIODevice::WriteOnly)) {
-        StatusMessageSink::post(FAILED_TO_COPY + bareName(path));
-        return {};
-    }
-    while (!in.atEnd()) {
-        const QByteArray chunk = in.read(COPY_CHUNK);
-        if (chunk.isEmpty() || out.write(chunk) != chunk.size()) {
-            out.cancelWriting();
-            break;
-        }
-    }
-    if (in.error() != QFileDevice::NoError || !out.commit()) {
+    if (!SafeFileCopy::copy(path, folder + QLatin1Char('/') + target)) {
         StatusMessageSink::post(FAILED_TO_COPY + bareName(path));
         return {};
     }

@@ -2,6 +2,7 @@
 
 #include "fileIO/ArchiveExtractor.h"
 #include "fileIO/DocumentArchiveIO.h"
+#include "fileIO/SafeFileCopy.h"
 #include "fileIO/StatusMessageSink.h"
 #include "fileIO/ZipArchiveWriter.h"
 #include "page/SlideModel.h"
@@ -14,7 +15,6 @@
 #include <QFileInfo>
 #include <QHash>
 #include <QRegularExpression>
-#include <QSaveFile>
 #include <QStringList>
 
 #include <zip.h>
@@ -25,7 +25,6 @@
 
 namespace {
 
-constexpr qint64 COPY_CHUNK = 4096;
 constexpr int INITIAL_ELEMENT_CAPACITY = 10;
 
 struct Caches
@@ -56,22 +55,6 @@ QString cacheKey(const QString &file)
 QString shortenedPath(const QString &file)
 {
     return QFileInfo(file).absoluteFilePath().right(ObjectLibraryFile::SHOWN_PATH_LENGTH);
-}
-
-bool copyFile(const QString &from, const QString &to)
-{
-    QFile in(from);
-    QSaveFile out(to);
-    if (!in.open(QIODevice::ReadOnly) || !out.open(QIODevice::WriteOnly))
-        return false;
-    while (!in.atEnd()) {
-        const QByteArray chunk = in.read(COPY_CHUNK);
-        if (chunk.isEmpty() || out.write(chunk) != chunk.size()) {
-            out.cancelWriting();
-            return false;
-        }
-    }
-    return in.error() == QFileDevice::NoError && out.commit();
 }
 
 // The document file of the library: unpacked once, then from the cache.
@@ -111,11 +94,6 @@ QString documentFileOf(const QString &file)
 struct ZipDiscarder
 {
     void operator()(zip_t *archive) const { zip_discard(archive); }
-};
-
-struct EntryCloser
-{
-    void operator()(zip_file_t *entry) const { zip_fclose(entry); }
 };
 
 // Replaces one reference starting at text[at] == '&'; answers the index
@@ -206,7 +184,7 @@ bool ObjectLibraryFile::writeLibraryFile(const PreparedSave &save, const QString
         return false;
     }
     StatusMessageSink::post(save.successMessage);
-    if (!copyTarget.isEmpty() && !copyFile(save.file, copyTarget)) {
+    if (!copyTarget.isEmpty() && !SafeFileCopy::copy(save.file, copyTarget)) {
         qWarning().noquote() << "Copying the library file" << save.file << "to" << copyTarget << "failed";
         return false;
     }
@@ -306,21 +284,12 @@ std::optional<QString> ObjectLibraryFile::extractDescriptor(const QString &file)
         ErrorReporter::warn(QStringLiteral("The descriptor of %1 is too large.").arg(QFileInfo(file).fileName()));
         return std::nullopt;
     }
-    std::unique_ptr<zip_file_t, EntryCloser> entry(zip_fopen_index(archive.get(), zip_uint64_t(index), 0));
-    if (!entry)
+    // The declared size is not trusted: inflating stops soon after the bound.
+    const std::optional<QByteArray> read =
+        ArchiveExtractor::readEntry(archive.get(), zip_uint64_t(index), MAX_DESCRIPTOR_BYTES);
+    if (!read)
         return std::nullopt;
-    // The declared size is not trusted: at most one byte beyond the bound is
-    // inflated.
-    QByteArray bytes;
-    QByteArray buffer(int(COPY_CHUNK), Qt::Uninitialized);
-    while (bytes.size() <= MAX_DESCRIPTOR_BYTES) {
-        const zip_int64_t read = zip_fread(entry.get(), buffer.data(), zip_uint64_t(buffer.size()));
-        if (read < 0)
-            return std::nullopt;
-        if (read == 0)
-            break;
-        bytes.append(buffer.constData(), qsizetype(read));
-    }
+    const QByteArray bytes = *read;
     if (bytes.size() > MAX_DESCRIPTOR_BYTES) {
         ErrorReporter::warn(QStringLiteral("The descriptor of %1 is too large.").arg(QFileInfo(file).fileName()));
         return std::nullopt;

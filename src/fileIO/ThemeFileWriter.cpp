@@ -2,6 +2,7 @@
 
 #include "fileIO/ArchiveExtractor.h"
 #include "fileIO/DocumentArchiveIO.h"
+#include "fileIO/SafeFileCopy.h"
 #include "fileIO/StatusMessageSink.h"
 #include "fileIO/ThemeTable.h"
 #include "fileIO/ZipArchiveWriter.h"
@@ -16,7 +17,6 @@
 #include <QFileInfo>
 #include <QPainter>
 #include <QRegularExpression>
-#include <QSaveFile>
 
 #include <zip.h>
 
@@ -27,7 +27,6 @@
 
 namespace {
 
-constexpr qint64 COPY_CHUNK = 4096;
 
 using Lock = std::lock_guard<std::mutex>;
 
@@ -44,30 +43,9 @@ bool meetsPage(const QRectF &bounds, const QSize &page)
            && bounds.bottom() >= 0;
 }
 
-bool copyFile(const QString &from, const QString &to)
-{
-    QFile in(from);
-    QSaveFile out(to);
-    if (!in.open(QIODevice::ReadOnly) || !out.open(QIODevice::WriteOnly))
-        return false;
-    while (!in.atEnd()) {
-        const QByteArray chunk = in.read(COPY_CHUNK);
-        if (chunk.isEmpty() || out.write(chunk) != chunk.size()) {
-            out.cancelWriting();
-            return false;
-        }
-    }
-    return in.error() == QFileDevice::NoError && out.commit();
-}
-
 struct ZipDiscarder
 {
     void operator()(zip_t *archive) const { zip_discard(archive); }
-};
-
-struct EntryCloser
-{
-    void operator()(zip_file_t *entry) const { zip_fclose(entry); }
 };
 
 // The entry's bytes, at most limit of them; none when it is larger, special
@@ -77,20 +55,8 @@ std::optional<QByteArray> readEntry(zip_t *archive, zip_uint64_t index, qint64 l
     QString reason;
     if (ArchiveExtractor::isSpecialEntry(archive, index, &reason))
         return std::nullopt;
-    std::unique_ptr<zip_file_t, EntryCloser> entry(zip_fopen_index(archive, index, 0));
-    if (!entry)
-        return std::nullopt;
-    QByteArray bytes;
-    QByteArray buffer(int(COPY_CHUNK), Qt::Uninitialized);
-    while (bytes.size() <= limit) {
-        const zip_int64_t read = zip_fread(entry.get(), buffer.data(), zip_uint64_t(buffer.size()));
-        if (read < 0)
-            return std::nullopt;
-        if (read == 0)
-            break;
-        bytes.append(buffer.constData(), qsizetype(read));
-    }
-    if (bytes.size() > limit)
+    std::optional<QByteArray> bytes = ArchiveExtractor::readEntry(archive, index, limit);
+    if (bytes && bytes->size() > limit)
         return std::nullopt;
     return bytes;
 }
@@ -140,7 +106,7 @@ bool ThemeFileWriter::writePrepared(const PreparedSave &save, const QString &lib
         return false;
     }
     StatusMessageSink::post(save.successMessage);
-    if (!libraryCopy.isEmpty() && !copyFile(save.file, libraryCopy)) {
+    if (!libraryCopy.isEmpty() && !SafeFileCopy::copy(save.file, libraryCopy)) {
         qWarning().noquote() << "Copying the theme file" << save.file << "to" << libraryCopy << "failed";
         return false;
     }
