@@ -30,6 +30,9 @@ protected:
         ThumbnailDisplayer::getInstance()->setPresentation(nullptr);
     }
     Ruler *horizontal() { return frame->getHorizontalRuler(); }
+    // A move with no button held, sent to the canvas itself: QTest moves the
+    // system cursor for those, and the window under it need not be this one.
+    void hover(const QPoint &at) { sendMouse(&canvas(), QEvent::MouseMove, at, Qt::NoButton, Qt::NoButton); }
     Ruler *vertical() { return frame->getVerticalRuler(); }
 
     QLabel coordinates;
@@ -42,14 +45,14 @@ TEST_F(PointerReadoutTest, MoveShowsThePositionInTheUnitAndMarksBothRulers)
     EXPECT_TRUE(canvas().hasCanvasMouseListener(frame->getPointerListener().get()));
     EXPECT_TRUE(canvas().hasCanvasMouseMotionListener(frame->getPointerListener().get()));
 
-    QTest::mouseMove(&canvas(), QPoint(51, 20));
+    hover(QPoint(51, 20));
     EXPECT_EQ(coordinates.text(), QStringLiteral("51 : 20"));
     EXPECT_EQ(horizontal()->getCursorMark(), 51);
     EXPECT_EQ(vertical()->getCursorMark(), 20);
 
     UnitFormatter::getInstance().setUnit(1);
-    QTest::mouseMove(&canvas(), QPoint(52, 21));
-    QTest::mouseMove(&canvas(), QPoint(51, 20));
+    hover(QPoint(52, 21));
+    hover(QPoint(51, 20));
     EXPECT_EQ(coordinates.text(), QStringLiteral("0.531 : 0.208"));
 }
 
@@ -58,7 +61,7 @@ TEST_F(PointerReadoutTest, MarksFollowZoomAndOffset)
     canvas().setZoom(2.0f);
     canvas().setViewOffset(10, 5);
     // Pixel (121, 51) is page (50.5, 20.5), shown as (51, 21).
-    QTest::mouseMove(&canvas(), QPoint(121, 51));
+    hover(QPoint(121, 51));
     EXPECT_EQ(coordinates.text(), QStringLiteral("51 : 21"));
     EXPECT_EQ(horizontal()->getCursorMark(), 2 * (51 + 10));
     EXPECT_EQ(vertical()->getCursorMark(), 2 * (21 + 5));
@@ -114,7 +117,7 @@ TEST_F(PointerReadoutTest, RemovedAndClearedListenersReadNothing)
     frame->installPointerListener();
     EXPECT_EQ(canvas().countCanvasMouseListeners(), 1) << "installed once";
     frame->removePointerListener();
-    QTest::mouseMove(&canvas(), QPoint(51, 20));
+    hover(QPoint(51, 20));
     EXPECT_EQ(coordinates.text(), QString());
     EXPECT_EQ(horizontal()->getCursorMark(), -1);
 

@@ -270,7 +270,9 @@ TEST_F(RulerTest, DragsAndOtherButtonsToggleNothing)
 TEST_F(RulerTest, MovesShowThePageCoordinateAlongTheRulerInTheUnit)
 {
     view(1.0f, 20, 20);
-    QTest::mouseMove(horizontal(), QPoint(170, 8));
+    // Moves with no button held go to the ruler itself: QTest moves the
+    // system cursor for those, and the window under it need not be this one.
+    sendMouse(horizontal(), QEvent::MouseMove, QPoint(170, 8), Qt::NoButton, Qt::NoButton);
     EXPECT_EQ(coordinates.text(), QStringLiteral("150 : -1"));
     EXPECT_EQ(horizontal()->getCursorMark(), 170);
     EXPECT_EQ(vertical()->getCursorMark(), -1) << "only the ruler under the pointer";
@@ -278,17 +280,17 @@ TEST_F(RulerTest, MovesShowThePageCoordinateAlongTheRulerInTheUnit)
     // In single precision 150 pixels are exactly 1.5625 inches, shown half
     // to even.
     UnitFormatter::getInstance().setUnit(kInch);
-    QTest::mouseMove(horizontal(), QPoint(171, 8));
-    QTest::mouseMove(horizontal(), QPoint(170, 8));
+    sendMouse(horizontal(), QEvent::MouseMove, QPoint(171, 8), Qt::NoButton, Qt::NoButton);
+    sendMouse(horizontal(), QEvent::MouseMove, QPoint(170, 8), Qt::NoButton, Qt::NoButton);
     EXPECT_EQ(coordinates.text(), QStringLiteral("1.562 : -0.01"));
 
     UnitFormatter::getInstance().setUnit(kPixel);
-    QTest::mouseMove(vertical(), QPoint(8, 170));
+    sendMouse(vertical(), QEvent::MouseMove, QPoint(8, 170), Qt::NoButton, Qt::NoButton);
     EXPECT_EQ(coordinates.text(), QStringLiteral("-1 : 150"));
     EXPECT_EQ(vertical()->getCursorMark(), 170);
 
     // Truncated toward zero: pixel 5 is page 5 - 20 + 0.5 = -14.5, shown -14.
-    QTest::mouseMove(horizontal(), QPoint(5, 8));
+    sendMouse(horizontal(), QEvent::MouseMove, QPoint(5, 8), Qt::NoButton, Qt::NoButton);
     EXPECT_EQ(coordinates.text(), QStringLiteral("-14 : -1"));
 
     // A refresh takes the cursor mark away until the next move.
