@@ -205,8 +205,8 @@ TEST_F(BitmapExportOptionDialogTest, TheTableShowsItsColumnsAndWhatMayBeEdited)
     panel.getTable()->grab();
 }
 
-// A page's border paint cell edits through its button, which opens the paint
-// chooser; its answer becomes the page's border paint.
+// A double click on a page's border paint shows its edit button, which opens
+// the paint chooser; its answer becomes the page's border paint.
 TEST_F(BitmapExportOptionDialogTest, TheBorderPaintCellEditsThePage)
 {
     BitmapPagesTablePanel panel(presentation);
@@ -215,8 +215,11 @@ TEST_F(BitmapExportOptionDialogTest, TheBorderPaintCellEditsThePage)
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&panel));
     log->paintChoices = {{1, std::make_shared<ColorPaintAgent>(QColor(0, 0, 255)), 1.0f}};
     const QModelIndex cell = table->model()->index(2, BitmapPagesTableModel::BORDER_PAINT);
-    table->setCurrentIndex(cell);
-    table->edit(cell);
+    // A double click as the window system gives it: a click, then the
+    // second press as a double click.
+    const QPoint at = table->visualRect(cell).center();
+    QTest::mouseClick(table->viewport(), Qt::LeftButton, {}, at);
+    QTest::mouseDClick(table->viewport(), Qt::LeftButton, {}, at);
     QPushButton *edit = nullptr;
     for (int wait = 0; wait < 50 && edit == nullptr; ++wait) {
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
