@@ -1,9 +1,5 @@
 #include "gui/dialog/DhtmlPagesTableModel.h"
 
-#include <algorithm>
-#include <cmath>
-#include <limits>
-
 namespace {
 
 // A copy of the page's transition, or a new "default" one.
@@ -101,16 +97,8 @@ bool DhtmlPagesTableModel::setPageValue(SlideModel &page, int column, const QVar
         page.setTransition(transition);
         return true;
     }
-    case TRANSITION_DURATION: {
-        bool ok = false;
-        const double seconds = value.toDouble(&ok);
-        if (!ok || !std::isfinite(seconds))
-            return false;
-        const TransitionCatalogPtr transition = transitionToEdit(page);
-        transition->setDuration(float(std::clamp(seconds, 0.0, double(std::numeric_limits<float>::max()))));
-        page.setTransition(transition);
-        return true;
-    }
+    case TRANSITION_DURATION:
+        return setTransitionDuration(page, transitionToEdit(page), value);
     case AUTOPLAY:
         return setPageSetting(page, PageSetting::Autoplay, value, SHORTEST_AUTOPLAY);
     case PAGE_DURATION:

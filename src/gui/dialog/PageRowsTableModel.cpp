@@ -7,6 +7,7 @@
 
 #include <QWidget>
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 
@@ -172,5 +173,17 @@ bool PageRowsTableModel::setValueAt(const QVariant &value, int row, int column)
         // whether they can be edited).
         refreshRow(row);
     }
+    return true;
+}
+
+bool PageRowsTableModel::setTransitionDuration(SlideModel &page, const TransitionCatalogPtr &edited,
+                                               const QVariant &value)
+{
+    bool ok = false;
+    const double seconds = value.toDouble(&ok);
+    if (!ok || !std::isfinite(seconds))
+        return false;
+    edited->setDuration(float(std::clamp(seconds, 0.0, double(std::numeric_limits<float>::max()))));
+    page.setTransition(edited);
     return true;
 }

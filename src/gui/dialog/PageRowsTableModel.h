@@ -88,6 +88,10 @@ protected:
     void applySettingToAllPages(PageSetting setting, float shortest);
     // A boolean cell's value, given as a check state or a boolean.
     static bool isChecked(const QVariant &value);
+    // Sets the transition duration, a finite number of seconds (clamped to
+    // 0 and up), on `edited`, the page's copy of its transition, and puts
+    // that on the page. False when the value is refused.
+    static bool setTransitionDuration(SlideModel &page, const TransitionCatalogPtr &edited, const QVariant &value);
 
     PresentationModelPtr m_presentation;
     SlideModelList m_pages;

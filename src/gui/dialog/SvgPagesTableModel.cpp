@@ -1,9 +1,5 @@
 #include "gui/dialog/SvgPagesTableModel.h"
 
-#include <algorithm>
-#include <cmath>
-#include <limits>
-
 SvgPagesTableModel::SvgPagesTableModel(const PresentationModelPtr &presentation, QObject *parent)
     : PageRowsTableModel(presentation, parent)
 {
@@ -118,16 +114,8 @@ bool SvgPagesTableModel::setPageValue(SlideModel &page, int column, const QVaria
         page.setTransition(transition);
         return true;
     }
-    case TRANSITION_DURATION: {
-        bool ok = false;
-        const double seconds = value.toDouble(&ok);
-        if (!ok || !std::isfinite(seconds))
-            return false;
-        const TransitionCatalogPtr transition = transitionToEdit(page);
-        transition->setDuration(float(std::clamp(seconds, 0.0, double(std::numeric_limits<float>::max()))));
-        page.setTransition(transition);
-        return true;
-    }
+    case TRANSITION_DURATION:
+        return setTransitionDuration(page, transitionToEdit(page), value);
     case AUTOPLAY:
         return setPageSetting(page, PageSetting::Autoplay, value, SHORTEST_AUTOPLAY);
     case PAGE_DURATION:
